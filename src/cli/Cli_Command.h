@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "common/UComon_Workspace.h"
+#include "language/ULanguage.h"
+
+// Exit codes of ro40210.
+inline constexpr int Exit_Ok = 0;
+inline constexpr int Exit_Failure = 1;
+inline constexpr int Exit_Usage = 2;
+
+// What every command receives: the workspace resolved from --workspace and --project, the text table in
+// the stored language, and the command's own arguments.
+struct TCli_Context {
+    TWorkspace Workspace;
+    TLang_Strings Lang_Strings;
+    std::string Project_Option;  // --project as given, empty when absent
+    std::vector<std::string> Args;
+};
+
+using TCli_Run = int (*)(TCli_Context& context);
+
+struct TCli_Command {
+    const char* Name;
+    const char* Usage;    // arguments after the command's name
+    const char* Summary;  // one line for --help
+    TCli_Run Run;
+    bool Needs_Project;   // the command works on a configuration
+};
+
+// Each command file registers itself at static initialisation.
+struct TCli_Registrar {
+    explicit TCli_Registrar(const TCli_Command& command);
+};
+const std::vector<TCli_Command>& Cli_Commands();
+
+// A usage error: message on standard error, exit code 2.
+int Cli_Usage_Error(const std::string& message);
+// A reported failure: message on standard error, exit code 1.
+int Cli_Failure(const std::string& message);

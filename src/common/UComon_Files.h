@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The platform's path separator: "\" on Windows, "/" elsewhere.
+#ifdef _WIN32
+inline constexpr char Path_Sep = '\\';
+#else
+inline constexpr char Path_Sep = '/';
+#endif
+
+// UTF-8 text to and from filesystem paths.
+std::filesystem::path To_Path(const std::string& utf8);
+std::string From_Path(const std::filesystem::path& path);
+
+// Folder + separator + name, by plain concatenation.
+std::string Join_Path(std::string_view folder, std::string_view name);
+bool File_Exists(const std::string& path);
+bool Dir_Exists(const std::string& path);
+// Creates only the last path element; false when it could not be created.
+bool Create_Dir(const std::string& path);
+// Creates the folder with any missing parents; false on failure.
+bool Force_Dirs(const std::string& path);
+// The folder of the running executable, without a trailing separator.
+std::string Executable_Dir();
+
+// Reads a whole file; nullopt when it cannot be read.
+std::optional<std::string> Read_File(const std::string& path);
+// Replaces the file atomically: writes a temporary file beside it, then renames it over the old one.
+// Returns the system's message on failure, nullopt on success; the old file is then untouched.
+std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes);

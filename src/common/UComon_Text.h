@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Removes every character up to U+0020 at both ends.
+std::string Trim(std::string_view s);
+// Converts only the ASCII letters a-z.
+std::string Upper_Ascii(std::string_view s);
+// Integer value of the whole text, or Default: leading blanks, optional sign, decimal digits
+// or hexadecimal digits after "$", "x" or "0x"; anything else or a value outside 32 bits fails.
+int Int_Or_Default(std::string_view s, int Default);
+bool Starts_With(std::string_view s, std::string_view prefix);
+bool Ends_With(std::string_view s, std::string_view suffix);

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Toolkit-free state of one control, under the control's own name in its window's logic class.
+struct TControl {
+    std::string Caption;  // label, button, check-box or tab text; edit text
+    std::string Hint;
+    bool Checked = false;
+    bool Enabled = true;
+    bool Visible = true;
+    std::vector<std::string> Items;
+    int Item_Index = -1;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// Client area and caption of a window.
+struct TForm {
+    std::string Caption;
+    int Client_Width = 0;
+    int Client_Height = 0;
+};
+
+enum class TModal_Result { None, OK, Cancel };
+enum class TAnswer { Yes, No, Cancel };
+
+// Modal message boxes of the three kinds.
+class IMessage_Box {
+public:
+    virtual ~IMessage_Box() = default;
+    virtual void Show_Error(const std::string& text) = 0;
+    virtual void Show_Warning(const std::string& text) = 0;
+    // Yes/No when with_cancel is false, Yes/No/Cancel otherwise.
+    virtual TAnswer Confirm(const std::string& text, bool with_cancel) = 0;
+};
+
+// The save-file dialog: a filter, a starting folder and a preset name; nullopt when cancelled.
+struct TSave_Request {
+    std::string Filter_Description;
+    std::string Filter_Pattern;
+    std::string Initial_Dir;
+    std::string File_Name;
+};
+class ISave_Dialog {
+public:
+    virtual ~ISave_Dialog() = default;
+    virtual std::optional<std::string> Execute(const TSave_Request& request) = 0;
+};
+
+// Opens an address with the system's default handler, without waiting.
+class IBrowser {
+public:
+    virtual ~IBrowser() = default;
+    virtual void Open_Url(const std::string& url) = 0;
+};
+
+// Millisecond tick counter.
+class IClock {
+public:
+    virtual ~IClock() = default;
+    virtual uint64_t Now_Ms() = 0;
+};
+
+// Lets the user interface process its pending events while logic waits.
+class IEvent_Pump {
+public:
+    virtual ~IEvent_Pump() = default;
+    virtual void Process_Events(int wait_ms) = 0;
+};
