@@ -69,3 +69,11 @@ public:
     virtual ~IEvent_Pump() = default;
     virtual void Process_Events(int wait_ms) = 0;
 };
+
+// The windows that the main window shows modally.
+enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot };
+class IModal_Shower {
+public:
+    virtual ~IModal_Shower() = default;
+    virtual TModal_Result Show_Modal(TWindow_Id window) = 0;
+};

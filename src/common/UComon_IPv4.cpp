@@ -1,0 +1,21 @@
+#include "common/UComon_IPv4.h"
+
+#include "common/UComon_Text.h"
+
+bool Parse_IPv4_Text(const std::string& text, std::string& p1, std::string& p2, std::string& p3, std::string& p4)
+{
+    std::string rest = Trim(text);
+    std::string* leading[] = {&p1, &p2, &p3};
+    for (std::string* part : leading) {
+        size_t dot = rest.find('.');
+        if (dot == std::string::npos) return false;
+        *part = Trim(rest.substr(0, dot));
+        rest = Trim(rest.substr(dot + 1));
+    }
+    p4 = rest;
+    for (const std::string* part : {&p1, &p2, &p3, &p4}) {
+        int v = Int_Or_Default(*part, 1000);
+        if (v < 0 || v > 255) return false;
+    }
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "common/UComon_Xml.h"
+
+// Serial-port bits, as the image stores them and as the access table allows channels.
+inline constexpr int Port_RS232 = 1;
+inline constexpr int Port_RS485_1 = 2;
+inline constexpr int Port_RS485_2 = 4;
+
+// One row of NMEA_0183_Set_Access.xml with its attribute texts as stored (a missing attribute is empty,
+// except Enable, whose absence Has_Enable tells).
+struct TAccess_Row {
+    bool Has_Enable = false;
+    std::string Enable;
+    std::string Sentence;
+    std::string Index;
+    std::string Serial_Channel;
+    std::string Mnemonic;
+};
+
+struct TAccess_File {
+    TXml_Load Load;                // Missing, Ok or Error (malformed, or no NMEA_Listener under the root)
+    std::vector<TAccess_Row> Rows;  // the element children of NMEA_Listener, in document order
+};
+TAccess_File Read_Access_File(const std::string& path);
+
+// The enabled-port bits as the image reads ParGen.xml: a port counts only when its enable element is
+// exactly "1"; a missing file enables none.
+struct TPort_Bits {
+    TXml_Load Load;
+    int Bits = 0;
+};
+TPort_Bits Read_Image_Ports(const std::string& pargen_path);
+
+// One sentence that the device will take, in the order it stores them.
+struct TLayout_Entry {
+    int Row = 0;              // position of the row among the file's rows, from 0
+    int Sentence_Number = 0;  // 1..67
+    int Byte_Position = 0;    // sum of the Size of the entries before it
+    int Channel_Code = 0;     // 0 RS232, 1 RS485 1, 2 RS485 2
+    int Index = 0;            // Index value for sentences 34 and 35, else 0
+};
+
+struct TSentence_Layout {
+    std::vector<TLayout_Entry> Entries;  // at most the rows given; the image stores the first 128
+    int Total_Bytes = 0;                 // the byte position after the last entry
+};
+
+// What the device will take from these rows with these enabled ports.
+TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, int port_bits);

@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class IRunning_Process {
+public:
+    virtual ~IRunning_Process() = default;
+    virtual bool Has_Exited() = 0;
+};
+
+// Starts programs; nullptr when the start fails.
+class IProcess_Launcher {
+public:
+    virtual ~IProcess_Launcher() = default;
+    virtual std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) = 0;
+};
+
+std::unique_ptr<IProcess_Launcher> Create_Process_Launcher();
