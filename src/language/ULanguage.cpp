@@ -1,6 +1,77 @@
 #include "language/ULanguage.h"
 
+#include <optional>
+
+#include "common/UComon_Encoding.h"
+#include "common/UComon_Files.h"
+#include "common/UComon_Text.h"
 #include "language/ULanguage_Builtin.h"
+
+namespace {
+
+constexpr std::string_view Pilcrow = "\xC2\xB6";  // U+00B6, protects blanks at the ends of a text
+constexpr std::string_view Comment_Mark = "/#/";
+constexpr std::string_view Entry_Prefix = "STR";
+
+std::optional<int> Decimal_Index(std::string_view s)
+{
+    size_t i = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+    if (i >= s.size()) return std::nullopt;
+    long value = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        value = value * 10 + (s[i] - '0');
+        if (value >= Lang_Table_Size) return std::nullopt;
+    }
+    if (s[0] == '-' && value != 0) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Drops the last character (a whole UTF-8 sequence).
+std::string_view Drop_Last_Char(std::string_view s)
+{
+    size_t n = s.size() - 1;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n);
+}
+
+// The index between "STR" and the first "=": one separator other than a blank may stand before "=".
+std::optional<int> Entry_Index(std::string_view index_text)
+{
+    std::string t = Trim(index_text);
+    if (!t.empty() && (t.back() < '0' || t.back() > '9')) t = Trim(Drop_Last_Char(t));
+    return Decimal_Index(t);
+}
+
+std::optional<std::string> Entry_Text(std::string_view raw)
+{
+    std::string text = Trim(raw);
+    if (size_t c = text.find(Comment_Mark); c != std::string::npos) text = Trim(text.substr(0, c));
+    if (text.empty()) return std::nullopt;
+    if (text.starts_with(Pilcrow)) text.erase(0, Pilcrow.size());
+    if (size_t p = text.find(Pilcrow); p != std::string::npos) text.erase(p);
+    return text;
+}
+
+void Apply_Line(std::string_view raw_line, TLang_Strings& strings)
+{
+    const std::string line = Trim(raw_line);
+    if (!line.starts_with(Entry_Prefix)) return;
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) return;
+    const std::optional<int> index = Entry_Index(std::string_view(line).substr(3, eq - 3));
+    if (!index) return;
+    std::optional<std::string> text = Entry_Text(std::string_view(line).substr(eq + 1));
+    if (text) strings.Set(*index, std::move(*text));
+}
+
+bool Needs_Pilcrows(const std::string& text)
+{
+    return text.empty() || static_cast<unsigned char>(text.front()) <= 0x20 ||
+           static_cast<unsigned char>(text.back()) <= 0x20;
+}
+
+}  // namespace
 
 const std::string& TLang_Strings::operator[](int i) const
 {
@@ -19,4 +90,61 @@ void Load_Default_Strings(TLang_Strings& strings)
     std::vector<std::string> texts(Lang_Table_Size, " ");
     for (int k = 0; k < Builtin_Text_Count; ++k) texts[static_cast<size_t>(Builtin_Texts[k].Index)] = Builtin_Texts[k].Text;
     strings.Assign(std::move(texts));
+}
+
+void Apply_Language_Text(std::string_view text, TLang_Strings& strings)
+{
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        Apply_Line(text.substr(start, end - start), strings);
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+}
+
+bool Read_Language_File(const std::string& path, TLang_Strings& strings)
+{
+    const std::optional<std::string> bytes = Read_File(path);
+    if (!bytes) return false;
+    Apply_Language_Text(Text_File_To_Utf8(*bytes), strings);
+    return true;
+}
+
+// A language name names a file inside the language folder, never a path elsewhere.
+static bool Is_Plain_Name(const std::string& name)
+{
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+void Load_Language(TWorkspace& ws, TLang_Strings& strings)
+{
+    Load_Default_Strings(strings);
+    const std::string own = Join_Path(ws.Language_Dir, ws.Language + ".lng");
+    if (Is_Plain_Name(ws.Language) && File_Exists(own)) {
+        Read_Language_File(own, strings);
+        return;
+    }
+    ws.Language = "English";
+    const std::string english = Join_Path(ws.Language_Dir, "English.lng");
+    if (File_Exists(english)) Read_Language_File(english, strings);
+}
+
+std::string Language_File_Text(const TLang_Strings& strings)
+{
+    TLang_Strings builtin;
+    Load_Default_Strings(builtin);
+    std::string out;
+    for (int i = 0; i < strings.Count(); ++i) {
+        const std::string& text = strings[i];
+        if (text == " " && builtin[i] == " ") continue;
+        const bool wrap = Needs_Pilcrows(text);
+        out += "STR" + std::to_string(i) + " = ";
+        if (wrap) out += Pilcrow;
+        out += text;
+        if (wrap) out += Pilcrow;
+        out += '\n';
+    }
+    return out;
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/UComon_Workspace.h"
 
 inline constexpr int Lang_Table_Size = 1600;
 
@@ -13,6 +16,7 @@ public:
     int Count() const { return static_cast<int>(texts_.size()); }
     void Clear() { texts_.clear(); }
     void Assign(std::vector<std::string> texts) { texts_ = std::move(texts); }
+    bool operator==(const TLang_Strings&) const = default;
 
 private:
     std::vector<std::string> texts_;
@@ -20,3 +24,17 @@ private:
 
 // Empties the table and fills it with the 1600 built-in texts.
 void Load_Default_Strings(TLang_Strings& strings);
+
+// Applies the entries of a language file's decoded text (UTF-8); entries it does not set keep their text.
+void Apply_Language_Text(std::string_view text, TLang_Strings& strings);
+// Reads the language file at path (byte-order mark, else UTF-8 when valid, else Windows-1252) and applies
+// it. False when the file cannot be read; the table is then unchanged.
+bool Read_Language_File(const std::string& path, TLang_Strings& strings);
+// Built-in texts, then the file of ws.Language in ws.Language_Dir; when that file is missing,
+// ws.Language becomes "English" and "English.lng" is applied if present.
+void Load_Language(TWorkspace& ws, TLang_Strings& strings);
+
+// The table as a language file (UTF-8, LF line ends) that Read_Language_File reads back, over the
+// built-in texts, into the same table: one line per entry that differs from a single blank, or whose
+// built-in text does.
+std::string Language_File_Text(const TLang_Strings& strings);
