@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/UComon_Workspace.h"
 #include "common/UComon_Xml.h"
 
 // Serial-port bits, as the image stores them and as the access table allows channels.
@@ -50,3 +52,12 @@ struct TSentence_Layout {
 
 // What the device will take from these rows with these enabled ports.
 TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, int port_bits);
+
+// The layout of the open configuration as the image takes it: ports from File_ParGen, rows from
+// File_NMEA_Access. Error holds the reader's text when either file is malformed (ParGen.xml first).
+struct TProject_Layout {
+    std::optional<std::string> Error;
+    TAccess_File Access;
+    TSentence_Layout Layout;
+};
+TProject_Layout Read_Project_Layout(const TWorkspace& ws);
