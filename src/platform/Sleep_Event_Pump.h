@@ -1,0 +1,8 @@
+#pragma once
+#include "common/UComon_Ui.h"
+
+// For callers without a user interface: waiting is all there is to do.
+class TSleep_Event_Pump final : public IEvent_Pump {
+public:
+    void Process_Events(int wait_ms) override;
+};

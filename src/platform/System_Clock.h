@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+#include "common/UComon_Ui.h"
+
+// Milliseconds of the monotonic clock, so waits are not disturbed by changes of the wall time.
+class TSystem_Clock final : public IClock {
+public:
+    uint64_t Now_Ms() override;
+};
