@@ -1,0 +1,78 @@
+#include "app/UNew_Project.h"
+
+#include "app/UProject_Folder.h"
+#include "common/UComon_Files.h"
+
+namespace {
+
+constexpr int Msg_Not_Created = 105;
+constexpr int Msg_Exists = 106;
+constexpr int Msg_Empty = 107;
+
+struct TText_Assign {
+    TControl TFNew_Project::* Control;
+    std::string TControl::* Property;
+    int Index;
+};
+
+const TText_Assign Texts[] = {
+    {&TFNew_Project::L_SW_Desc, &TControl::Caption, 101}, {&TFNew_Project::Label1, &TControl::Caption, 102},
+    {&TFNew_Project::E_New_Proj, &TControl::Hint, 108},   {&TFNew_Project::Btn_OK, &TControl::Caption, 103},
+    {&TFNew_Project::Btn_OK, &TControl::Hint, 109},       {&TFNew_Project::Btn_Cancel, &TControl::Caption, 104},
+    {&TFNew_Project::Btn_Cancel, &TControl::Hint, 110},
+};
+
+}  // namespace
+
+std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name)
+{
+    if (name.empty()) return Msg_Empty;
+    // Checked before the folder test so that "." or ".." never name an existing folder outside the list.
+    if (!Project_Name_Allowed(name)) return Msg_Not_Created;
+    const std::string dir = Join_Path(Workspace.Projects_Dir, name);
+    if (Dir_Exists(dir)) return Msg_Exists;
+    if (!Create_Dir(dir)) return Msg_Not_Created;
+    Force_Dirs(Join_Path(dir, "bin"));
+    Activate_Project(Workspace, name);
+    return std::nullopt;
+}
+
+TFNew_Project::TFNew_Project(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, IMessage_Box& Message_Box)
+    : Workspace(Workspace), Lang_Strings(Lang_Strings), Message_Box(Message_Box)
+{
+}
+
+void TFNew_Project::FormCreate()
+{
+    L_SW_Code.Caption = Workspace.SW_Code;
+    Form.Client_Width = 331;
+    Form.Client_Height = 162;
+    Set_Lang();
+}
+
+void TFNew_Project::FormShow()
+{
+    E_New_Proj.Caption.clear();
+    Active_Control = &E_New_Proj;
+    Modal_Result = TModal_Result::None;
+}
+
+void TFNew_Project::Btn_OKClick()
+{
+    if (std::optional<int> refused = Create_Project(Workspace, E_New_Proj.Caption)) {
+        Message_Box.Show_Error(Lang_Strings[*refused]);
+        return;
+    }
+    Modal_Result = TModal_Result::OK;
+}
+
+void TFNew_Project::E_New_ProjKeyPress(char Key)
+{
+    if (Key == '\r') Btn_OKClick();
+}
+
+void TFNew_Project::Set_Lang()
+{
+    Form.Caption = Lang_Strings[100];
+    for (const TText_Assign& t : Texts) this->*t.Control.*t.Property = Lang_Strings[t.Index];
+}

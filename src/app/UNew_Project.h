@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "common/UComon_Ui.h"
+#include "common/UComon_Workspace.h"
+#include "language/ULanguage.h"
+
+// Creates the configuration name (its folder in Projects_Dir with an empty "bin" folder) and makes it
+// active. Returns the index of the message that refuses the name, or nullopt when it was created.
+std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name);
+
+// The window that creates a configuration.
+class TFNew_Project {
+public:
+    TFNew_Project(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, IMessage_Box& Message_Box);
+
+    TForm Form;
+    TControl L_SW_Code, L_SW_Desc, Label1, E_New_Proj, Btn_OK, Btn_Cancel;
+    const TControl* Active_Control = nullptr;  // the control with the keyboard focus
+    TModal_Result Modal_Result = TModal_Result::None;
+
+    void FormCreate();
+    void FormShow();
+    void Btn_OKClick();
+    void E_New_ProjKeyPress(char Key);
+    void Set_Lang();
+
+private:
+    TWorkspace& Workspace;
+    const TLang_Strings& Lang_Strings;
+    IMessage_Box& Message_Box;
+};

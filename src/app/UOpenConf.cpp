@@ -1,0 +1,84 @@
+#include "app/UOpenConf.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/UProject_Folder.h"
+#include "common/UComon_Files.h"
+#include "common/UComon_Text.h"
+
+namespace {
+
+struct TText_Assign {
+    TControl TFOpenConf::* Control;
+    std::string TControl::* Property;
+    int Index;
+};
+
+const TText_Assign Texts[] = {
+    {&TFOpenConf::L_SW_Desc, &TControl::Caption, 201}, {&TFOpenConf::Label1, &TControl::Caption, 202},
+    {&TFOpenConf::ListBox1, &TControl::Hint, 205},     {&TFOpenConf::Btn_OK, &TControl::Caption, 203},
+    {&TFOpenConf::Btn_OK, &TControl::Hint, 206},       {&TFOpenConf::Btn_Cancel, &TControl::Caption, 204},
+    {&TFOpenConf::Btn_Cancel, &TControl::Hint, 207},
+};
+
+}  // namespace
+
+std::vector<std::string> List_Configurations(const std::string& Projects_Dir)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(To_Path(Projects_Dir), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = From_Path(it->path().filename());
+        std::error_code kind_ec;
+        if (!name.empty() && name[0] != '.' && it->is_directory(kind_ec)) names.push_back(name);
+    }
+    if (ec) return {};
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TFOpenConf::TFOpenConf(const TWorkspace& Workspace, const TLang_Strings& Lang_Strings)
+    : Workspace(Workspace), Lang_Strings(Lang_Strings)
+{
+}
+
+void TFOpenConf::FormCreate()
+{
+    L_SW_Code.Caption = Workspace.SW_Code;
+    Form.Client_Width = 377;
+    Form.Client_Height = 351;
+    Set_Lang();
+}
+
+void TFOpenConf::FormShow()
+{
+    Load_Existing_Configuration();
+    ListBox1.Items = SL;
+    const int found = Search_Open_Conf(Active_Folder_Name(Workspace));
+    ListBox1.Item_Index = found >= 0 ? found : (SL.empty() ? -1 : 0);
+    Name_Conf = ListBox1.Item_Index >= 0 ? SL[static_cast<size_t>(ListBox1.Item_Index)] : "";
+}
+
+void TFOpenConf::ListBox1Click()
+{
+    const int i = ListBox1.Item_Index;
+    if (i >= 0 && i < static_cast<int>(ListBox1.Items.size())) Name_Conf = ListBox1.Items[static_cast<size_t>(i)];
+}
+
+void TFOpenConf::Load_Existing_Configuration() { SL = List_Configurations(Workspace.Projects_Dir); }
+
+int TFOpenConf::Search_Open_Conf(const std::string& snc) const
+{
+    const std::string wanted = Upper_Ascii(snc);
+    for (size_t i = 0; i < SL.size(); ++i)
+        if (Upper_Ascii(SL[i]) == wanted) return static_cast<int>(i);
+    return -1;
+}
+
+void TFOpenConf::Set_Lang()
+{
+    Form.Caption = Lang_Strings[200];
+    for (const TText_Assign& t : Texts) this->*t.Control.*t.Property = Lang_Strings[t.Index];
+}

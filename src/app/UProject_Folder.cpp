@@ -1,0 +1,41 @@
+#include "app/UProject_Folder.h"
+
+#include "common/UComon_Files.h"
+#include "common/UComon_Text.h"
+
+bool Project_Name_Allowed(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) return false;
+    }
+    return true;
+}
+
+void Set_Files(TWorkspace& Workspace)
+{
+    Workspace.File_ParGen = Join_Path(Workspace.Project_Dir, "ParGen.xml");
+    Workspace.File_NMEA_Access = Join_Path(Workspace.Project_Dir, "NMEA_0183_Set_Access.xml");
+}
+
+void Activate_Project(TWorkspace& Workspace, const std::string& name)
+{
+    Workspace.Project_Name = name;
+    Workspace.Project_Dir = Join_Path(Workspace.Projects_Dir, name);
+    Set_Files(Workspace);
+}
+
+void Deactivate_Project(TWorkspace& Workspace)
+{
+    Workspace.Project_Name.clear();
+    Workspace.Project_Dir.clear();
+    Set_Files(Workspace);
+}
+
+std::string Active_Folder_Name(const TWorkspace& Workspace)
+{
+    const std::string prefix = Join_Path(Workspace.Projects_Dir, "");
+    if (!Starts_With(Workspace.Project_Dir, prefix)) return "";
+    return Workspace.Project_Dir.substr(prefix.size());
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "common/UComon_Workspace.h"
+#include "common/UComon_Xml.h"
+
+inline constexpr const char* Settings_File_Name = "Tessel.xml";
+
+// The settings file beside the executable: Exe_Dir + separator + "Tessel.xml".
+std::string Settings_File_Path(const TWorkspace& Workspace);
+
+// Reads the preferences and the last configuration's name from path into Workspace. Every value first
+// takes its default; a missing file, a file that is not well-formed or a missing element leaves it there.
+// Project_Dir is emptied. The result tells whether the file was missing, read, or not well-formed.
+TXml_Load Read_Setting_File(const std::string& path, TWorkspace& Workspace);
+
+// Writes the whole settings file from Workspace, replacing the old one; the system's message on failure.
+std::optional<std::string> Write_Setting_File(const std::string& path, const TWorkspace& Workspace);

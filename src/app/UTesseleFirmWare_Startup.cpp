@@ -1,0 +1,43 @@
+#include "app/UTesseleFirmWare_Startup.h"
+
+#include "app/UProject_Folder.h"
+#include "app/UTesseleFirmWare_Settings.h"
+#include "common/UComon_Files.h"
+#include "common/UComon_Identity.h"
+
+namespace {
+
+std::string Folder_Beside(const std::string& Exe_Dir, const char* name)
+{
+    std::string dir = Join_Path(Exe_Dir, name);
+    if (!Dir_Exists(dir)) Create_Dir(dir);
+    return dir;
+}
+
+// The remembered configuration stays active only while its folder exists; a name that could lead
+// outside PROJECTS (the settings file may have been edited by hand) is not restored.
+void Restore_Project(TWorkspace& Workspace)
+{
+    const std::string name = Workspace.Project_Name;
+    if (Project_Name_Allowed(name) && Dir_Exists(Join_Path(Workspace.Projects_Dir, name))) Activate_Project(Workspace, name);
+    else Deactivate_Project(Workspace);
+}
+
+}  // namespace
+
+TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir)
+{
+    Workspace.Exe_Dir = Exe_Dir;
+    Workspace.Master_Dir = Folder_Beside(Exe_Dir, "MASTER");
+    Workspace.Projects_Dir = Folder_Beside(Exe_Dir, "PROJECTS");
+    Workspace.Language_Dir = Folder_Beside(Exe_Dir, "LANGUAGE");
+    Workspace.Project_Name.clear();
+    Workspace.Read_Back = true;
+    TXml_Load settings = Read_Setting_File(Settings_File_Path(Workspace), Workspace);
+    Workspace.Window_Title = Identity::Window_Title;
+    Workspace.SW_Code = Identity::SW_Code;
+    Workspace.SW_Desc = Identity::SW_Desc;
+    Load_Language(Workspace, Lang_Strings);
+    Restore_Project(Workspace);
+    return settings;
+}

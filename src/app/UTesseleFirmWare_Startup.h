@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "common/UComon_Workspace.h"
+#include "common/UComon_Xml.h"
+#include "language/ULanguage.h"
+
+// The part of the main window's creation that needs no window, shared with ro40210: the folders beside
+// Exe_Dir (each created when missing), the settings file, the identity texts, the text table in the
+// stored language, the restore of the last configuration and the project file paths.
+// Returns how the settings file was read; start-up completes in every case.
+TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir);

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "app/App_Test_Support.h"
+#include "app/UNew_Project.h"
+#include "app/UOpenConf.h"
+#include "app/UProject_Folder.h"
+
+namespace {
+
+class Configurations : public testing::Test {
+protected:
+    Configurations()
+    {
+        Load_Default_Strings(Lang);
+        W.SW_Code = "RO40210";
+        W.Projects_Dir = Dir / "PROJECTS";
+        Create_Dir(W.Projects_Dir);
+    }
+    std::string Project(const std::string& name) const { return Join_Path(W.Projects_Dir, name); }
+
+    TTemp_Folder Dir;
+    TWorkspace W;
+    TLang_Strings Lang;
+    TFake_Message_Box Box;
+};
+
+}  // namespace
+
+TEST_F(Configurations, NewProjectCreatesFolderWithBinAndMakesItActive)
+{
+    TFNew_Project window(W, Lang, Box);
+    window.FormCreate();
+    EXPECT_EQ(window.Form.Caption, "Create New Configuration");
+    EXPECT_EQ(window.L_SW_Code.Caption, "RO40210");
+    window.FormShow();
+    EXPECT_EQ(window.Active_Control, &window.E_New_Proj);
+    window.E_New_Proj.Caption = "Plant A";
+    window.E_New_ProjKeyPress('a');
+    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+    window.E_New_ProjKeyPress('\r');
+
+    EXPECT_EQ(window.Modal_Result, TModal_Result::OK);
+    EXPECT_TRUE(Box.Errors.empty());
+    EXPECT_TRUE(Dir_Exists(Join_Path(Project("Plant A"), "bin")));
+    EXPECT_EQ(W.Project_Name, "Plant A");
+    EXPECT_EQ(W.Project_Dir, Project("Plant A"));
+    EXPECT_EQ(W.File_ParGen, Join_Path(Project("Plant A"), "ParGen.xml"));
+    EXPECT_EQ(W.File_NMEA_Access, Join_Path(Project("Plant A"), "NMEA_0183_Set_Access.xml"));
+
+    window.FormShow();
+    EXPECT_EQ(window.E_New_Proj.Caption, "");
+}
+
+TEST_F(Configurations, NewProjectRefusesNamesAndCreatesNothing)
+{
+    Create_Dir(Project("Old"));
+    struct Case { std::string name; const char* message; } cases[] = {
+        {"", "Error! Name Project is not valid"},
+        {"Old", "Error! Name project is not valid because directory already exists"},
+        {"a/b", "Error! Name project is not valid"},
+        {"a\\b", "Error! Name project is not valid"},
+        {"..", "Error! Name project is not valid"},
+        {".", "Error! Name project is not valid"},
+        {"../escape", "Error! Name project is not valid"},
+        {"x\ty", "Error! Name project is not valid"},
+        {"x\x7Fy", "Error! Name project is not valid"},
+    };
+    TFNew_Project window(W, Lang, Box);
+    window.FormCreate();
+    for (const Case& c : cases) {
+        W.Project_Name = "Old";
+        W.Project_Dir = Project("Old");
+        window.FormShow();
+        window.E_New_Proj.Caption = c.name;
+        Box.Errors.clear();
+        window.Btn_OKClick();
+        EXPECT_EQ(window.Modal_Result, TModal_Result::None) << c.name;
+        EXPECT_EQ(Box.Errors, std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(window.E_New_Proj.Caption, c.name);
+        EXPECT_EQ(W.Project_Name, "Old") << c.name;
+    }
+    EXPECT_EQ(List_Configurations(W.Projects_Dir), std::vector<std::string>{"Old"});
+    EXPECT_FALSE(Dir_Exists(Dir / "escape"));
+}
+
+TEST_F(Configurations, NewProjectReportsAFolderThatCannotBeCreated)
+{
+    Write_Test_File(Project("taken"), "a file, not a folder");
+    struct Case { std::string projects_dir, name; } cases[] = {
+        {W.Projects_Dir, "taken"},         // a file holds the name
+        {Dir / "no-such-folder", "fresh"}, // only one folder is created, not its parents
+    };
+    for (const Case& c : cases) {
+        W.Projects_Dir = c.projects_dir;
+        EXPECT_EQ(Create_Project(W, c.name), 105) << c.name;
+        EXPECT_EQ(W.Project_Dir, "") << c.name;
+    }
+    EXPECT_FALSE(Dir_Exists(Dir / "no-such-folder"));
+}
+
+TEST_F(Configurations, OpenListsFoldersInNameOrderAndPreselects)
+{
+    for (const char* name : {"beta", "Alpha", "alpha2", ".hidden", "\xC3\xA9t\xC3\xA9"}) Create_Dir(Project(name));
+    Write_Test_File(Project("file.txt"), "x");
+    const std::vector<std::string> listed{"Alpha", "alpha2", "beta", "\xC3\xA9t\xC3\xA9"};
+
+    struct Case { const char* active_dir_name; int selected; const char* name; } cases[] = {
+        {"", 0, "Alpha"},          // none active: the first line
+        {"BETA", 2, "beta"},       // the folder's line, whatever the case of the stored name
+        {"ALPHA", 0, "Alpha"},     // the first match
+        {"gone", 0, "Alpha"},      // not listed: the first line
+    };
+    TFOpenConf window(W, Lang);
+    window.FormCreate();
+    EXPECT_EQ(window.Form.Caption, "Open Configuration");
+    for (const Case& c : cases) {
+        W.Project_Dir = *c.active_dir_name ? Project(c.active_dir_name) : "";
+        window.FormShow();
+        EXPECT_EQ(window.SL, listed);
+        EXPECT_EQ(window.ListBox1.Items, listed);
+        EXPECT_EQ(window.ListBox1.Item_Index, c.selected) << c.active_dir_name;
+        EXPECT_EQ(window.Name_Conf, c.name) << c.active_dir_name;
+    }
+    window.ListBox1.Item_Index = 3;
+    window.ListBox1Click();
+    EXPECT_EQ(window.Name_Conf, "\xC3\xA9t\xC3\xA9");
+}
+
+TEST_F(Configurations, OpenWithNothingToListChoosesNothing)
+{
+    for (const std::string& projects : {W.Projects_Dir, Dir / "missing"}) {
+        W.Projects_Dir = projects;
+        TFOpenConf window(W, Lang);
+        window.FormCreate();
+        window.Name_Conf = "left over";
+        window.FormShow();
+        EXPECT_TRUE(window.ListBox1.Items.empty());
+        EXPECT_EQ(window.ListBox1.Item_Index, -1);
+        EXPECT_EQ(window.Name_Conf, "");
+    }
+}
