@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Addresses on the maker's web site; host may carry a port ("127.0.0.1:8080").
+std::string Version_Check_Url(std::string_view host);
+std::string Download_Page_Url(std::string_view host);
+std::string Home_Page_Url(std::string_view host);
+
+// HTTP GET without blocking the caller. done runs once, on the user-interface thread, with the body of a
+// successful answer, or nullopt for any failure (no connection, error status, time-out).
+class IHttp_Get {
+public:
+    virtual ~IHttp_Get() = default;
+    virtual void Get(const std::string& url, std::function<void(std::optional<std::string> body)> done) = 0;
+};
+
+// "1.008" -> 1008: the first, third, fourth and fifth characters after the first blank; -1 otherwise.
+int Conv_Version(const std::string& Ver_str);
+// True when the update server's answer ("VER. 1.009") names a version newer than this software's.
+bool Is_Newer_Version(const std::string& answer);
+// Asks the update server at host and calls done(newer); every failure counts as "not newer".
+void Check_Version(IHttp_Get& http, const std::string& host, std::function<void(bool newer)> done);
