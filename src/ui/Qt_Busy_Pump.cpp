@@ -1,0 +1,48 @@
+#include "ui/Qt_Busy_Pump.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "common/UComon_Identity.h"
+#include "ui/Qt_Text.h"
+
+TQt_Busy_Pump::TQt_Busy_Pump(const TLang_Strings& lang, IClock& clock) : lang_(lang), clock_(clock) {}
+
+TQt_Busy_Pump::~TQt_Busy_Pump() = default;
+
+void TQt_Busy_Pump::Show_Indicator()
+{
+    start_ms_ = clock_.Now_Ms();
+    dialog_ = std::make_unique<QDialog>(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setWindowTitle(QString::fromUtf8(Identity::SW_Code));
+    auto* layout = new QVBoxLayout(dialog_.get());
+    text_ = new QLabel(dialog_.get());
+    auto* bar = new QProgressBar(dialog_.get());
+    bar->setRange(0, 0);
+    layout->addWidget(text_);
+    layout->addWidget(bar);
+    dialog_->show();
+}
+
+void TQt_Busy_Pump::Process_Events(int wait_ms)
+{
+    if (!dialog_) Show_Indicator();
+    const uint64_t seconds = (clock_.Now_Ms() - start_ms_) / 1000;
+    text_->setText(Q(lang_[838] + std::to_string(seconds) + lang_[839]));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (wait_ms > 0) QThread::msleep(static_cast<unsigned long>(wait_ms));
+}
+
+void TQt_Busy_Pump::Finish()
+{
+    // Input that arrived during the wait meets the modal indicator and is dropped, not replayed afterwards.
+    if (dialog_) QCoreApplication::processEvents();
+    dialog_.reset();
+    text_ = nullptr;
+}

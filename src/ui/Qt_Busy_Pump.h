@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "common/UComon_Ui.h"
+#include "language/ULanguage.h"
+
+class QDialog;
+class QLabel;
+
+// The pump of the wait for the update tool: no user input reaches the program meanwhile, but a modal busy
+// indicator keeps repainting and counts the seconds (text 838, seconds, text 839). Finish hides it.
+class TQt_Busy_Pump : public IEvent_Pump {
+public:
+    TQt_Busy_Pump(const TLang_Strings& lang, IClock& clock);
+    ~TQt_Busy_Pump() override;
+    void Process_Events(int wait_ms) override;
+    void Finish();
+    // The indicator while a wait is under way, else nullptr.
+    QDialog* Indicator() const { return dialog_.get(); }
+
+private:
+    void Show_Indicator();
+
+    const TLang_Strings& lang_;
+    IClock& clock_;
+    uint64_t start_ms_ = 0;
+    std::unique_ptr<QDialog> dialog_;
+    QLabel* text_ = nullptr;
+};

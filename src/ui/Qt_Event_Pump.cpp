@@ -1,0 +1,11 @@
+#include "ui/Qt_Event_Pump.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+void TQt_Event_Pump::Process_Events(int wait_ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(wait_ms > 0 ? wait_ms : 0, &loop, &QEventLoop::quit);
+    loop.exec();
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "common/UComon_Ui.h"
+
+class QWidget;
+
+// Modal message boxes over QMessageBox. While scripting is on (tests), no box is shown: each box is logged and
+// a confirmation takes the next scripted answer (No, or Cancel where offered, when none is left).
+class TQt_Message_Box : public IMessage_Box {
+public:
+    explicit TQt_Message_Box(QWidget* parent = nullptr) : parent_(parent) {}
+    void Show_Error(const std::string& text) override;
+    void Show_Warning(const std::string& text) override;
+    TAnswer Confirm(const std::string& text, bool with_cancel) override;
+
+    enum class TKind { Error, Warning, Confirm };
+    struct TShown {
+        TKind Kind;
+        std::string Text;
+    };
+    struct TScript {
+        bool On = false;
+        std::deque<TAnswer> Answers;
+        std::vector<TShown> Shown;
+    };
+    // The test hook, shared by every instance.
+    static TScript& Script();
+
+private:
+    QWidget* parent_;
+};

@@ -1,0 +1,12 @@
+#include "ui/Qt_Picture_Button.h"
+
+#include "ui/Qt_Icons.h"
+
+TPicture_Button::TPicture_Button(const QString& icon_name, int icon_size, TStyle style, QWidget* parent)
+    : QToolButton(parent)
+{
+    setIcon(Ui_Icon(icon_name));
+    setIconSize(QSize(icon_size, icon_size));
+    setToolButtonStyle(style == Picture_Only ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    setFocusPolicy(Qt::StrongFocus);
+}

@@ -1,0 +1,362 @@
+// The Qt services behind the window logic's interfaces, and the binding helpers.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <optional>
+
+#include "common/UComon_Files.h"
+#include "language/ULanguage.h"
+#include "ui/Qt_Bind.h"
+#include "ui/Qt_Browser.h"
+#include "ui/Qt_Busy_Pump.h"
+#include "ui/Qt_Event_Pump.h"
+#include "ui/Qt_Http_Get.h"
+#include "ui/Qt_Icons.h"
+#include "ui/Qt_Message_Box.h"
+#include "ui/Qt_Save_Dialog.h"
+#include "ui/Qt_Text.h"
+
+Q_DECLARE_METATYPE(TAnswer)
+
+namespace {
+
+// Runs act on the modal widget that the next statement opens.
+void On_Next_Modal(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act = std::move(act)] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        act(QApplication::activeModalWidget());
+    });
+}
+
+struct TFake_Clock : IClock {
+    uint64_t Now = 1000;
+    uint64_t Now_Ms() override { return Now; }
+};
+
+// A loopback HTTP server that gives every connection the same raw answer once the request has arrived;
+// an empty answer means it never answers.
+class TLoopback_Server {
+public:
+    explicit TLoopback_Server(QByteArray answer) : answer_(std::move(answer))
+    {
+        QVERIFY(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            QTcpSocket* s = server_.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, [this, s] {
+                request_ += s->readAll();
+                if (answer_.isEmpty() || !request_.contains("\r\n\r\n")) return;
+                s->write(answer_);
+                s->disconnectFromHost();
+            });
+        });
+    }
+    std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path; }
+    const QByteArray& Request() const { return request_; }
+
+private:
+    QTcpServer server_;
+    QByteArray answer_;
+    QByteArray request_;
+};
+
+std::optional<std::string> Fetch(TQt_Http_Get& http, const std::string& url)
+{
+    bool done = false;
+    std::optional<std::string> body;
+    http.Get(url, [&](std::optional<std::string> b) {
+        body = std::move(b);
+        done = true;
+    });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 20000); }();
+    return body;
+}
+
+}  // namespace
+
+class Tst_Infrastructure : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        TQt_Message_Box::Script() = {};
+        TQt_Save_Dialog::Script() = {};
+        TQt_Browser::Script() = {};
+    }
+
+    void confirm_maps_the_pressed_button_data()
+    {
+        QTest::addColumn<bool>("with_cancel");
+        QTest::addColumn<int>("press");  // a standard button, or 0 for the Escape key
+        QTest::addColumn<TAnswer>("expected");
+        QTest::newRow("yes/no: yes") << false << int(QMessageBox::Yes) << TAnswer::Yes;
+        QTest::newRow("yes/no: no") << false << int(QMessageBox::No) << TAnswer::No;
+        QTest::newRow("yes/no: escape") << false << 0 << TAnswer::No;
+        QTest::newRow("yes/no/cancel: yes") << true << int(QMessageBox::Yes) << TAnswer::Yes;
+        QTest::newRow("yes/no/cancel: no") << true << int(QMessageBox::No) << TAnswer::No;
+        QTest::newRow("yes/no/cancel: cancel") << true << int(QMessageBox::Cancel) << TAnswer::Cancel;
+        QTest::newRow("yes/no/cancel: escape") << true << 0 << TAnswer::Cancel;
+    }
+    void confirm_maps_the_pressed_button()
+    {
+        QFETCH(bool, with_cancel);
+        QFETCH(int, press);
+        QFETCH(TAnswer, expected);
+        QString shown;
+        bool cancel_offered = false;
+        On_Next_Modal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            shown = box->text();
+            cancel_offered = box->button(QMessageBox::Cancel) != nullptr;
+            if (press == 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(QMessageBox::StandardButton(press))->click();
+        });
+        TQt_Message_Box boxes;
+        QCOMPARE(boxes.Confirm("Sovrascrivere «città»?", with_cancel), expected);
+        QCOMPARE(shown, QString::fromUtf8("Sovrascrivere «città»?"));
+        QCOMPARE(cancel_offered, with_cancel);
+    }
+
+    void error_and_warning_boxes_show_the_text()
+    {
+        TQt_Message_Box boxes;
+        for (auto show : {&TQt_Message_Box::Show_Error, &TQt_Message_Box::Show_Warning}) {
+            QString shown;
+            On_Next_Modal([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                shown = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            (boxes.*show)("Device Not Found!");
+            QCOMPARE(shown, QString("Device Not Found!"));
+        }
+    }
+
+    void scripted_hooks_answer_without_a_screen()
+    {
+        TQt_Message_Box::Script().On = true;
+        TQt_Message_Box::Script().Answers = {TAnswer::Yes};
+        TQt_Message_Box boxes;
+        QCOMPARE(boxes.Confirm("first", true), TAnswer::Yes);
+        QCOMPARE(boxes.Confirm("second", true), TAnswer::Cancel);  // nothing scripted: the safe answer
+        QCOMPARE(boxes.Confirm("third", false), TAnswer::No);
+        boxes.Show_Warning("fourth");
+        const auto& shown = TQt_Message_Box::Script().Shown;
+        QCOMPARE(shown.size(), size_t(4));
+        QCOMPARE(shown[1].Text, std::string("second"));
+        QVERIFY(shown[3].Kind == TQt_Message_Box::TKind::Warning);
+
+        TQt_Save_Dialog::Script().On = true;
+        TQt_Save_Dialog::Script().Choices = {std::string("/tmp/x/map")};
+        TQt_Save_Dialog dialog;
+        const TSave_Request request{"CSV (MS-DOS) (*.csv)", "*.csv", "/tmp/x", ""};
+        QCOMPARE(dialog.Execute(request), std::optional<std::string>("/tmp/x/map"));
+        QCOMPARE(dialog.Execute(request), std::optional<std::string>());
+        QCOMPARE(TQt_Save_Dialog::Script().Requests.size(), size_t(2));
+        QCOMPARE(TQt_Save_Dialog::Script().Requests[0].Initial_Dir, std::string("/tmp/x"));
+
+        TQt_Browser::Script().On = true;
+        TQt_Browser().Open_Url("http://127.0.0.1:1/page");
+        QCOMPARE(TQt_Browser::Script().Opened, std::vector<std::string>{"http://127.0.0.1:1/page"});
+    }
+
+    void name_filter_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pattern already shown") << "CSV (MS-DOS) (*.csv)" << "*.csv" << "CSV (MS-DOS) (*.csv)";
+        QTest::newRow("exact name as pattern") << "PROFINET XML (*.xml)" << "GSDML-A-20240305.xml"
+                                               << "PROFINET XML (*.xml) (GSDML-A-20240305.xml)";
+    }
+    void name_filter()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(Q(Qt_Name_Filter(S(description), S(pattern))), expected);
+    }
+
+    void save_dialog_starts_in_the_folder_with_the_preset_name()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string folder = S(dir.path());
+        std::string seen_dir;
+        QStringList seen_filters;
+        On_Next_Modal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            seen_dir = S(d->directory().absolutePath());
+            seen_filters = d->nameFilters();
+            static_cast<QDialog*>(d)->accept();
+        });
+        TQt_Save_Dialog dialog;
+        const auto chosen = dialog.Execute({"PROFINET XML (*.xml)", "G-1.xml", folder, "G-1.xml"});
+        QCOMPARE(chosen, std::optional<std::string>(Join_Path(folder, "G-1.xml")));
+        QCOMPARE(seen_dir, S(QDir(dir.path()).absolutePath()));
+        QCOMPARE(seen_filters, QStringList{"PROFINET XML (*.xml) (G-1.xml)"});
+    }
+
+    void event_pump_delivers_pending_events()
+    {
+        bool fired = false;
+        QTimer::singleShot(0, [&] { fired = true; });
+        TQt_Event_Pump().Process_Events(10);
+        QVERIFY(fired);
+    }
+
+    void busy_pump_counts_seconds_and_takes_no_input()
+    {
+        TLang_Strings lang;
+        Load_Default_Strings(lang);
+        TFake_Clock clock;
+        TQt_Busy_Pump pump(lang, clock);
+        QPushButton other("other");
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        int clicks = 0;
+        connect(&other, &QPushButton::clicked, [&] { ++clicks; });
+
+        pump.Process_Events(0);
+        QVERIFY(pump.Indicator() && pump.Indicator()->isVisible() && pump.Indicator()->isModal());
+        clock.Now += 3500;
+        pump.Process_Events(0);
+        QVERIFY(pump.Indicator()->findChild<QLabel*>());
+        QCOMPARE(pump.Indicator()->findChild<QLabel*>()->text(), QString("Waiting for the update tool: 3 s"));
+        QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, other.rect().center());
+        pump.Process_Events(0);
+        pump.Finish();
+        QVERIFY(pump.Indicator() == nullptr);
+        QCOMPARE(clicks, 0);
+
+        QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, other.rect().center());
+        QCOMPARE(clicks, 1);
+        pump.Process_Events(0);  // a later wait counts from its own start
+        QCOMPARE(pump.Indicator()->findChild<QLabel*>()->text(), QString("Waiting for the update tool: 0 s"));
+        pump.Finish();
+    }
+
+    void http_get_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("200") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nVER. 1.009") << true;
+        QTest::newRow("404") << QByteArray("HTTP/1.0 404 Not Found\r\nContent-Length: 10\r\n\r\nVER. 1.009") << false;
+        QTest::newRow("redirect") << QByteArray("HTTP/1.0 302 Found\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 0\r\n\r\n") << false;
+        QTest::newRow("garbage") << QByteArray("no http here\r\n\r\n") << false;
+        QTest::newRow("no answer") << QByteArray() << false;
+    }
+    void http_get()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, ok);
+        TLoopback_Server server(answer);
+        TQt_Http_Get http(500);
+        const auto body = Fetch(http, server.Url("/home/download/GetversionSW.asp?nomesw=RO40210"));
+        QCOMPARE(body.has_value(), ok);
+        if (ok) QCOMPARE(*body, std::string("VER. 1.009"));
+        QVERIFY(server.Request().startsWith("GET /home/download/GetversionSW.asp?nomesw=RO40210 HTTP/1."));
+    }
+
+    void http_get_without_server()
+    {
+        quint16 port;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
+        TQt_Http_Get http(500);
+        QCOMPARE(Fetch(http, "http://127.0.0.1:" + std::to_string(port) + "/"), std::optional<std::string>());
+    }
+
+    void every_picture_loads_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"info", "options", "close", "new", "open", "settings", "sentences", "xml", "map",
+                              "update", "ok", "cancel", "logo"})
+            QTest::newRow(n) << QString(n);
+    }
+    void every_picture_loads()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QFile::exists(Ui_Icon_Path(name)));
+        const QImage image = Ui_Icon(name).pixmap(32, 32).toImage();
+        QVERIFY(!image.isNull());
+        bool painted = false;
+        for (int y = 0; y < image.height() && !painted; ++y)
+            for (int x = 0; x < image.width() && !painted; ++x) painted = qAlpha(image.pixel(x, y)) != 0;
+        QVERIFY(painted);
+    }
+
+    void sync_copies_state_and_leaves_unchanged_widgets_alone()
+    {
+        QWidget window;
+        QLineEdit edit(&window);
+        edit.setText("192");
+        edit.setCursorPosition(1);
+        TControl c;
+        c.Caption = "192";
+        c.Hint = "Insert first byte of IP Address";
+        c.Enabled = false;
+        Sync_Edit(&edit, c);
+        QCOMPARE(edit.cursorPosition(), 1);
+        QCOMPARE(edit.toolTip(), QString("Insert first byte of IP Address"));
+        QVERIFY(!edit.isEnabled());
+        QVERIFY(!edit.isHidden());  // the window is not shown yet: not visible, but not hidden either
+
+        QComboBox combo(&window);
+        TControl list;
+        list.Items = {"Firmware + Configuration", "Firmware", "Configuration"};
+        list.Item_Index = 2;
+        Sync_Combo(&combo, list);
+        QCOMPARE(combo.count(), 3);
+        QCOMPARE(combo.currentText(), QString("Configuration"));
+        list.Item_Index = 7;  // outside the list: nothing selected
+        Sync_Combo(&combo, list);
+        QCOMPARE(combo.currentIndex(), -1);
+
+        QCheckBox check(&window);
+        TControl box;
+        box.Caption = "Read Back";
+        box.Checked = true;
+        box.Visible = false;
+        Sync_Check(&check, box);
+        QVERIFY(check.isChecked() && check.isHidden());
+        QCOMPARE(check.text(), QString("Read Back"));
+
+        QLabel label(&window);
+        TControl l;
+        l.Caption = "Step 1";
+        l.Left = 16;
+        l.Top = 128;
+        Sync_Label(&label, l);
+        Sync_Geometry(&label, l);
+        QCOMPARE(label.pos(), QPoint(16, 128));
+        QVERIFY(label.width() >= label.sizeHint().width());
+        l.Width = 170;
+        l.Height = 36;
+        Sync_Geometry(&label, l);
+        QCOMPARE(label.geometry(), QRect(16, 128, 170, 36));
+    }
+};
+
+QTEST_MAIN(Tst_Infrastructure)
+#include "tst_infrastructure.moc"
