@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "nmea/UNMEA_0183_Layout.h"
-#include "test_layout_fixture.h"
+#include "nmea/test_layout_fixture.h"
 
 namespace {
 

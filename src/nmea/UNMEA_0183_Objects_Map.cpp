@@ -1,0 +1,40 @@
+#include "nmea/UNMEA_0183_Objects_Map.h"
+
+#include "common/UComon_Encoding.h"
+#include "common/UComon_Files.h"
+#include "nmea/UNMEA_0183_Catalogue.h"
+#include "nmea/UNMEA_0183_Layout.h"
+
+namespace {
+
+constexpr const char* Map_Header = "Byte; Sentence; Field; Serial; Mnemonic;";
+constexpr const char* Line_End = "\r\n";
+
+// The lines of one stored sentence, its fields counted from the entry's own start.
+void Add_Entry_Lines(std::string& text, const TLayout_Entry& entry, const TAccess_Row& row)
+{
+    int position = entry.Byte_Position;
+    for (const TFieldSentence& f : NMEA0183_Map()[entry.Sentence_Number - 1].Fields) {
+        text += Byte_List(position, f.Dimension) + ";" + row.Sentence + ";" + f.Field + ";" + row.Serial_Channel +
+                ";" + row.Mnemonic + ";" + Line_End;
+        position += f.Dimension;
+    }
+}
+
+}  // namespace
+
+std::string Byte_List(int Start, int Count)
+{
+    std::string list;
+    for (int k = 0; k < Count; ++k) list += (k ? "-" : "") + std::to_string(Start + k);
+    return list;
+}
+
+std::optional<std::string> Create_Objects_Map(const TWorkspace& ws, const std::string& FileName)
+{
+    const TProject_Layout project = Read_Project_Layout(ws);
+    if (project.Error) return project.Error;
+    std::string text = std::string(Map_Header) + Line_End;
+    for (const TLayout_Entry& entry : project.Layout.Entries) Add_Entry_Lines(text, entry, project.Access.Rows[entry.Row]);
+    return Write_File_Atomic(FileName, Utf8_To_Win1252(text));
+}
