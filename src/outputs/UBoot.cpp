@@ -1,0 +1,182 @@
+#include "outputs/UBoot.h"
+
+#include "app/UStart_Program.h"
+#include "common/UComon_Files.h"
+#include "common/UComon_IPv4.h"
+#include "outputs/UBoot_Job.h"
+
+namespace {
+
+const char* const Ping_Data = "abcdefghijklmnopqrstuvwa";
+constexpr uint64_t Echo_Timeout_Ms = 400;
+constexpr uint64_t Check_Limit_Ms = 5000;
+constexpr int Echo_Wait_Step_Ms = 10;
+constexpr int Answers_Wanted = 2;
+
+void Place(TControl& c, int left, int top, int width, int height)
+{
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+
+bool Can_Focus(const TControl& c) { return c.Enabled && c.Visible; }
+
+}  // namespace
+
+TFBoot::TFBoot(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, const TBoot_Services& Services)
+    : Workspace(Workspace), Lang_Strings(Lang_Strings), Services(Services)
+{
+    for (TControl* e : IP_Edits()) e->Caption = "0";
+    for (TControl& dot : L_Dots) dot.Caption = ".";
+    P_Title.Height = 69;
+    P_IP_Address.Height = 49;
+    P_Options.Height = 72;
+    P_Button.Height = 40;
+}
+
+std::array<TControl*, 4> TFBoot::IP_Edits() { return {&E_IP1, &E_IP2, &E_IP3, &E_IP4}; }
+
+std::string TFBoot::Address_Text() const
+{
+    return E_IP1.Caption + "." + E_IP2.Caption + "." + E_IP3.Caption + "." + E_IP4.Caption;
+}
+
+// Panels stacked under the title, controls in client coordinates.
+void TFBoot::Lay_Out()
+{
+    const int width = 449;
+    int top = 0;
+    for (TControl* panel : {&P_Title, &P_IP_Address, &P_Options, &P_Button}) {
+        Place(*panel, 0, top, width, panel->Height);
+        top += panel->Height;
+    }
+    Form.Client_Width = width;
+    Form.Client_Height = top;
+
+    Place(L_SW_Code, 16, P_Title.Top + 8, 200, 30);
+    Place(L_SW_Desc, 16, P_Title.Top + 42, 420, 16);
+    Place(L_IP_Address, 16, P_IP_Address.Top + 4, 420, 16);
+    auto edits = IP_Edits();
+    for (size_t i = 0; i < edits.size(); ++i) {
+        Place(*edits[i], 16 + static_cast<int>(i) * 56, P_IP_Address.Top + 22, 44, 21);
+        if (i < L_Dots.size()) Place(L_Dots[i], 16 + static_cast<int>(i) * 56 + 48, P_IP_Address.Top + 25, 6, 16);
+    }
+    Place(L_Update_Option, 16, P_Options.Top + 6, 420, 16);
+    Place(CB_Update_Options, 16, P_Options.Top + 26, 220, 21);
+    Place(CB_Update_Option_Read_Back, 252, P_Options.Top + 28, 180, 17);
+    Place(Btn_Cancel, 183, P_Button.Top + 5, 100, 30);
+    Place(Btn_Update, 291, P_Button.Top + 5, 150, 30);
+}
+
+void TFBoot::Set_Lang()
+{
+    Form.Caption = Lang_Strings[802];
+    L_SW_Desc.Caption = Lang_Strings[803];
+    L_IP_Address.Caption = Lang_Strings[806];
+    auto edits = IP_Edits();
+    for (size_t i = 0; i < edits.size(); ++i) edits[i]->Hint = Lang_Strings[821 + static_cast<int>(i)];
+    L_Update_Option.Caption = Lang_Strings[814];
+    CB_Update_Options.Items = {Lang_Strings[815], Lang_Strings[816], Lang_Strings[817]};
+    CB_Update_Options.Item_Index = 0;
+    CB_Update_Options.Hint = Lang_Strings[832];
+    CB_Update_Option_Read_Back.Caption = Lang_Strings[818];
+    CB_Update_Option_Read_Back.Hint = Lang_Strings[833];
+    Btn_Cancel.Caption = Lang_Strings[819];
+    Btn_Cancel.Hint = Lang_Strings[834];
+    Btn_Update.Caption = Lang_Strings[820];
+    Btn_Update.Hint = Lang_Strings[835];
+}
+
+void TFBoot::FormShow()
+{
+    Modal_Result = TModal_Result::None;
+    Set_Lang();
+    L_SW_Code.Caption = Workspace.SW_Code;
+    Lay_Out();
+    std::string p1, p2, p3, p4;
+    if (!Workspace.Last_IP_Address.empty() && Parse_IPv4_Text(Workspace.Last_IP_Address, p1, p2, p3, p4)) {
+        E_IP1.Caption = p1;
+        E_IP2.Caption = p2;
+        E_IP3.Caption = p3;
+        E_IP4.Caption = p4;
+    }
+    CB_Update_Options.Item_Index = Workspace.Update_Option;
+    CB_Update_Option_Read_Back.Checked = Workspace.Read_Back;
+    if (Can_Focus(E_IP1)) Focused = &E_IP1;
+}
+
+bool TFBoot::KeyPress(TControl& Edit, char Key)
+{
+    auto edits = IP_Edits();
+    for (size_t i = 0; i < edits.size(); ++i) {
+        if (edits[i] != &Edit) continue;
+        if (Key != '.') return true;
+        if (i + 1 < edits.size() && Can_Focus(*edits[i + 1])) Focused = edits[i + 1];
+        return false;
+    }
+    return true;
+}
+
+bool TFBoot::Send_Ping()
+{
+    IClock& clock = Services.Clock;
+    ping_res = 0;
+    const uint64_t start = clock.Now_Ms();
+    const std::string host = Address_Text();
+    int answered = 0;
+    for (;;) {
+        if (!Services.Echo_Client.Send(host, Ping_Data, 0)) return false;
+        const uint64_t sent = clock.Now_Ms();
+        for (;;) {
+            if (std::optional<int> bytes = Services.Echo_Client.Poll()) {
+                ping_res = *bytes > 0 ? 1 : 2;
+                break;
+            }
+            if (clock.Now_Ms() - sent > Echo_Timeout_Ms) {
+                ping_res = 2;
+                break;
+            }
+            Services.Ping_Pump.Process_Events(Echo_Wait_Step_Ms);
+        }
+        if (ping_res == 1) ++answered;
+        if (answered >= Answers_Wanted || clock.Now_Ms() - start > Check_Limit_Ms) break;
+    }
+    return ping_res == 1;
+}
+
+std::optional<std::string> TFBoot::Compile_XML_Parameter()
+{
+    TUpdate_Job job{Address_Text(), Update_Option_From_Index(CB_Update_Options.Item_Index), CB_Update_Option_Read_Back.Checked};
+    return Write_Update_Job(Workspace, job, Join_Path(Workspace.Exe_Dir, Update_Job_File_Name));
+}
+
+void TFBoot::Run_Update()
+{
+    if (!Send_Ping()) {
+        if (ping_res == 2) Services.Message_Box.Show_Warning(Lang_Strings[836]);
+        else Services.Message_Box.Show_Error(Lang_Strings[837]);
+        return;
+    }
+    Workspace.Last_IP_Address = Address_Text();
+    Workspace.Update_Option = CB_Update_Options.Item_Index;
+    Workspace.Read_Back = CB_Update_Option_Read_Back.Checked;
+    if (std::optional<std::string> error = Compile_XML_Parameter()) {
+        Services.Message_Box.Show_Error(*error);
+        return;
+    }
+    Start_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Join_Path(Workspace.Exe_Dir, Update_Tool_Name), "", 0);
+}
+
+void TFBoot::Btn_UpdateClick()
+{
+    if (Busy) return;
+    Busy = true;
+    Btn_Update.Enabled = false;
+    Run_Update();
+    Btn_Update.Enabled = true;
+    Busy = false;
+}
+
+void TFBoot::Btn_CancelClick() { Modal_Result = TModal_Result::Cancel; }

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/UComon_Ui.h"
+#include "common/UComon_Workspace.h"
+#include "language/ULanguage.h"
+#include "platform/Echo_Client.h"
+#include "platform/Process_Launcher.h"
+
+// What the update window talks to. Ping_Pump keeps the window alive during the reachability check;
+// Tool_Wait is what the wait for the update tool sleeps on.
+struct TBoot_Services {
+    IEcho_Client& Echo_Client;
+    IClock& Clock;
+    IEvent_Pump& Ping_Pump;
+    IEvent_Pump& Tool_Wait;
+    IMessage_Box& Message_Box;
+    IProcess_Launcher& Launcher;
+};
+
+// The update window, Ethernet mode.
+class TFBoot {
+public:
+    TFBoot(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, const TBoot_Services& Services);
+
+    int Form_Type = 1;  // 1: Ethernet, the only mode used here
+    int ping_res = 0;   // 0 no echo yet, 1 the last echo was answered with data, 2 it ended without
+    bool Busy = false;  // a check or an update is under way
+    TModal_Result Modal_Result = TModal_Result::None;
+
+    TForm Form;
+    TControl P_Title, L_SW_Code, L_SW_Desc;
+    TControl P_IP_Address, L_IP_Address, E_IP1, E_IP2, E_IP3, E_IP4;
+    std::array<TControl, 3> L_Dots;  // the fixed "." between the address edits
+    TControl P_Options, L_Update_Option, CB_Update_Options, CB_Update_Option_Read_Back;
+    TControl P_Button, Btn_Cancel, Btn_Update;
+    const TControl* Focused = nullptr;
+
+    void FormShow();
+    void Set_Lang();
+    // Key filter of the address edits; true when the key is to be entered into the edit.
+    bool KeyPress(TControl& Edit, char Key);
+    bool Send_Ping();
+    // Writes the job file beside the executable; the system's message on failure.
+    std::optional<std::string> Compile_XML_Parameter();
+    void Btn_UpdateClick();
+    void Btn_CancelClick();
+
+    // The four address texts joined with ".".
+    std::string Address_Text() const;
+
+private:
+    std::array<TControl*, 4> IP_Edits();
+    void Lay_Out();
+    void Run_Update();
+
+    TWorkspace& Workspace;
+    const TLang_Strings& Lang_Strings;
+    TBoot_Services Services;
+};

@@ -1,0 +1,94 @@
+#include "outputs/UBoot_Job.h"
+
+#include "Build_Settings.h"
+#include "common/UComon_Files.h"
+#include "common/UComon_Xml.h"
+#include "outputs/USaveBincc.h"
+
+namespace {
+
+enum class TOpe_Kind { Fixed, File_Name, Read_Back, GoToApp_After };
+
+// The children of one Operation, in order, with the texts of the firmware and the configuration operation.
+struct TOpe_Element {
+    const char* Name;
+    TOpe_Kind Kind;
+    const char* Firmware;
+    const char* Configuration;
+};
+const TOpe_Element Operation_Elements[] = {
+    {"Ope_Protection_Enabled", TOpe_Kind::Fixed, "", ""},
+    {"Ope_GoToBoot_Before", TOpe_Kind::Fixed, "0", "0"},
+    {"Ope_GoToApp_Before", TOpe_Kind::Fixed, "0", "0"},
+    {"Ope_IP_Address", TOpe_Kind::Fixed, "", ""},
+    {"Ope_Port", TOpe_Kind::Fixed, "2008", "2008"},
+    {"Ope_Port_Sec", TOpe_Kind::Fixed, "2007", "2007"},
+    {"Ope_Erase_Memory", TOpe_Kind::Fixed, "0", "0"},
+    {"Ope_FileName", TOpe_Kind::File_Name, "", ""},
+    {"Ope_Start_Address", TOpe_Kind::Fixed, "0x8000", "0x68000"},
+    {"Ope_Memory_Type", TOpe_Kind::Fixed, "0", "0"},
+    {"Ope_Bank_Type", TOpe_Kind::Fixed, "1", "2"},
+    {"Ope_Read_Back", TOpe_Kind::Read_Back, "", ""},
+    {"Ope_Write_CSS", TOpe_Kind::Fixed, "1", "0"},
+    {"Ope_Address_CSS", TOpe_Kind::Fixed, "0x78100", "0x50100"},
+    {"Ope_Command_CSS", TOpe_Kind::Fixed, "0x0B", "0x0B"},
+    {"Ope_GoToApp_After", TOpe_Kind::GoToApp_After, "", ""},
+};
+
+struct TOperation {
+    bool Firmware;
+    std::string File_Name;
+    bool GoToApp_After;  // the device goes back to its application after the last operation only
+};
+
+void Add_Text(pugi::xml_node parent, const char* name, const std::string& text)
+{
+    parent.append_child(name).text().set(text.c_str());
+}
+
+void Add_Operation(pugi::xml_node operations, const TOperation& op, bool read_back)
+{
+    pugi::xml_node node = operations.append_child("Operation");
+    for (const TOpe_Element& e : Operation_Elements) {
+        std::string text = op.Firmware ? e.Firmware : e.Configuration;
+        if (e.Kind == TOpe_Kind::File_Name) text = op.File_Name;
+        if (e.Kind == TOpe_Kind::Read_Back) text = read_back ? "1" : "0";
+        if (e.Kind == TOpe_Kind::GoToApp_After) text = op.GoToApp_After ? "1" : "0";
+        Add_Text(node, e.Name, text);
+    }
+}
+
+}  // namespace
+
+TUpdate_Option Update_Option_From_Index(int index)
+{
+    if (index == static_cast<int>(TUpdate_Option::Firmware)) return TUpdate_Option::Firmware;
+    if (index == static_cast<int>(TUpdate_Option::Configuration)) return TUpdate_Option::Configuration;
+    return TUpdate_Option::Firmware_And_Configuration;
+}
+
+void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc)
+{
+    doc.reset();
+    pugi::xml_node root = doc.append_child("Ethernet_Update");
+    Add_Text(root, "Version", "1000");
+    Add_Text(root, "Title", "Korvane - RO40210 Ethernet Update");
+    Add_Text(root, "IP_Address_Dev", job.IP_Address_Dev);
+    Add_Text(root, "Application_Port", std::to_string(Device_Application_Port));
+    Add_Text(root, "Boot_Port", "2008");
+    Add_Text(root, "Boot_Port_Sec", "2007");
+    Add_Text(root, "Address_Protection", "0x78000");
+    Add_Text(root.append_child("Protections"), "Protection", Build_Settings::Protection_Code);
+    pugi::xml_node operations = root.append_child("Operations");
+    const bool firmware_only = job.Option == TUpdate_Option::Firmware;
+    if (job.Option != TUpdate_Option::Configuration)
+        Add_Operation(operations, {true, Join_Path(Workspace.Master_Dir, Firmware_File_Name), firmware_only}, job.Read_Back);
+    if (!firmware_only) Add_Operation(operations, {false, Bank_File_Path(Workspace), true}, job.Read_Back);
+}
+
+std::optional<std::string> Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path)
+{
+    pugi::xml_document doc;
+    Build_Update_Job(Workspace, job, doc);
+    return Save_Xml(doc, path);
+}

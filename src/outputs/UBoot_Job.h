@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "common/UComon_Workspace.h"
+#include "pugixml.hpp"
+
+// The items of the update-options list, by index.
+enum class TUpdate_Option { Firmware_And_Configuration = 0, Firmware = 1, Configuration = 2 };
+
+// The option of a list index; an index outside the list counts as the first item.
+TUpdate_Option Update_Option_From_Index(int index);
+
+// What the update tool is asked to do.
+struct TUpdate_Job {
+    std::string IP_Address_Dev;  // the four address texts joined with "."
+    TUpdate_Option Option = TUpdate_Option::Firmware_And_Configuration;
+    bool Read_Back = true;
+};
+
+inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
+inline constexpr const char* Firmware_File_Name = "Vez40210.sim";
+// The external update tool beside the executable.
+#ifdef _WIN32
+inline constexpr const char* Update_Tool_Name = "Ethernet_Update.exe";
+#else
+inline constexpr const char* Update_Tool_Name = "Ethernet_Update";
+#endif
+
+// The job file's element tree (root Ethernet_Update).
+void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc);
+// Replaces the job file at path; the system's message on failure.
+std::optional<std::string> Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path);

@@ -1,0 +1,93 @@
+#include "outputs/UProfinetFileName.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "common/UComon_Text.h"
+
+TCalendar_Date Today_Local()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string GSDML_Name_Date_Part(const TCalendar_Date& date)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "-%04d%02d%02d.xml", date.Year, date.Month, date.Day);
+    return text;
+}
+
+std::string Compose_GSDML_Name(const std::string& Fix1, const std::string& User, const std::string& Fix2)
+{
+    if (Trim(User).empty()) return Fix1 + Fix2;
+    if (Starts_With(User, "_")) return Fix1 + User + Fix2;
+    return Fix1 + "_" + User + Fix2;
+}
+
+namespace {
+void Place(TControl& c, int left, int top, int width, int height)
+{
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+}  // namespace
+
+TFProfinetFileName::TFProfinetFileName(TWorkspace& Workspace, const TLang_Strings& Lang_Strings)
+    : Workspace(Workspace), Lang_Strings(Lang_Strings)
+{
+    Place(L_SW_Code, 16, 8, 200, 30);
+    Place(L_SW_Desc, 16, 42, 500, 16);
+    Place(L_Select_Name, 16, 78, 500, 16);
+    Place(L_FixPart_1, 16, 102, 200, 16);
+    Place(L_XML_Fix1, 16, 122, 200, 16);
+    Place(L_UsedPart, 224, 102, 150, 16);
+    Place(E_XML_User, 224, 119, 150, 21);
+    Place(L_FixPart_2, 382, 102, 140, 16);
+    Place(L_XML_Fix2, 382, 122, 140, 16);
+    Place(Btn_OK, 330, 163, 95, 30);
+    Place(Btn_Cancel, 433, 163, 95, 30);
+}
+
+void TFProfinetFileName::FormCreate(const TCalendar_Date& today)
+{
+    L_SW_Code.Caption = Workspace.SW_Code;
+    Form.Client_Width = 540;
+    Form.Client_Height = 205;
+    L_XML_Fix1.Caption = GSDML_Name_Fixed_Part;
+    L_XML_Fix2.Caption = GSDML_Name_Date_Part(today);
+    Set_Lang();
+}
+
+void TFProfinetFileName::FormShow() { Modal_Result = TModal_Result::None; }
+
+void TFProfinetFileName::Btn_OK_Click()
+{
+    Name_File_XML = Compose_GSDML_Name(L_XML_Fix1.Caption, E_XML_User.Caption, L_XML_Fix2.Caption);
+    Modal_Result = TModal_Result::OK;
+}
+
+void TFProfinetFileName::Btn_CancelClick() { Modal_Result = TModal_Result::Cancel; }
+
+void TFProfinetFileName::Set_Lang()
+{
+    Form.Caption = Lang_Strings[700];
+    L_SW_Desc.Caption = Lang_Strings[701];
+    L_Select_Name.Caption = Lang_Strings[702];
+    L_FixPart_1.Caption = Lang_Strings[703];
+    L_UsedPart.Caption = Lang_Strings[704];
+    L_FixPart_2.Caption = Lang_Strings[705];
+    Btn_OK.Caption = Lang_Strings[706];
+    Btn_Cancel.Caption = Lang_Strings[707];
+    Btn_OK.Hint = Lang_Strings[708];
+    Btn_Cancel.Hint = Lang_Strings[709];
+    E_XML_User.Hint = Lang_Strings[710];
+}

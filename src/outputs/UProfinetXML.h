@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "common/UComon_Ui.h"
+#include "common/UComon_Workspace.h"
+#include "common/UComon_Xml.h"
+#include "language/ULanguage.h"
+
+// The three project values that the GSDML document carries.
+struct TGSDML_Settings {
+    TXml_Load Load;  // Error when ParGen.xml is not well-formed; the values are then the starting ones
+    std::string Station_Name = "RA40210";
+    int Input_Length = 1439;
+    int Output_Length = 1;
+};
+
+TGSDML_Settings GSDML_Read_Settings(const TWorkspace& Workspace);
+// The whole file: UTF-8 with a byte-order mark, CR LF after every line.
+std::string GSDML_Document(const TGSDML_Settings& settings);
+// Reads the settings and replaces the file at path; an error text on failure (nothing written then).
+std::optional<std::string> GSDML_Write(const TWorkspace& Workspace, const std::string& path);
+
+// The save step: asks for the folder, asks before replacing, writes, and reports a failure in an error box.
+class TProfinetXML {
+public:
+    TProfinetXML(const TWorkspace& Workspace, const TLang_Strings& Lang_Strings, ISave_Dialog& Save_Dialog,
+                 IMessage_Box& Message_Box);
+    void GSDML_Save(const std::string& FileName);
+
+private:
+    const TWorkspace& Workspace;
+    const TLang_Strings& Lang_Strings;
+    ISave_Dialog& Save_Dialog;
+    IMessage_Box& Message_Box;
+};
