@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "language/Lang_Test_Support.h"
+#include "language/ULanguage.h"
+
+using namespace lang_test;
+
+namespace {
+
+struct Load_Language_Test : testing::Test {
+    TTemp_Dir dir;
+    TWorkspace ws;
+    TLang_Strings strings;
+    void SetUp() override { ws.Language_Dir = dir.Path(); }
+    void Load(const std::string& language)
+    {
+        ws.Language = language;
+        Load_Language(ws, strings);
+    }
+};
+
+}  // namespace
+
+TEST_F(Load_Language_Test, OverlaysTheLanguageFileOnFreshBuiltinTexts)
+{
+    Put_File(dir / "Italiano.lng", "STR12 = Informazioni\n");
+    Put_File(dir / "Deutsch.lng", "STR13 = Optionen\n");
+    Load("Italiano");
+    EXPECT_EQ(ws.Language, "Italiano");
+    EXPECT_EQ(strings[12], "Informazioni");
+    EXPECT_EQ(strings.Count(), Lang_Table_Size);
+
+    Load("Deutsch");  // nothing of Italiano survives
+    EXPECT_EQ(strings[12], Builtin()[12]);
+    EXPECT_EQ(strings[13], "Optionen");
+}
+
+TEST_F(Load_Language_Test, MissingFileFallsBackToEnglish)
+{
+    struct Case { const char* language; bool english_file; const char* entry_12; } cases[] = {
+        {"Klingon", true, "From English.lng"},
+        {"Klingon", false, "Information"},
+        {"", true, "From English.lng"},
+        {"../Outside", true, "From English.lng"},  // a name never leaves the language folder
+    };
+    for (const Case& c : cases) {
+        TTemp_Dir lang;
+        ws.Language_Dir = Join_Path(lang.Path(), "LANGUAGE");
+        ASSERT_TRUE(Create_Dir(ws.Language_Dir));
+        Put_File(Join_Path(lang.Path(), "Outside.lng"), "STR12 = outside\n");
+        if (c.english_file) Put_File(Join_Path(ws.Language_Dir, "English.lng"), "STR12 = From English.lng\n");
+        Load(c.language);
+        EXPECT_EQ(ws.Language, "English") << c.language;
+        EXPECT_EQ(strings[12], c.entry_12) << c.language;
+    }
+}
