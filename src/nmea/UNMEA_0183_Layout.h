@@ -45,8 +45,11 @@ struct TLayout_Entry {
     int Index = 0;            // Index value for sentences 34 and 35, else 0
 };
 
+// The device's sentence table holds this many entries; later entries never reach it.
+inline constexpr int Stored_Sentence_Entries = 128;
+
 struct TSentence_Layout {
-    std::vector<TLayout_Entry> Entries;  // at most the rows given; the image stores the first 128
+    std::vector<TLayout_Entry> Entries;  // at most the rows given; the image stores the first Stored_Sentence_Entries
     int Total_Bytes = 0;                 // the byte position after the last entry
 };
 

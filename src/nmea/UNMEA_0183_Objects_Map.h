@@ -8,6 +8,6 @@
 std::string Byte_List(int Start, int Count);
 
 // Writes the objects map of ws's configuration to FileName, replacing it: one line per field of every
-// sentence the device takes, at the byte positions the image gives it. Returns the reader's or the
+// sentence the device stores, at the byte position the image gives it. Returns the reader's or the
 // system's text on failure; nothing is written when a project file is malformed.
 std::optional<std::string> Create_Objects_Map(const TWorkspace& ws, const std::string& FileName);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "nmea/UNMEA_0183_Layout.h"
 #include "nmea/UNMEA_0183_Objects_Map.h"
 #include "nmea/test_layout_fixture.h"
 
@@ -101,6 +102,14 @@ TEST_F(Objects_Map, WrittenInWindows1252)
     EXPECT_EQ(lines[7], "8;ALR;Alarm\x92s acknowledge state [character];RS232;caf\xE9 ?;");
     EXPECT_EQ(lines[9].substr(0, 14), "59-60-61-62;VW");
     EXPECT_NE(lines[9].find("0 to 180\xB0, Number"), std::string::npos) << lines[9];
+}
+
+TEST_F(Objects_Map, ListsOnlyTheEntriesTheDeviceStores)
+{
+    const std::vector<std::string> rows(Stored_Sentence_Entries + 2, Access_Row("Y", "HDT", "", "RS232", ""));
+    const auto lines = Map_Lines(rows);
+    ASSERT_EQ(lines.size(), 1u + 2u * Stored_Sentence_Entries);
+    EXPECT_EQ(lines.back(), "639;HDT;Heading, degrees True [character];RS232;;");
 }
 
 TEST_F(Objects_Map, HeaderOnlyWithoutRowsOrPorts)
