@@ -53,7 +53,7 @@ void TGrid::Set_Cell(int col, int row, const std::string& text)
 
 bool TGrid::Read_Only(int col, int row) const
 {
-    if (col < 0 || col >= col_count_ || row < 0 || row >= row_count_) return true;
+    if (!Is_Data_Cell(col, row)) return true;  // headers and row numbers are fixed
     return read_only_[static_cast<size_t>(Pos(col, row))] != 0;
 }
 
@@ -108,6 +108,7 @@ void Grid_Insert_Row(int r, TGrid& grid, bool tick_first_column)
 
 void Grid_Copy_Row(const TGrid& grid, int r, TRow_Clipboard& clipboard)
 {
+    if (!grid.Is_Data_Cell(1, r)) return;
     clipboard.clear();
     for (int c = 1; c < grid.Col_Count(); ++c) clipboard.push_back(grid.Cell(c, r));
 }

@@ -36,6 +36,7 @@ public:
     // Cells outside the table read as empty and ignore writes.
     const std::string& Cell(int col, int row) const;
     void Set_Cell(int col, int row, const std::string& text);
+    // Row 0 and column 0 are always read-only.
     bool Read_Only(int col, int row) const;
     void Set_Read_Only(int col, int row, bool read_only);
 

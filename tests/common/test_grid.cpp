@@ -1,28 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "app/App_Test_Support.h"
 #include "common/UComon_Grid.h"
 
 namespace {
-
-// Records every box and answers confirmations from a script (No when the script runs out).
-struct TScripted_Box : IMessage_Box {
-    std::vector<std::string> Shown;
-    std::deque<TAnswer> Answers;
-    void Show_Error(const std::string& text) override { Shown.push_back("E:" + text); }
-    void Show_Warning(const std::string& text) override { Shown.push_back("W:" + text); }
-    TAnswer Confirm(const std::string& text, bool) override
-    {
-        Shown.push_back("Q:" + text);
-        if (Answers.empty()) return TAnswer::No;
-        TAnswer a = Answers.front();
-        Answers.pop_front();
-        return a;
-    }
-};
 
 // A 4-column table (check box, two texts) with 3 data rows "Y|a1|b1", "N|a2|b2", "Y|a3|b3".
 TGrid Sample_Grid()
@@ -82,11 +66,11 @@ TEST(Grid_Rows, CopyThenPasteOntoCheckBoxOnlyRowAsksNothing)
 
     Grid_Delete_Row(3, g);  // row 3 emptied, then ticked: only its check box holds a text
     g.Set_Cell(1, 3, "Y");
-    TScripted_Box box;
+    TFake_Message_Box box;
     TLang_Strings lang;
     Load_Default_Strings(lang);
     Grid_Paste_Row(g, 3, true, clip, box, lang);
-    EXPECT_TRUE(box.Shown.empty());
+    EXPECT_TRUE(box.Errors.empty() && box.Questions.empty());
     EXPECT_EQ(Dump(g), "|head||/1|Y|a1|b1/2|N|a2|b2/3|N|a2|b2/");
     EXPECT_EQ(clip.size(), 3u);  // stays filled for another paste
 }
@@ -95,27 +79,28 @@ TEST(Grid_Rows, PasteRefusesOrAsks)
 {
     TLang_Strings lang;
     Load_Default_Strings(lang);
+    const std::string ask = "Row Already used. Do you want to overwrite the values?";
     struct Case {
         const char* name;
         bool copied;
         TRow_Clipboard clip;
-        std::deque<TAnswer> answers;
-        const char* shown;
+        std::vector<TAnswer> answers;
+        std::string error, question;
         const char* row1;
     };
     const Case cases[] = {
-        {"nothing copied", false, {"N", "x", "y"}, {}, "E:Error!!! Copy a valid row before Paste it", "1|Y|a1|b1"},
-        {"other column count", true, {"N", "x"}, {}, "E:Error in the Copy values!!! Copy a valid row before Paste it", "1|Y|a1|b1"},
-        {"used row, No", true, {"N", "x", "y"}, {TAnswer::No}, "Q:Row Already used. Do you want to overwrite the values?", "1|Y|a1|b1"},
-        {"used row, Yes", true, {"N", "x", "y"}, {TAnswer::Yes}, "Q:Row Already used. Do you want to overwrite the values?", "1|N|x|y"},
+        {"nothing copied", false, {"N", "x", "y"}, {}, "Error!!! Copy a valid row before Paste it", "", "1|Y|a1|b1"},
+        {"other column count", true, {"N", "x"}, {}, "Error in the Copy values!!! Copy a valid row before Paste it", "", "1|Y|a1|b1"},
+        {"used row, No", true, {"N", "x", "y"}, {TAnswer::No}, "", ask, "1|Y|a1|b1"},
+        {"used row, Yes", true, {"N", "x", "y"}, {TAnswer::Yes}, "", ask, "1|N|x|y"},
     };
     for (const Case& c : cases) {
         TGrid g = Sample_Grid();
-        TScripted_Box box;
+        TFake_Message_Box box;
         box.Answers = c.answers;
         Grid_Paste_Row(g, 1, c.copied, c.clip, box, lang);
-        ASSERT_EQ(box.Shown.size(), 1u) << c.name;
-        EXPECT_EQ(box.Shown[0], c.shown) << c.name;
+        EXPECT_EQ(box.Errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error}) << c.name;
+        EXPECT_EQ(box.Questions, c.question.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.question}) << c.name;
         EXPECT_EQ(g.Cell(0, 1) + "|" + g.Cell(1, 1) + "|" + g.Cell(2, 1) + "|" + g.Cell(3, 1), c.row1) << c.name;
     }
 }

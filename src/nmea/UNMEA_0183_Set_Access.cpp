@@ -1,0 +1,327 @@
+#include "nmea/UNMEA_0183_Set_Access.h"
+
+#include <algorithm>
+
+#include "common/UComon_Text.h"
+#include "common/UComon_Xml.h"
+#include "nmea/UNMEA_0183_Catalogue.h"
+#include "nmea/UNMEA_0183_Set_Access_File.h"
+
+namespace {
+
+constexpr int Msg_Error_Row = 623;
+constexpr int Msg_Bad_Sentence = 624;
+constexpr int Msg_Bad_Serial = 625;
+constexpr int Msg_Duplicate = 626;
+constexpr int Msg_Delete_Row = 627;
+constexpr int Msg_Bad_Index = 630;
+constexpr int Msg_Usage_Over = 634;
+constexpr int Index_Min = 1;
+constexpr int Index_Max = 10;
+
+// The serial channels in list order: the text the table shows, the port's bit, the ParGen.xml element
+// whose text "0" withdraws it.
+struct TSerial_Channel {
+    const char* Text;
+    int Bit;
+    const char* Enable_Element;
+};
+constexpr TSerial_Channel Serial_Channels[] = {
+    {"RS232", Port_RS232, "RS232_ENABLE"},
+    {"RS485 / RS422", Port_RS485_1, "RS485_1_ENABLE"},
+    {"RS485 2", Port_RS485_2, "RS485_2_ENABLE"},
+};
+constexpr const char* RS485_1_Old_Text = "RS485 1";
+
+struct TColumn_Design {
+    TCell_Kind Kind;
+    int Width;
+    int Header;
+};
+constexpr TColumn_Design Column_Designs[Access_Col_Count] = {
+    {TCell_Kind::Text, 40, 614},       {TCell_Kind::Check_Box, 50, 615}, {TCell_Kind::Drop_Down, 120, 616},
+    {TCell_Kind::Text, 120, 628},      {TCell_Kind::Drop_Down, 120, 617}, {TCell_Kind::Text, 275, 618},
+};
+constexpr int Header_Hints[Access_Col_Count - 1] = {619, 620, 629, 621, 622};
+
+struct TText_Assign {
+    TControl TFNMEA_0183_Set_Access::* Control;
+    std::string TControl::* Property;
+    int Index;
+};
+const TText_Assign Texts[] = {
+    {&TFNMEA_0183_Set_Access::L_SW_Desc, &TControl::Caption, 601},
+    {&TFNMEA_0183_Set_Access::Btn_OK, &TControl::Caption, 602},
+    {&TFNMEA_0183_Set_Access::Btn_OK, &TControl::Hint, 608},
+    {&TFNMEA_0183_Set_Access::Btn_Cancel, &TControl::Caption, 603},
+    {&TFNMEA_0183_Set_Access::Btn_Cancel, &TControl::Hint, 609},
+    {&TFNMEA_0183_Set_Access::Btn_DelRow, &TControl::Caption, 604},
+    {&TFNMEA_0183_Set_Access::Btn_DelRow, &TControl::Hint, 610},
+    {&TFNMEA_0183_Set_Access::Btn_InsRow, &TControl::Caption, 605},
+    {&TFNMEA_0183_Set_Access::Btn_InsRow, &TControl::Hint, 611},
+    {&TFNMEA_0183_Set_Access::Btn_CopyRow, &TControl::Caption, 606},
+    {&TFNMEA_0183_Set_Access::Btn_CopyRow, &TControl::Hint, 612},
+    {&TFNMEA_0183_Set_Access::Btn_PasteRow, &TControl::Caption, 607},
+    {&TFNMEA_0183_Set_Access::Btn_PasteRow, &TControl::Hint, 613},
+};
+
+bool Carries_Index(int sentence_number) { return sentence_number == Sentence_XDR || sentence_number == Sentence_PJELA; }
+
+// What a validated row is compared by in the duplicate check.
+std::string Key_Text(const std::string& cell) { return Upper_Ascii(Trim(cell)); }
+
+}  // namespace
+
+TFNMEA_0183_Set_Access::TFNMEA_0183_Set_Access(TWorkspace& Workspace, const TLang_Strings& Lang_Strings,
+                                               TRow_Clipboard& Row_Clipboard, IMessage_Box& Message_Box)
+    : sga(Access_Col_Count, Access_Row_Count + 1), Workspace(Workspace), Lang_Strings(Lang_Strings),
+      Row_Clipboard(Row_Clipboard), Message_Box(Message_Box)
+{
+    for (int c = 0; c < Access_Col_Count; ++c) {
+        sga.Column(c).Kind = Column_Designs[c].Kind;
+        sga.Column(c).Width = Column_Designs[c].Width;
+    }
+}
+
+void TFNMEA_0183_Set_Access::FormCreate()
+{
+    L_SW_Code.Caption = Workspace.SW_Code;
+    Form.Client_Width = 750;
+    Form.Client_Height = 337;
+    Prepare_NMEA0183_Sentence();
+    Hint_Listener.clear();
+    Set_Lang();
+}
+
+void TFNMEA_0183_Set_Access::Prepare_NMEA0183_Sentence() { sga.Column(Col_Sentence).Items = Offered_Sentences(); }
+
+bool TFNMEA_0183_Set_Access::FormShow()
+{
+    Modal_Result = TModal_Result::None;
+    Do_Copy_Listener = false;
+    Reset_Table();
+    const bool read = Read_Enabled_Ports() && Read_Access_Rows();
+    Enable_Index_Cell();
+    Refresh_Usage();
+    return read;
+}
+
+void TFNMEA_0183_Set_Access::Reset_Table()
+{
+    for (int r = 1; r <= Access_Row_Count; ++r) {
+        sga.Set_Cell(Col_N, r, std::to_string(r));
+        sga.Set_Cell(Col_Enable, r, Check_Yes);
+        for (int c = Col_Sentence; c < Access_Col_Count; ++c) sga.Set_Cell(c, r, "");
+    }
+    sga.Column(Col_Serial_Channel).Items.clear();
+    Enable_Serial = Port_RS232 | Port_RS485_1 | Port_RS485_2;
+    usage_ports_ = 0;
+    usage_size_ = Default_Profinet_Bytes;
+}
+
+bool TFNMEA_0183_Set_Access::Read_Enabled_Ports()
+{
+    pugi::xml_document doc;
+    const TXml_Load load = Load_Xml(Workspace.File_ParGen, doc);
+    if (load.status == TXml_Load::Error) {
+        Message_Box.Show_Error(load.error);
+        return false;
+    }
+    if (load.status == TXml_Load::Ok) {
+        const pugi::xml_node root = Xml_Root(doc);
+        for (const TSerial_Channel& ch : Serial_Channels)
+            if (Xml_Child_Text(root, ch.Enable_Element) == "0") Enable_Serial &= ~ch.Bit;
+        usage_size_ = Profinet_Size(root);
+        usage_ports_ = Read_Image_Ports(Workspace.File_ParGen).Bits;
+    }
+    for (const TSerial_Channel& ch : Serial_Channels)
+        if (Enable_Serial & ch.Bit) sga.Column(Col_Serial_Channel).Items.push_back(ch.Text);
+    return true;
+}
+
+bool TFNMEA_0183_Set_Access::Read_Access_Rows()
+{
+    const TAccess_File file = Read_Access_File(Workspace.File_NMEA_Access);
+    if (file.Load.status == TXml_Load::Error) {
+        Message_Box.Show_Error(file.Load.error);
+        return false;
+    }
+    // The window never writes more rows than the table holds; extra rows of a foreign file are left out.
+    const int count = std::min(static_cast<int>(file.Rows.size()), Access_Row_Count);
+    for (int i = 0; i < count; ++i) {
+        const TAccess_Row& a = file.Rows[static_cast<size_t>(i)];
+        const int r = i + 1;
+        const std::string sentence = Trim(a.Sentence);
+        sga.Set_Cell(Col_Enable, r, a.Has_Enable ? a.Enable : Check_Yes);
+        sga.Set_Cell(Col_Sentence, r, sentence);
+        sga.Set_Cell(Col_Index, r, Carries_Index(Find_Sentence(Upper_Ascii(sentence))) ? Trim(a.Index) : "");
+        sga.Set_Cell(Col_Serial_Channel, r, Get_Serial_Channel(a.Serial_Channel));
+        sga.Set_Cell(Col_Mnemonic, r, a.Mnemonic);
+    }
+    return true;
+}
+
+void TFNMEA_0183_Set_Access::Set_Lang()
+{
+    Form.Caption = Lang_Strings[600];
+    for (const TText_Assign& t : Texts) this->*t.Control.*t.Property = Lang_Strings[t.Index];
+    for (int c = 0; c < Access_Col_Count; ++c) sga.Set_Cell(c, 0, Lang_Strings[Column_Designs[c].Header]);
+    Hint_Listener.clear();
+    for (int index : Header_Hints) Hint_Listener.push_back(Lang_Strings[index]);
+    Refresh_Usage();
+}
+
+std::string TFNMEA_0183_Set_Access::Get_Serial_Channel(const std::string& Ser_Cha)
+{
+    const std::string key = Trim(Upper_Ascii(Ser_Cha));
+    if (key == Serial_Channels[1].Text || key == RS485_1_Old_Text) return Serial_Channels[1].Text;
+    return Ser_Cha;
+}
+
+bool TFNMEA_0183_Set_Access::Check_Serial(const std::string& Serial) const
+{
+    for (const TSerial_Channel& ch : Serial_Channels)
+        if (Serial == ch.Text) return (Enable_Serial & ch.Bit) != 0;
+    return false;
+}
+
+void TFNMEA_0183_Set_Access::Enable_Index_Cell()
+{
+    for (int r = 1; r <= Access_Row_Count; ++r)
+        sga.Set_Read_Only(Col_Index, r, !Carries_Index(Find_Sentence(sga.Cell(Col_Sentence, r))));
+}
+
+void TFNMEA_0183_Set_Access::sgaComboChange(int ACol, int ARow, const std::string& ASelection)
+{
+    if (ACol == Col_Sentence) sga.Set_Read_Only(Col_Index, ARow, !Carries_Index(Find_Sentence(ASelection)));
+}
+
+std::string TFNMEA_0183_Set_Access::sgaGridHint(int ARow, int ACol) const
+{
+    if (ARow != 0 || ACol < 1 || ACol > static_cast<int>(Hint_Listener.size())) return "";
+    return Hint_Listener[static_cast<size_t>(ACol - 1)];
+}
+
+bool TFNMEA_0183_Set_Access::sgaKeyPress(int Key) { return Grid_Enter_Key(sga, Key, Workspace); }
+
+void TFNMEA_0183_Set_Access::sgaDblClickCell(int ARow, int ACol) { Grid_Header_Double_Click(sga, ARow, ACol, Workspace); }
+
+std::string TFNMEA_0183_Set_Access::Row_Message(int row, int text_index) const
+{
+    return Lang_Strings[Msg_Error_Row] + std::to_string(row) + Lang_Strings[text_index];
+}
+
+// A row below the end of the used rows that holds anything would vanish on save: refuse.
+bool TFNMEA_0183_Set_Access::Check_Rows_Below(int first_empty)
+{
+    for (int r = first_empty; r <= Access_Row_Count; ++r)
+        for (int c = Col_Sentence; c < Access_Col_Count; ++c)
+            if (!Trim(sga.Cell(c, r)).empty()) {
+                Message_Box.Show_Error(Row_Message(first_empty, Msg_Bad_Sentence));
+                return false;
+            }
+    return true;
+}
+
+bool TFNMEA_0183_Set_Access::Controllo_dati()
+{
+    for (int r = 1; r <= Access_Row_Count; ++r) {
+        if (Trim(sga.Cell(Col_Sentence, r)).empty()) {
+            if (!Check_Rows_Below(r)) return false;
+            break;
+        }
+        if (Trim(sga.Cell(Col_Enable, r)) != Check_Yes) continue;
+        const int number = Find_Sentence(Key_Text(sga.Cell(Col_Sentence, r)));
+        const int index = Int_Or_Default(sga.Cell(Col_Index, r), -1);
+        int failure = 0;
+        if (number == -1) failure = Msg_Bad_Sentence;
+        else if (Carries_Index(number) && (index < Index_Min || index > Index_Max)) failure = Msg_Bad_Index;
+        else if (!Check_Serial(Key_Text(sga.Cell(Col_Serial_Channel, r)))) failure = Msg_Bad_Serial;
+        if (failure != 0) {
+            Message_Box.Show_Error(Row_Message(r, failure));
+            return false;
+        }
+    }
+    // Rows are compared by what the device receives: the Index only where it is saved.
+    const std::vector<TAccess_Row> rows = Used_Rows();
+    auto enabled = [](const TAccess_Row& a) { return Trim(a.Enable) == Check_Yes; };
+    auto same = [](const TAccess_Row& a, const TAccess_Row& b) {
+        return Key_Text(a.Sentence) == Key_Text(b.Sentence) && Key_Text(a.Index) == Key_Text(b.Index) &&
+               Key_Text(a.Serial_Channel) == Key_Text(b.Serial_Channel);
+    };
+    for (size_t c = 0; c < rows.size(); ++c)
+        for (size_t d = c + 1; d < rows.size(); ++d)
+            if (enabled(rows[c]) && enabled(rows[d]) && same(rows[c], rows[d])) {
+                Message_Box.Show_Error(Row_Message(static_cast<int>(c + 1), Msg_Duplicate) + std::to_string(d + 1));
+                return false;
+            }
+    return true;
+}
+
+std::vector<TAccess_Row> TFNMEA_0183_Set_Access::Used_Rows() const
+{
+    std::vector<TAccess_Row> rows;
+    for (int r = 1; r <= Access_Row_Count && !Trim(sga.Cell(Col_Sentence, r)).empty(); ++r) {
+        const std::string& sentence = sga.Cell(Col_Sentence, r);
+        TAccess_Row a;
+        a.Has_Enable = true;
+        a.Enable = sga.Cell(Col_Enable, r);
+        a.Sentence = sentence;
+        a.Index = Carries_Index(Find_Sentence(sentence)) ? sga.Cell(Col_Index, r) : "";
+        a.Serial_Channel = sga.Cell(Col_Serial_Channel, r);
+        a.Mnemonic = sga.Cell(Col_Mnemonic, r);
+        rows.push_back(a);
+    }
+    return rows;
+}
+
+TUsage TFNMEA_0183_Set_Access::Usage() const { return Compute_Usage(Used_Rows(), usage_ports_, usage_size_); }
+
+void TFNMEA_0183_Set_Access::Refresh_Usage() { L_Usage.Caption = Usage_Text(Usage(), Lang_Strings); }
+
+void TFNMEA_0183_Set_Access::Btn_OKClick()
+{
+    if (!Controllo_dati()) return;
+    if (Usage().Over && Message_Box.Confirm(Lang_Strings[Msg_Usage_Over], false) != TAnswer::Yes) return;
+    if (std::optional<std::string> failure = Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access)) {
+        Message_Box.Show_Error(*failure);
+        return;
+    }
+    Modal_Result = TModal_Result::OK;
+}
+
+void TFNMEA_0183_Set_Access::Btn_CancelClick() { Modal_Result = TModal_Result::Cancel; }
+
+void TFNMEA_0183_Set_Access::After_Row_Change()
+{
+    Enable_Index_Cell();
+    Refresh_Usage();
+}
+
+void TFNMEA_0183_Set_Access::Btn_DelRowClick()
+{
+    const int r = sga.Row();
+    if (!sga.Is_Data_Cell(Col_Enable, r)) return;
+    if (Message_Box.Confirm(Lang_Strings[Msg_Delete_Row] + std::to_string(r), false) != TAnswer::Yes) return;
+    Grid_Delete_Row(r, sga);
+    After_Row_Change();
+}
+
+void TFNMEA_0183_Set_Access::Btn_InsRowClick()
+{
+    Grid_Insert_Row(sga.Row(), sga, true);
+    After_Row_Change();
+}
+
+void TFNMEA_0183_Set_Access::Btn_CopyRowClick()
+{
+    if (!sga.Is_Data_Cell(Col_Enable, sga.Row())) return;
+    Grid_Copy_Row(sga, sga.Row(), Row_Clipboard);
+    Do_Copy_Listener = true;
+}
+
+void TFNMEA_0183_Set_Access::Btn_PasteRowClick()
+{
+    Grid_Paste_Row(sga, sga.Row(), Do_Copy_Listener, Row_Clipboard, Message_Box, Lang_Strings);
+    After_Row_Change();
+}

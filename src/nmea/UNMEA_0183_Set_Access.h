@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "common/UComon_Grid.h"
+#include "common/UComon_Ui.h"
+#include "common/UComon_Workspace.h"
+#include "language/ULanguage.h"
+#include "nmea/UNMEA_0183_Layout.h"
+#include "nmea/UNMEA_0183_Set_Access_Usage.h"
+
+// Columns of the sentence access table.
+enum TAccess_Col { Col_N = 0, Col_Enable, Col_Sentence, Col_Index, Col_Serial_Channel, Col_Mnemonic, Access_Col_Count };
+inline constexpr int Access_Row_Count = 100;
+
+// The window that lists the NMEA 0183 sentences the converter takes from its serial ports.
+class TFNMEA_0183_Set_Access {
+public:
+    TFNMEA_0183_Set_Access(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, TRow_Clipboard& Row_Clipboard,
+                           IMessage_Box& Message_Box);
+
+    TForm Form;
+    TControl L_SW_Code, L_SW_Desc, L_Usage;
+    TControl Btn_OK, Btn_Cancel, Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow;
+    TGrid sga;  // header row, 100 data rows; column kinds, pick lists and design widths included
+    int Enable_Serial = Port_RS232 | Port_RS485_1 | Port_RS485_2;
+    std::vector<std::string> Hint_Listener;  // hints of the header cells of columns 1 to 5
+    bool Do_Copy_Listener = false;
+    TModal_Result Modal_Result = TModal_Result::None;
+
+    void FormCreate();
+    // Resets the table and reads ParGen.xml and the access file. False when a file could not be read
+    // (already reported in an error box); the table then stays reset.
+    bool FormShow();
+    void Set_Lang();
+    void Prepare_NMEA0183_Sentence();
+
+    static std::string Get_Serial_Channel(const std::string& Ser_Cha);
+    bool Check_Serial(const std::string& Serial) const;
+    void Enable_Index_Cell();
+
+    // The binding has already stored the selection in the cell.
+    void sgaComboChange(int ACol, int ARow, const std::string& ASelection);
+    std::string sgaGridHint(int ARow, int ACol) const;
+    // True when the key was consumed.
+    bool sgaKeyPress(int Key);
+    void sgaDblClickCell(int ARow, int ACol);
+
+    bool Controllo_dati();
+    void Btn_OKClick();
+    void Btn_CancelClick();
+    void Btn_DelRowClick();
+    void Btn_InsRowClick();
+    void Btn_CopyRowClick();
+    void Btn_PasteRowClick();
+
+    // The used rows as they would be saved.
+    std::vector<TAccess_Row> Used_Rows() const;
+    // What the used rows take of the PROFINET data, with the ports and size read at the last showing.
+    TUsage Usage() const;
+    // Updates L_Usage; the binding calls it after every edit of the table.
+    void Refresh_Usage();
+
+private:
+    void Reset_Table();
+    bool Read_Enabled_Ports();
+    bool Read_Access_Rows();
+    void After_Row_Change();
+    bool Check_Rows_Below(int first_empty);
+    std::string Row_Message(int row, int text_index) const;
+
+    TWorkspace& Workspace;
+    const TLang_Strings& Lang_Strings;
+    TRow_Clipboard& Row_Clipboard;
+    IMessage_Box& Message_Box;
+    int usage_ports_ = 0;
+    int usage_size_ = Default_Profinet_Bytes;
+};

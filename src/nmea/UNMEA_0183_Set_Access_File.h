@@ -1,0 +1,10 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "nmea/UNMEA_0183_Layout.h"
+
+// Writes NMEA_0183_Set_Access.xml: the rows as given, attributes in the order Enable, Sentence, Index,
+// Serial_Channel, Mnemonic, then the version comment; replaces the file. The system's message on failure.
+std::optional<std::string> Save_Access_File(const std::vector<TAccess_Row>& rows, const std::string& path);
