@@ -1,0 +1,307 @@
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "language/Lang_Test_Support.h"
+#include "language/UAbout.h"
+#include "language/USoftOptions.h"
+
+using namespace lang_test;
+
+namespace {
+
+class TScripted_Box : public IMessage_Box {
+public:
+    std::vector<std::string> Questions;
+    TAnswer Answer = TAnswer::Yes;
+    void Show_Error(const std::string&) override { ADD_FAILURE() << "no error expected"; }
+    void Show_Warning(const std::string&) override { ADD_FAILURE() << "no warning expected"; }
+    TAnswer Confirm(const std::string& text, bool with_cancel) override
+    {
+        EXPECT_FALSE(with_cancel);
+        Questions.push_back(text);
+        return Answer;
+    }
+};
+
+class TRecording_Browser : public IBrowser {
+public:
+    std::vector<std::string> Opened;
+    void Open_Url(const std::string& url) override { Opened.push_back(url); }
+};
+
+// Keeps each request open until the test answers it.
+class TPending_Http : public IHttp_Get {
+public:
+    struct TRequest {
+        std::string Url;
+        std::function<void(std::optional<std::string>)> Done;
+    };
+    std::vector<TRequest> Requests;
+    void Get(const std::string& url, std::function<void(std::optional<std::string>)> done) override
+    {
+        Requests.push_back({url, std::move(done)});
+    }
+    void Answer(size_t k, std::optional<std::string> body) { Requests.at(k).Done(std::move(body)); }
+};
+
+constexpr const char* Host = "127.0.0.1:8099";
+
+struct Soft_Options_Test : testing::Test {
+    TTemp_Dir dir;
+    TWorkspace ws;
+    TLang_Strings strings = Builtin();
+    TScripted_Box box;
+    TRecording_Browser browser;
+    TPending_Http http;
+    TLanguage_Windows windows;
+    std::string set_lang_order;
+    TFSoftOptions form{ws, strings, box, browser, http, windows, Host};
+
+    void SetUp() override
+    {
+        ws.Language_Dir = dir.Path();
+        ws.Language = "English";
+        ws.SW_Code = "RO40210";
+        windows.Register([this] { set_lang_order += "main "; });
+        windows.Register([this] { form.Set_Lang(); set_lang_order += "options "; });
+        windows.Register([this] { set_lang_order += "boot"; });
+        form.FormCreate();
+    }
+    void Languages(std::initializer_list<const char*> names)
+    {
+        for (const char* n : names) Put_File(dir / (std::string(n) + ".lng"), "");
+    }
+    std::vector<std::string> Labels() const
+    {
+        std::vector<std::string> shown;
+        for (const TControl* l : {&form.L_L1, &form.L_L2, &form.L_L3, &form.L_L4, &form.L_L5, &form.L_L6})
+            if (l->Visible) shown.push_back(l->Caption);
+        return shown;
+    }
+};
+
+}  // namespace
+
+TEST_F(Soft_Options_Test, SevenLanguagesMakeTwoPages)
+{
+    Languages({"A1", "A2", "A3", "A4", "A5", "A6", "A7"});
+    form.FormShow();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"A1", "A2", "A3", "A4", "A5", "A6"}));
+    EXPECT_EQ(form.L_Page_Lang.Caption, "Page 1 / 2");
+    EXPECT_FALSE(form.Btn_Prev.Visible);
+    EXPECT_TRUE(form.Btn_Next.Visible);
+
+    for (int k = 0; k < 2; ++k) form.Btn_NextClick(form.Btn_Next);  // the second click stays on the last page
+    EXPECT_EQ(form.Show_Page, 2);
+    EXPECT_EQ(Labels(), std::vector<std::string>{"A7"});
+    EXPECT_FALSE(form.I_L2.Visible);
+    EXPECT_EQ(form.L_Page_Lang.Caption, "Page 2 / 2");
+    EXPECT_TRUE(form.Btn_Prev.Visible);
+    EXPECT_FALSE(form.Btn_Next.Visible);
+
+    form.Btn_NextClick(form.Btn_Prev);
+    EXPECT_EQ(form.Show_Page, 1);
+    EXPECT_EQ(Labels().size(), 6u);
+}
+
+TEST_F(Soft_Options_Test, ListsWritableLanguageFilesSortedWithoutRegardToCase)
+{
+    Languages({"english", "Italiano", "Deutsch", "Locked"});
+    ASSERT_EQ(chmod((dir / "Locked.lng").c_str(), 0444), 0);
+    ASSERT_TRUE(Create_Dir(dir / "Folder.lng"));
+    Put_File(dir / "notes.txt", "");
+    Put_File(dir / "Old.lng.bak", "");
+    ASSERT_EQ(symlink((dir / "Deutsch.lng").c_str(), (dir / "Link.lng").c_str()), 0);
+    form.FormShow();
+    EXPECT_EQ(form.SL_Languages, (std::vector<std::string>{"Deutsch.lng", "english.lng", "Italiano.lng"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Deutsch", "english", "Italiano"}));
+}
+
+TEST_F(Soft_Options_Test, NoLanguageFilesLeaveAnEmptyPage)
+{
+    form.FormShow();
+    EXPECT_TRUE(Labels().empty());
+    EXPECT_EQ(form.L_Page_Lang.Caption, "Page 1 / 0");
+    EXPECT_FALSE(form.Btn_Prev.Visible);
+    EXPECT_TRUE(form.Btn_Next.Visible);
+    form.Btn_NextClick(form.Btn_Next);
+    form.LangClick(1);
+    EXPECT_EQ(form.Show_Page, 1);
+    EXPECT_TRUE(box.Questions.empty());
+}
+
+TEST_F(Soft_Options_Test, SlotShowsItsFlagElseTheDefaultElseNoPicture)
+{
+    Languages({"Deutsch", "English"});
+    Put_File(dir / "Deutsch.bmp", "BM");
+    Put_File(dir / "DefaultFlag.bmp", "BM");
+    form.FormShow();
+    EXPECT_EQ(form.Slot_Picture[0], dir / "Deutsch.bmp");
+    EXPECT_EQ(form.Slot_Picture[1], dir / "DefaultFlag.bmp");
+    EXPECT_TRUE(form.I_L2.Visible);
+
+    std::filesystem::remove(To_Path(dir / "DefaultFlag.bmp"));
+    form.FormShow();
+    EXPECT_EQ(form.Slot_Picture[1], "");
+    EXPECT_FALSE(form.I_L2.Visible);
+    EXPECT_TRUE(form.L_L2.Visible);
+}
+
+TEST_F(Soft_Options_Test, ChosenLanguageShowsAtOnceAndIsStoredOnlyOnOk)
+{
+    Languages({"Deutsch"});
+    Put_File(dir / "Italiano.lng", "STR304 = Lingua : \u00B6\nSTR305 = Pagina \u00B6\nSTR12 = Informazioni\n");
+    form.FormShow();
+    form.Btn_NextClick(form.Btn_Next);
+
+    box.Answer = TAnswer::No;
+    form.LangClick(2);
+    EXPECT_EQ(box.Questions.back(), "Do you want to change the Language from English to Italiano?");
+    EXPECT_EQ(form.Language_In_Use, "English");
+    EXPECT_EQ(strings[12], "Information");
+    EXPECT_EQ(set_lang_order, "");
+
+    box.Answer = TAnswer::Yes;
+    form.LangClick(2);
+    EXPECT_EQ(strings[12], "Informazioni");
+    EXPECT_EQ(set_lang_order, "main options boot");
+    EXPECT_EQ(form.L_Sel_Lang.Caption, "Lingua : Italiano");
+    EXPECT_EQ(form.L_Page_Lang.Caption, "Pagina 1 / 1");
+    EXPECT_EQ(ws.Language, "English");
+
+    form.Btn_CancelClick();
+    EXPECT_EQ(form.Modal_Result, TModal_Result::Cancel);
+    EXPECT_EQ(ws.Language, "English");
+    EXPECT_EQ(strings[12], "Informazioni");
+
+    form.FormShow();  // each showing starts again from the stored language
+    EXPECT_EQ(form.Language_In_Use, "English");
+    form.LangClick(2);
+    form.Btn_OKClick();
+    EXPECT_EQ(form.Modal_Result, TModal_Result::OK);
+    EXPECT_EQ(ws.Language, "Italiano");
+}
+
+TEST_F(Soft_Options_Test, LanguageGoneBeforeTheClickFallsBackButKeepsTheStoredName)
+{
+    Languages({"Deutsch"});
+    ws.Language = "Italiano";
+    form.FormShow();
+    std::filesystem::remove(To_Path(dir / "Deutsch.lng"));
+    form.LangClick(1);
+    EXPECT_EQ(ws.Language, "Italiano");
+    EXPECT_EQ(form.Language_In_Use, "Deutsch");
+    EXPECT_TRUE(strings == Builtin());
+}
+
+TEST_F(Soft_Options_Test, UpdateControlsFollowTheInternetSwitch)
+{
+    struct Case { bool internet, update, update_enabled, button_enabled; } cases[] = {
+        {false, false, false, false}, {false, true, false, false}, {true, false, true, false}, {true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        form.CB_En_Con.Checked = c.internet;
+        form.CB_Update.Checked = c.update;
+        form.CB_En_ConClick();
+        EXPECT_EQ(form.CB_Update.Enabled, c.update_enabled) << c.internet << c.update;
+        EXPECT_EQ(form.Btn_Check_Update.Enabled, c.button_enabled) << c.internet << c.update;
+    }
+}
+
+TEST_F(Soft_Options_Test, OkStoresThePreferencesAndSwitchesTheTimer)
+{
+    struct Case { bool internet, update, jump, auto_size, timer; } cases[] = {
+        {true, true, true, false, true}, {false, true, false, true, false}, {true, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        std::optional<bool> timer;
+        form.Set_Update_Timer = [&timer](bool on) { timer = on; };
+        form.FormShow();
+        form.CB_En_Con.Checked = c.internet;
+        form.CB_Update.Checked = c.update;
+        form.CB_Soft_Set_Jump_Table.Checked = c.jump;
+        form.CB_DoubleClick_Auto_Size.Checked = c.auto_size;
+        form.CB_En_ConClick();
+        form.Btn_OKClick();
+        EXPECT_EQ(ws.Enable_Internet, c.internet);
+        EXPECT_EQ(ws.Enable_Update, c.update);  // counts even while the box is disabled
+        EXPECT_EQ(ws.Enable_Jump_Field_Tables, c.jump);
+        EXPECT_EQ(ws.Double_Click_Auto_Size, c.auto_size);
+        EXPECT_EQ(timer, c.timer);
+    }
+    ws.Enable_Internet = true;
+    ws.Double_Click_Auto_Size = true;
+    form.FormShow();
+    EXPECT_TRUE(form.CB_En_Con.Checked);
+    EXPECT_TRUE(form.CB_DoubleClick_Auto_Size.Checked);
+    EXPECT_EQ(form.PC_Options.Item_Index, TFSoftOptions::Tab_Language);
+}
+
+TEST_F(Soft_Options_Test, CheckButtonShowsTheAnswerWhenItArrives)
+{
+    form.FormShow();
+    int refreshed = 0;
+    form.On_Async_Change = [&refreshed] { ++refreshed; };
+    form.Btn_Check_UpdateClick();
+    ASSERT_EQ(http.Requests.size(), 1u);
+    EXPECT_EQ(http.Requests[0].Url, "http://127.0.0.1:8099/home/download/GetversionSW.asp?nomesw=RO40210");
+    EXPECT_FALSE(form.LL_Check_Update.Visible);
+
+    http.Answer(0, "VER. 1.009");
+    EXPECT_TRUE(form.LL_Check_Update.Visible);
+    EXPECT_EQ(form.LL_Check_Update.Caption, "<a href=\"http://127.0.0.1:8099/Home/download/download.asp#RA40210\">"
+                                            "New Version Available. Click Here for more Details</a>");
+    EXPECT_EQ(refreshed, 1);
+    form.LL_Check_UpdateLinkClick("http://127.0.0.1:8099/Home/download/download.asp#RA40210");
+    EXPECT_EQ(browser.Opened, std::vector<std::string>{"http://127.0.0.1:8099/Home/download/download.asp#RA40210"});
+
+    form.Btn_Check_UpdateClick();
+    http.Answer(1, std::nullopt);
+    EXPECT_EQ(form.LL_Check_Update.Caption, "No Update Available");
+
+    form.Btn_Check_UpdateClick();
+    form.FormShow();  // an answer for an earlier showing is dropped
+    http.Answer(2, "VER. 2.000");
+    EXPECT_FALSE(form.LL_Check_Update.Visible);
+}
+
+TEST(Version_Check, ConvVersionReadsDigitPointThreeDigits)
+{
+    struct Case { const char* text; int expected; } cases[] = {
+        {"1.008", 1008}, {"VER. 1.010", 1010}, {"VER. 2.000", 2000}, {"ver.   1.100  ", 1100},
+        {"ABC", -1}, {"", -1}, {"VER. 1.00", -1}, {"VER. 1.0a8", -1}, {"VER. -.123", -1}, {"VER.1.009", -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Conv_Version(c.text), c.expected) << c.text;
+}
+
+TEST(Version_Check, OnlyAHigherVersionIsNewer)
+{
+    struct Case { const char* answer; bool newer; } cases[] = {
+        {"VER. 1.009", true}, {"VER. 1.008", false}, {"VER. 1.007", false}, {"VER. 0.000", false},
+        {"ver. 0.000", false}, {"", false}, {"  \r\n", false}, {"ver. 1.100", true}, {" VER. 2.000\r\n", true},
+        {"<html>error</html>", false}, {"garbage", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Is_Newer_Version(c.answer), c.newer) << c.answer;
+}
+
+TEST(About, ShowsTheIdentityAndOpensTheHomePage)
+{
+    TRecording_Browser browser;
+    TFAbout about(browser, Host);
+    about.FormCreate();
+    about.FormShow();
+    EXPECT_EQ(about.Form.Caption, "About...");
+    EXPECT_EQ(about.Label2.Caption, "PROFINET / NMEA 0183 - Converter");
+    EXPECT_EQ(about.Label9.Caption, "RO40210");
+    EXPECT_EQ(about.Label10.Caption, "1.008");
+    EXPECT_EQ(about.Label12.Caption, "VO40210");
+    EXPECT_EQ(about.Form.Client_Width, 425);
+    EXPECT_EQ(about.Form.Client_Height, 148);
+    about.Label4Click();
+    EXPECT_EQ(browser.Opened, std::vector<std::string>{"http://127.0.0.1:8099/HOME/default.asp?frompg=RO40210"});
+}
