@@ -1,0 +1,259 @@
+#include "comm/UParGen_Window.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Button_Strip_Height = 40;
+constexpr int Button_Width = 100, Button_Height = 30, Button_Gap = 8;
+constexpr int Discard_Question = 469;
+
+using Kind = TParGen_Control_Kind;
+
+bool Is_Edit(Kind k) { return k == Kind::Text_Edit || k == Kind::Byte_Edit; }
+
+// The control's description when control is an index of the table and the control is of a kind accepted.
+template <typename Accept>
+const TParGen_Control_Def* Def_Of(int control, Accept accept)
+{
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    if (control < 0 || control >= static_cast<int>(defs.size())) return nullptr;
+    const TParGen_Control_Def& d = defs[static_cast<size_t>(control)];
+    return accept(d.Kind) ? &d : nullptr;
+}
+
+// The longest start of text that fits in max_units UTF-16 code units, never splitting a character.
+std::string Limit_Utf16(const std::string& text, int max_units)
+{
+    int units = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const int needed = bytes == 4 ? 2 : 1;
+        if (units + needed > max_units) break;
+        units += needed;
+        i = std::min(text.size(), i + bytes);
+    }
+    return text.substr(0, i);
+}
+
+std::string Lower_Ascii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+void Place(TControl& c, int left, int top, int width, int height)
+{
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+
+}  // namespace
+
+TFParGen::TFParGen(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, IMessage_Box& Message_Box)
+    : Workspace(Workspace), Lang_Strings(Lang_Strings), Message_Box(Message_Box)
+{
+}
+
+int TFParGen::Control_Index(std::string_view name)
+{
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (size_t i = 0; i < defs.size(); ++i)
+        if (defs[i].Name == name) return static_cast<int>(i);
+    return -1;
+}
+
+TControl& TFParGen::Control(std::string_view name) { return Controls.at(static_cast<size_t>(Control_Index(name))); }
+
+void TFParGen::FormCreate()
+{
+    Form.Client_Width = Client_Width;
+    Form.Client_Height = Client_Height;
+    L_SW_Code.Caption = Workspace.SW_Code;
+    Place(L_SW_Code, 8, 4, Client_Width - 16, 36);
+    Place(L_SW_Desc, 8, 44, Client_Width - 16, 18);
+    const int button_top = Client_Height - Button_Strip_Height + (Button_Strip_Height - Button_Height) / 2;
+    Place(Btn_Cancel, Client_Width - Button_Gap - Button_Width, button_top, Button_Width, Button_Height);
+    Place(Btn_OK, Btn_Cancel.Left - Button_Gap - Button_Width, button_top, Button_Width, Button_Height);
+
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    Controls.assign(defs.size(), TControl{});
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const TParGen_Control_Def& d = defs[i];
+        TControl& c = Controls[i];
+        Place(c, d.Left, d.Top, d.Width, d.Height);
+        c.Caption = d.Fixed_Caption;
+        if (d.Kind == Kind::Pick_List)
+            for (std::string_view item : List_Items(d.Element->Kind)) c.Items.emplace_back(item);
+    }
+    Layout_Panels();
+    // Until a first successful load the fields show the values of a configuration without a file.
+    Show_Settings(TComm_Settings{});
+    Set_Lang();
+}
+
+void TFParGen::Layout_Panels()
+{
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    int top = 0;
+    for (int p = 0; p < ParGen_Panel_Count; ++p) {
+        int lowest = 0;
+        for (const TParGen_Control_Def& d : defs)
+            if (d.Panel == p) lowest = std::max(lowest, d.Top + d.Height);
+        TControl& panel = Panels[static_cast<size_t>(p)];
+        // Headers keep the language of this moment; Set_Lang leaves them alone.
+        panel.Caption = std::to_string(p + 1) + ". " + Lang_Strings[ParGen_Panels[static_cast<size_t>(p)].Caption_Index];
+        Place(panel, 0, top, Client_Width, lowest + ParGen_Panel_Header_Height + ParGen_Panel_Bottom_Margin);
+        top += panel.Height;
+    }
+}
+
+void TFParGen::Set_Lang()
+{
+    Form.Caption = Lang_Strings[400];
+    L_SW_Desc.Caption = Lang_Strings[401];
+    Btn_OK.Caption = Lang_Strings[402];
+    Btn_Cancel.Caption = Lang_Strings[403];
+    Btn_OK.Hint = Lang_Strings[404];
+    Btn_Cancel.Hint = Lang_Strings[405];
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        if (defs[i].Text_Index >= 0) Controls[i].Caption = Lang_Strings[defs[i].Text_Index];
+        if (defs[i].Hint_Index >= 0) Controls[i].Hint = Lang_Strings[defs[i].Hint_Index];
+    }
+}
+
+void TFParGen::Update_Enabling()
+{
+    const bool dhcp = Control("CB_EthConn_En_DHCP_Cable").Checked;
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (size_t i = 0; i < defs.size(); ++i)
+        if (defs[i].Off_With_DHCP) Controls[i].Enabled = !dhcp;
+}
+
+void TFParGen::Show_Settings(const TComm_Settings& s)
+{
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const TParGen_Element* e = defs[i].Element;
+        if (!e) continue;
+        TControl& c = Controls[i];
+        if (auto text = std::get_if<std::string TComm_Settings::*>(&e->Field)) c.Caption = s.**text;
+        else if (auto flag = std::get_if<bool TComm_Settings::*>(&e->Field)) c.Checked = s.**flag;
+        else c.Item_Index = s.*std::get<int TComm_Settings::*>(e->Field);
+    }
+    Update_Enabling();
+}
+
+TComm_Settings TFParGen::Collect() const
+{
+    TComm_Settings s;
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const TParGen_Element* e = defs[i].Element;
+        if (!e) continue;
+        const TControl& c = Controls[i];
+        if (auto text = std::get_if<std::string TComm_Settings::*>(&e->Field)) s.**text = c.Caption;
+        else if (auto flag = std::get_if<bool TComm_Settings::*>(&e->Field)) s.**flag = c.Checked;
+        else s.*std::get<int TComm_Settings::*>(e->Field) = c.Item_Index;
+    }
+    return s;
+}
+
+void TFParGen::FormShow()
+{
+    Modal_Result = TModal_Result::None;
+    TComm_Settings s;
+    TXml_Load load = Load_ParGen(Workspace.File_ParGen, s);
+    if (load.status == TXml_Load::Error) {
+        Message_Box.Show_Error(load.error);
+        return;
+    }
+    Show_Settings(s);
+    Is_Change = false;
+}
+
+void TFParGen::Btn_OKClick()
+{
+    const TComm_Settings s = Collect();
+    const TCheck_Result check = Controllo_Dati(s);
+    if (!check.Ok) {
+        Message_Box.Show_Error(Lang_Strings[check.Message_Index]);
+        return;
+    }
+    if (std::optional<std::string> error = Save_ParGen(s, Workspace.File_ParGen)) {
+        Message_Box.Show_Error(*error);
+        return;
+    }
+    Modal_Result = TModal_Result::OK;
+}
+
+void TFParGen::Btn_CancelClick()
+{
+    if (!Is_Change || Message_Box.Confirm(Lang_Strings[Discard_Question], false) == TAnswer::Yes)
+        Modal_Result = TModal_Result::Cancel;
+}
+
+bool TFParGen::FormCloseQuery()
+{
+    if (Modal_Result == TModal_Result::None) Btn_CancelClick();
+    return Modal_Result != TModal_Result::None;
+}
+
+bool TFParGen::KeyPress(int control, char32_t key)
+{
+    if (key != U'.') return true;
+    const TParGen_Control_Def* from = Def_Of(control, [](Kind k) { return k == Kind::Byte_Edit; });
+    if (!from) return true;
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (size_t i = static_cast<size_t>(control) + 1; i < defs.size(); ++i) {
+        if (defs[i].Kind != Kind::Byte_Edit) continue;
+        if (defs[i].Chain == from->Chain && Controls[i].Visible && Controls[i].Enabled) Focused = static_cast<int>(i);
+        break;
+    }
+    return false;
+}
+
+void TFParGen::On_Change(int control, const std::string& text)
+{
+    const TParGen_Control_Def* d = Def_Of(control, Is_Edit);
+    if (!d) return;
+    std::string value = d->Lower_Case ? Lower_Ascii(text) : text;
+    if (d->Max_Length > 0) value = Limit_Utf16(value, d->Max_Length);
+    TControl& c = Controls[static_cast<size_t>(control)];
+    if (c.Caption == value) return;
+    c.Caption = std::move(value);
+    Is_Change = true;
+}
+
+void TFParGen::On_Change(int control, int item_index)
+{
+    if (!Def_Of(control, [](Kind k) { return k == Kind::Pick_List; })) return;
+    TControl& c = Controls[static_cast<size_t>(control)];
+    if (item_index < 0 || item_index >= static_cast<int>(c.Items.size()) || item_index == c.Item_Index) return;
+    c.Item_Index = item_index;
+    Is_Change = true;
+}
+
+void TFParGen::On_Click(int control, bool checked)
+{
+    if (!Def_Of(control, [](Kind k) { return k == Kind::Check_Box; })) return;
+    Controls[static_cast<size_t>(control)].Checked = checked;
+    Is_Change = true;
+    Update_Enabling();
+}
+
+void TFParGen::FormResize() { Form.Client_Width = Client_Width; }
+
+int TFParGen::FormActivate(int top) { return top < 0 ? 0 : top; }
+
+TWheel_Scroll TFParGen::FormMouseWheel(int wheel_delta, bool over_panels, int lines_per_notch)
+{
+    if (!over_panels) return {false, 0, false};
+    return {true, lines_per_notch < 1 ? 0 : lines_per_notch, wheel_delta > 0};
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comm/UParGen.h"
+#include "comm/UParGen_Fields.h"
+#include "common/UComon_Ui.h"
+#include "common/UComon_Workspace.h"
+#include "language/ULanguage.h"
+
+// What the window does with one turn of the mouse wheel.
+struct TWheel_Scroll {
+    bool Handled;  // false: leave the wheel to the default handling
+    int Lines;     // line steps to scroll the panel group, each ended with an end-of-scroll notification
+    bool Up;
+};
+
+// The window that edits the communication settings of the active configuration.
+class TFParGen {
+public:
+    static constexpr int Client_Width = 460;
+    static constexpr int Client_Height = 700;
+
+    TFParGen(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, IMessage_Box& Message_Box);
+
+    TForm Form;
+    TControl L_SW_Code, L_SW_Desc, Btn_OK, Btn_Cancel;
+    std::array<TControl, ParGen_Panel_Count> Panels;  // in the order of ParGen_Panels
+    std::vector<TControl> Controls;                   // in the order of ParGen_Controls()
+    int Focused = -1;                                 // index in Controls of the field with the focus
+    bool Is_Change = false;
+    TModal_Result Modal_Result = TModal_Result::None;
+
+    // Index in Controls of the control called name, -1 when there is none.
+    static int Control_Index(std::string_view name);
+    TControl& Control(std::string_view name);
+
+    void FormCreate();
+    void Set_Lang();
+    void FormShow();
+    void Btn_OKClick();
+    void Btn_CancelClick();
+    // The close box: true when the window may close (then with the result already set).
+    bool FormCloseQuery();
+    // A key typed into a field; false when the key is discarded.
+    bool KeyPress(int control, char32_t key);
+    // The text of an edit field changed to text (limits and lower case are applied here).
+    void On_Change(int control, const std::string& text);
+    // A pick list moved to item_index.
+    void On_Change(int control, int item_index);
+    // A check box was clicked into the state checked.
+    void On_Click(int control, bool checked);
+    void FormResize();
+    // The top edge to use when the window becomes active with its top edge at top.
+    static int FormActivate(int top);
+    static TWheel_Scroll FormMouseWheel(int wheel_delta, bool over_panels, int lines_per_notch);
+
+    // The record the fields show.
+    TComm_Settings Collect() const;
+    void Show_Settings(const TComm_Settings& s);
+
+private:
+    void Layout_Panels();
+    void Update_Enabling();
+
+    TWorkspace& Workspace;
+    const TLang_Strings& Lang_Strings;
+    IMessage_Box& Message_Box;
+};

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "comm/UParGen_Window.h"
+#include "comm/pargen_fixture.h"
+
+namespace {
+
+class TFake_Message_Box : public IMessage_Box {
+public:
+    std::vector<std::string> Errors, Questions;
+    std::deque<TAnswer> Answers;
+
+    void Show_Error(const std::string& text) override { Errors.push_back(text); }
+    void Show_Warning(const std::string& text) override { Errors.push_back("warning: " + text); }
+    TAnswer Confirm(const std::string& text, bool with_cancel) override
+    {
+        Questions.push_back(text + (with_cancel ? " [with cancel]" : ""));
+        TAnswer a = Answers.empty() ? TAnswer::No : Answers.front();
+        if (!Answers.empty()) Answers.pop_front();
+        return a;
+    }
+};
+
+class ParGen_Window : public testing::Test {
+protected:
+    ParGen_Window() : window(workspace, strings, box)
+    {
+        Load_Default_Strings(strings);
+        workspace.SW_Code = "RO40210";
+        workspace.File_ParGen = dir.File("ParGen.xml");
+        window.FormCreate();
+    }
+
+    int Index(const char* name) { return TFParGen::Control_Index(name); }
+    TControl& C(const char* name) { return window.Control(name); }
+    void Type(const char* name, const std::string& text) { window.On_Change(Index(name), text); }
+    std::string File() { return Read_File(workspace.File_ParGen).value_or("(no file)"); }
+
+    TParGen_Temp_Dir dir;
+    TWorkspace workspace;
+    TLang_Strings strings;
+    TFake_Message_Box box;
+    TFParGen window;
+};
+
+const char* const Off_With_DHCP[] = {
+    "E_PROFINET_IP1", "E_PROFINET_IP2", "E_PROFINET_IP3", "E_PROFINET_IP4", "E_PROFINET_SM1",
+    "E_PROFINET_SM2", "E_PROFINET_SM3", "E_PROFINET_SM4", "E_PROFINET_GAT1", "E_PROFINET_GAT2",
+    "E_PROFINET_GAT3", "E_PROFINET_GAT4", "CB_PROFINET_EN_GAT",
+};
+
+}  // namespace
+
+TEST_F(ParGen_Window, PanelsAreStackedWithCaptionsComposedOnce)
+{
+    const struct { const char* Caption; int Top, Height; } expected[] = {
+        {"1. Ethernet Connection", 0, 206}, {"2.  PROFINET ", 206, 178}, {"3.  RS232 ", 384, 151},
+        {"4.  RS485 1 ", 535, 151}, {"5.  RS485 2 ", 686, 151},
+    };
+    for (size_t p = 0; p < std::size(expected); ++p) {
+        EXPECT_EQ(window.Panels[p].Caption, expected[p].Caption);
+        EXPECT_EQ(window.Panels[p].Top, expected[p].Top) << p;
+        EXPECT_EQ(window.Panels[p].Height, expected[p].Height) << p;
+    }
+    EXPECT_EQ(window.Form.Caption, "Set Communication");
+    EXPECT_EQ(window.L_SW_Code.Caption, "RO40210");
+
+    strings.Set(406, "PROFINET-X");
+    strings.Set(400, "Kommunikation");
+    strings.Set(1130, "Primaerer DNS");
+    strings.Set(420, "Erstes Byte");
+    strings.Set(405, "Abbrechen-Hinweis");
+    window.Set_Lang();
+    EXPECT_EQ(window.Panels[1].Caption, "2.  PROFINET ");
+    EXPECT_EQ(window.Form.Caption, "Kommunikation");
+    EXPECT_EQ(C("L_EthConn_Pri_DNS").Caption, "Primaerer DNS");
+    EXPECT_EQ(C("E_PROFINET_GAT1").Hint, "Erstes Byte");
+    EXPECT_EQ(window.Btn_Cancel.Hint, "Abbrechen-Hinweis");
+}
+
+TEST_F(ParGen_Window, FieldsCarryTheirTextsAndElements)
+{
+    const struct { const char* Name; const char* Caption; const char* Hint; const char* Element; } rows[] = {
+        {"E_EthConn_Device_Name", "", "Insert the Device Name (hostname)", "Eth_Conn_Device_Name"},
+        {"CB_EthConn_En_DHCP_WiFi", "Obtain an IP Address Automatically (DHCP for Wi-Fi Connection)",
+         "Obtain an IP Address Automatically from server DHCP for the connection via Wi-Fi", "Eth_Conn_DHCP_WiFi"},
+        {"E_EthConn_Pri_DNS_IP1", "8", "Insert First byte of Primary DNS", "Eth_Conn_Primary_DNS1"},
+        {"E_EthConn_Sec_DNS_IP4", "4", "Insert Fourth byte of Secondary DNS", "Eth_Conn_Secondary_DNS4"},
+        {"E_PROFINET_IP4", "10", "Insert fourth byte of IP Address", "PROFINET_IP4"},
+        {"E_PROFINET_SM1", "255", "Insert first byte of SubNet Mask", "PROFINET_SM1"},
+        {"CB_PROFINET_EN_GAT", "GATEWAY", "Enable/disable the Default Gateway", "PROFINET_EN_GAT"},
+        {"E_PROFINET_GAT3", "0", "Insert third byte of Default Gateway", "PROFINET_GAT3"},
+        {"E_PROFINET_Num_Byte", "1439", "Number of PROFINET Bytes used. From 1 to 1439", "PROFINET_NUM_BYTES"},
+        {"CB_RS232_Enable", "Enable RS232", "Enable/Disable the RS232 port", "RS232_ENABLE"},
+        {"CB_RS485_1_Parity", "", "Select the Parity of RS485 1 Port (Default NONE)", "RS485_1_PARITY"},
+        {"CB_RS485_2_Stop_Bits", "", "Select the Stop Bits of RS485 2 Port (Default 1)", "RS485_2_STOP_BITS"},
+        {"L_RS485_2_Baud", "Baudrate", "", nullptr},
+        {"L_PROFINET_IP_Dot3", ".", "", nullptr},
+    };
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (const auto& r : rows) {
+        const int i = Index(r.Name);
+        ASSERT_GE(i, 0) << r.Name;
+        EXPECT_EQ(window.Controls[i].Caption, r.Caption) << r.Name;
+        EXPECT_EQ(window.Controls[i].Hint, r.Hint) << r.Name;
+        EXPECT_EQ(defs[i].Element, r.Element ? Find_ParGen_Element(r.Element) : nullptr) << r.Name;
+    }
+    // Every element has exactly one field.
+    for (const TParGen_Element& e : ParGen_Elements)
+        EXPECT_EQ(std::count_if(defs.begin(), defs.end(), [&](const TParGen_Control_Def& d) { return d.Element == &e; }), 1)
+            << e.Name;
+    EXPECT_EQ(C("CB_RS485_1_Baud").Items, (std::vector<std::string>{"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}));
+    EXPECT_EQ(C("CB_RS232_Stop_Bits").Items, (std::vector<std::string>{"1 bit", "2 bits"}));
+}
+
+TEST_F(ParGen_Window, ShowWithoutFileGivesDefaultsAndNoChange)
+{
+    Type("E_PROFINET_IP1", "1");
+    window.FormShow();
+    EXPECT_TRUE(box.Errors.empty());
+    EXPECT_FALSE(window.Is_Change);
+    EXPECT_EQ(window.Collect(), TComm_Settings{});
+    EXPECT_TRUE(C("CB_RS485_2_Enable").Checked);
+    EXPECT_EQ(C("CB_RS232_Baud").Item_Index, 2);
+    EXPECT_EQ(C("E_PROFINET_IP1").Caption, "192");
+}
+
+TEST_F(ParGen_Window, DhcpOverCableGreysTheProfinetAddressOnly)
+{
+    const int dhcp = Index("CB_EthConn_En_DHCP_Cable");
+    for (bool on : {true, false}) {
+        window.On_Click(dhcp, on);
+        for (size_t i = 0; i < window.Controls.size(); ++i) {
+            const std::string& name = ParGen_Controls()[i].Name;
+            const bool greyable = std::find(std::begin(Off_With_DHCP), std::end(Off_With_DHCP), name) != std::end(Off_With_DHCP);
+            EXPECT_EQ(window.Controls[i].Enabled, !(on && greyable)) << name << " dhcp " << on;
+        }
+    }
+    // The state in the file counts at every showing, and OK still checks the greyed address.
+    dir.Write("ParGen.xml", "<Par_Gen><Eth_Conn_DHCP_Cable>1</Eth_Conn_DHCP_Cable><PROFINET_IP1>256</PROFINET_IP1></Par_Gen>");
+    window.FormShow();
+    EXPECT_FALSE(C("E_PROFINET_SM4").Enabled);
+    EXPECT_TRUE(C("E_PROFINET_Name_Station").Enabled);
+    window.Btn_OKClick();
+    EXPECT_EQ(box.Errors, std::vector<std::string>{"Error PROFINET!! IP Address 1 must be between 0 and 255"});
+    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+}
+
+TEST_F(ParGen_Window, DotMovesAlongItsChainAndIsAlwaysDiscarded)
+{
+    const struct { const char* From; const char* To; } cases[] = {
+        {"E_EthConn_Pri_DNS_IP1", "E_EthConn_Pri_DNS_IP2"}, {"E_EthConn_Pri_DNS_IP4", "E_EthConn_Sec_DNS_IP1"},
+        {"E_EthConn_Sec_DNS_IP4", nullptr},                 {"E_PROFINET_IP3", "E_PROFINET_IP4"},
+        {"E_PROFINET_IP4", "E_PROFINET_SM1"},               {"E_PROFINET_SM4", "E_PROFINET_GAT1"},
+        {"E_PROFINET_GAT4", nullptr},
+    };
+    for (const auto& c : cases) {
+        window.Focused = Index(c.From);
+        EXPECT_FALSE(window.KeyPress(Index(c.From), U'.')) << c.From;
+        EXPECT_EQ(window.Focused, c.To ? Index(c.To) : Index(c.From)) << c.From;
+        EXPECT_TRUE(window.KeyPress(Index(c.From), U'a')) << c.From;
+    }
+    // A next field that cannot take the focus keeps it where it is.
+    C("E_PROFINET_GAT1").Visible = false;
+    window.Focused = Index("E_PROFINET_SM4");
+    EXPECT_FALSE(window.KeyPress(window.Focused, U'.'));
+    EXPECT_EQ(window.Focused, Index("E_PROFINET_SM4"));
+    // Outside the byte fields a dot is an ordinary character.
+    EXPECT_TRUE(window.KeyPress(Index("E_PROFINET_Name_Station"), U'.'));
+}
+
+TEST_F(ParGen_Window, EditLimitsAndLowerCase)
+{
+    const std::string e_acute = "\xC3\xA9", clef = "\xF0\x9D\x84\x9E";  // one and two UTF-16 code units
+    std::string many_acute, expected_acute;
+    for (int i = 0; i < 32; ++i) many_acute += e_acute;
+    for (int i = 0; i < 31; ++i) expected_acute += e_acute;
+    const struct { const char* Field; std::string Typed, Shown; } cases[] = {
+        {"E_PROFINET_Name_Station", "PLC-Unit.A", "plc-unit.a"},
+        {"E_PROFINET_Name_Station", "abcdefghijklmnop", "abcdefghijklmno"},
+        {"E_PROFINET_Name_Station", "abcdefghijklmn" + clef, "abcdefghijklmn"},
+        {"E_EthConn_Device_Name", many_acute, expected_acute},
+        {"E_EthConn_Device_Name", "Host-A", "Host-A"},
+        {"E_PROFINET_Num_Byte", std::string(40, '9'), std::string(40, '9')},
+        {"E_PROFINET_IP1", "AbC", "AbC"},
+    };
+    for (const auto& c : cases) {
+        Type(c.Field, c.Typed);
+        EXPECT_EQ(C(c.Field).Caption, c.Shown) << c.Field << " " << c.Typed;
+    }
+    EXPECT_TRUE(window.Is_Change);
+}
+
+TEST_F(ParGen_Window, OkSavesOnlyAValidRecord)
+{
+    window.FormShow();
+    Type("E_PROFINET_IP2", "abc");
+    Type("E_PROFINET_Num_Byte", "0");
+    window.Btn_OKClick();
+    EXPECT_EQ(box.Errors, std::vector<std::string>{"Error PROFINET!! IP Address 2 must be between 0 and 255"});
+    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+    EXPECT_EQ(C("E_PROFINET_IP2").Caption, "abc");
+    EXPECT_FALSE(File_Exists(workspace.File_ParGen));
+
+    // Fields that are not checked are saved as they stand: gateway bytes with the gateway off, the
+    // lists of a disabled port, the Wi-Fi flag (which is never read back).
+    box.Errors.clear();
+    Type("E_PROFINET_IP2", "168");
+    Type("E_PROFINET_Num_Byte", "1439");
+    Type("E_PROFINET_GAT1", "abc");
+    window.On_Click(Index("CB_RS232_Enable"), false);
+    window.On_Change(Index("CB_RS232_Parity"), 2);
+    window.On_Click(Index("CB_EthConn_En_DHCP_WiFi"), true);
+    window.Btn_OKClick();
+    EXPECT_TRUE(box.Errors.empty());
+    EXPECT_EQ(window.Modal_Result, TModal_Result::OK);
+    const std::string file = File();
+    for (const char* part : {"<PROFINET_GAT1>abc</PROFINET_GAT1>", "<RS232_ENABLE>0</RS232_ENABLE>",
+                             "<RS232_PARITY>EVEN</RS232_PARITY>", "<Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi>"})
+        EXPECT_NE(file.find(part), std::string::npos) << part;
+    EXPECT_TRUE(window.FormCloseQuery());
+    EXPECT_TRUE(box.Questions.empty());
+
+    window.FormShow();
+    EXPECT_FALSE(C("CB_EthConn_En_DHCP_WiFi").Checked);
+    EXPECT_EQ(C("E_PROFINET_GAT1").Caption, "abc");
+    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+}
+
+TEST_F(ParGen_Window, WriteFailureKeepsTheWindowOpen)
+{
+    workspace.File_ParGen = Join_Path(dir.File("gone"), "ParGen.xml");
+    window.FormShow();
+    window.Btn_OKClick();
+    ASSERT_EQ(box.Errors.size(), 1u);
+    EXPECT_NE(box.Errors[0].find("ParGen.xml"), std::string::npos);
+    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+}
+
+TEST_F(ParGen_Window, MalformedFileIsReportedAndFieldsStay)
+{
+    dir.Write("ParGen.xml", "<Par_Gen><PROFINET_IP1>10</PROFINET_IP1></Par_Gen>");
+    window.FormShow();
+    Type("E_PROFINET_IP2", "77");
+    dir.Write("ParGen.xml", "<Par_Gen><PROFINET_IP1>11</PROFINET_IP1>");
+    window.FormShow();
+    ASSERT_EQ(box.Errors.size(), 1u);
+    EXPECT_NE(box.Errors[0].find("ParGen.xml"), std::string::npos);
+    EXPECT_EQ(C("E_PROFINET_IP1").Caption, "10");
+    EXPECT_EQ(C("E_PROFINET_IP2").Caption, "77");
+}
+
+TEST_F(ParGen_Window, DiscardingChangesAsksFirst)
+{
+    dir.Write("ParGen.xml", "<Par_Gen><PROFINET_IP1>10</PROFINET_IP1></Par_Gen>");
+    const std::string before = File();
+    window.FormShow();
+    window.Btn_CancelClick();
+    EXPECT_EQ(window.Modal_Result, TModal_Result::Cancel);
+    EXPECT_TRUE(box.Questions.empty());
+
+    const std::string question = "Do you want to exit without saving changes?";
+    for (bool close_box : {false, true}) {
+        window.FormShow();
+        Type("E_PROFINET_IP1", "12");
+        box.Answers = {TAnswer::No, TAnswer::Yes};
+        box.Questions.clear();
+        auto try_close = [&] {
+            if (close_box) return window.FormCloseQuery();
+            window.Btn_CancelClick();
+            return window.Modal_Result != TModal_Result::None;
+        };
+        EXPECT_FALSE(try_close()) << close_box;
+        EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+        EXPECT_TRUE(try_close()) << close_box;
+        EXPECT_EQ(window.Modal_Result, TModal_Result::Cancel);
+        EXPECT_EQ(box.Questions, (std::vector<std::string>{question, question}));
+    }
+    EXPECT_EQ(File(), before);
+    window.FormShow();
+    EXPECT_EQ(C("E_PROFINET_IP1").Caption, "10");
+    EXPECT_FALSE(window.Is_Change);
+}
+
+TEST(ParGen_Window_Rules, WheelResizeAndActivate)
+{
+    const struct { int Delta; bool Over; int Lines_Per_Notch; TWheel_Scroll Expected; } wheel[] = {
+        {120, true, 3, {true, 3, true}}, {-120, true, 3, {true, 3, false}},
+        {120, true, 0, {true, 0, true}}, {-120, false, 3, {false, 0, false}},
+    };
+    for (const auto& w : wheel) {
+        TWheel_Scroll r = TFParGen::FormMouseWheel(w.Delta, w.Over, w.Lines_Per_Notch);
+        EXPECT_EQ(r.Handled, w.Expected.Handled);
+        EXPECT_EQ(r.Lines, w.Expected.Lines);
+        if (r.Lines > 0) {
+            EXPECT_EQ(r.Up, w.Expected.Up);
+        }
+    }
+    EXPECT_EQ(TFParGen::FormActivate(-30), 0);
+    EXPECT_EQ(TFParGen::FormActivate(40), 40);
+}
