@@ -1,0 +1,47 @@
+#include <iostream>
+#include <string>
+
+#include "cli/Cli_Command.h"
+#include "comm/UParGen.h"
+#include "nmea/UNMEA_0183_Set_Access.h"
+
+namespace {
+
+// The window's error boxes become lines on standard error; nothing here asks a question.
+class TStderr_Box : public IMessage_Box {
+public:
+    void Show_Error(const std::string& text) override { std::cerr << text << "\n"; }
+    void Show_Warning(const std::string& text) override { std::cerr << text << "\n"; }
+    TAnswer Confirm(const std::string&, bool) override { return TAnswer::No; }
+};
+
+// The checks the two windows run on OK, on the files of the configuration.
+int Run_Check(TCli_Context& context)
+{
+    if (!context.Args.empty()) return Cli_Usage_Error("check: unexpected argument '" + context.Args[0] + "'");
+    TComm_Settings settings;
+    const TXml_Load load = Load_ParGen(context.Workspace.File_ParGen, settings);
+    // The access table's opening reads the same file and would fail on it again.
+    if (load.status == TXml_Load::Error) return Cli_Failure(load.error);
+    bool failed = false;
+    if (const TCheck_Result r = Controllo_Dati(settings); !r.Ok) {
+        std::cerr << context.Lang_Strings[r.Message_Index] << "\n";
+        failed = true;
+    }
+    TStderr_Box box;
+    TRow_Clipboard clipboard;
+    TFNMEA_0183_Set_Access access(context.Workspace, context.Lang_Strings, clipboard, box);
+    access.FormCreate();
+    if (!access.FormShow() || !access.Controllo_dati()) failed = true;
+    return failed ? Exit_Failure : Exit_Ok;
+}
+
+const TCli_Registrar Register_Check({
+    "check",
+    "",
+    "validate ParGen.xml and NMEA_0183_Set_Access.xml of the configuration as the windows do on OK",
+    Run_Check,
+    true,
+});
+
+}  // namespace
