@@ -1,10 +1,39 @@
 #include "cli/Cli_Workspace.h"
 
+#include <iostream>
+
+#include "app/UProject_Folder.h"
+#include "app/UTesseleFirmWare_Startup.h"
 #include "common/UComon_Files.h"
 
-int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool)
+namespace {
+
+constexpr int Msg_Project_Not_Valid = 18;
+
+// The folder as the configurator keeps Exe_Dir: without a trailing separator.
+std::string Without_Trailing_Separator(std::string dir)
 {
-    context.Workspace.Exe_Dir = dir.empty() ? Executable_Dir() : dir;
-    Load_Default_Strings(context.Lang_Strings);
+    while (dir.size() > 1 && (dir.back() == '/' || dir.back() == Path_Sep)) dir.pop_back();
+    return dir;
+}
+
+}  // namespace
+
+int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs_project)
+{
+    const std::string& project = context.Project_Option;
+    if (!project.empty() && !Project_Name_Allowed(project))
+        return Cli_Usage_Error("--project: '" + project + "' is not a configuration name");
+    const std::string exe_dir = dir.empty() ? Executable_Dir() : Without_Trailing_Separator(dir);
+    if (!Dir_Exists(exe_dir)) return Cli_Failure("ro40210: workspace folder '" + exe_dir + "' does not exist");
+
+    TWorkspace& ws = context.Workspace;
+    const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir);
+    if (settings.status == TXml_Load::Error) std::cerr << "ro40210: " << settings.error << "; using the defaults\n";
+    if (!project.empty()) {
+        if (Dir_Exists(Join_Path(ws.Projects_Dir, project))) Activate_Project(ws, project);
+        else Deactivate_Project(ws);
+    }
+    if (needs_project && ws.Project_Dir.empty()) return Cli_Failure(context.Lang_Strings[Msg_Project_Not_Valid]);
     return Exit_Ok;
 }
