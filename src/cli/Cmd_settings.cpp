@@ -1,0 +1,41 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Cli_Command.h"
+#include "comm/UParGen_Assign.h"
+
+namespace {
+
+// Without arguments lists ParGen.xml; with ELEMENT=VALUE arguments changes it as the window's OK would.
+int Run_Settings(TCli_Context& context)
+{
+    std::vector<TParGen_Assignment> changes(context.Args.size());
+    for (size_t i = 0; i < context.Args.size(); ++i)
+        if (std::optional<std::string> wrong = Parse_ParGen_Assignment(context.Args[i], changes[i]))
+            return Cli_Usage_Error("settings: " + *wrong);
+
+    const std::string& path = context.Workspace.File_ParGen;
+    TComm_Settings settings;
+    if (const TXml_Load load = Load_ParGen(path, settings); load.status == TXml_Load::Error) return Cli_Failure(load.error);
+    if (changes.empty()) {
+        std::cout << ParGen_Listing(settings);
+        return Exit_Ok;
+    }
+    for (const TParGen_Assignment& c : changes) Set_Element_Text(settings, *c.Element, c.Text);
+    if (const TCheck_Result check = Controllo_Dati(settings); !check.Ok)
+        return Cli_Failure(context.Lang_Strings[check.Message_Index]);
+    if (std::optional<std::string> error = Save_ParGen(settings, path)) return Cli_Failure(*error);
+    return Exit_Ok;
+}
+
+const TCli_Registrar Register_Settings({
+    "settings",
+    "[ELEMENT=VALUE ...]",
+    "print the communication settings (ParGen.xml) of the configuration, or change the elements given "
+    "(flags 1 or 0, lists by item text), saving only when the settings pass the window's checks",
+    Run_Settings,
+    true,
+});
+
+}  // namespace
