@@ -63,8 +63,10 @@ public:
     };
     void Address_Row(const TAddress& a)
     {
-        if (a.Check_Element) Add_Check(a.Left_Name, a.Left_Text, a.Check_Hint, a.Check_Element, Label_Width).Off_With_DHCP = a.Off_With_DHCP;
-        else Add_Label(a.Left_Name, a.Left_Text);
+        if (a.Check_Element)
+            Add_Check(a.Left_Name, a.Left_Text, a.Check_Hint, a.Check_Element, Label_Width).Off_With_DHCP = a.Off_With_DHCP;
+        else
+            Add_Label(a.Left_Name, a.Left_Text);
         const TParGen_Element* first = Find_ParGen_Element(a.First_Element);
         for (int b = 0; b < 4; ++b) {
             if (b > 0) {
