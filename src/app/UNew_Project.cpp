@@ -66,6 +66,8 @@ void TFNew_Project::Btn_OKClick()
     Modal_Result = TModal_Result::OK;
 }
 
+void TFNew_Project::Btn_CancelClick() { Modal_Result = TModal_Result::Cancel; }
+
 void TFNew_Project::E_New_ProjKeyPress(char Key)
 {
     if (Key == '\r') Btn_OKClick();

@@ -23,6 +23,7 @@ public:
     void FormCreate();
     void FormShow();
     void Btn_OKClick();
+    void Btn_CancelClick();
     void E_New_ProjKeyPress(char Key);
     void Set_Lang();
 

@@ -54,6 +54,7 @@ void TFOpenConf::FormCreate()
 
 void TFOpenConf::FormShow()
 {
+    Modal_Result = TModal_Result::None;
     Load_Existing_Configuration();
     ListBox1.Items = SL;
     const int found = Search_Open_Conf(Active_Folder_Name(Workspace));
@@ -66,6 +67,10 @@ void TFOpenConf::ListBox1Click()
     const int i = ListBox1.Item_Index;
     if (i >= 0 && i < static_cast<int>(ListBox1.Items.size())) Name_Conf = ListBox1.Items[static_cast<size_t>(i)];
 }
+
+void TFOpenConf::Btn_OKClick() { Modal_Result = TModal_Result::OK; }
+
+void TFOpenConf::Btn_CancelClick() { Modal_Result = TModal_Result::Cancel; }
 
 void TFOpenConf::Load_Existing_Configuration() { SL = List_Configurations(Workspace.Projects_Dir); }
 

@@ -20,11 +20,15 @@ public:
 
     TForm Form;
     TControl L_SW_Code, L_SW_Desc, Label1, ListBox1, Btn_OK, Btn_Cancel;
+    TModal_Result Modal_Result = TModal_Result::None;
 
     void FormCreate();
     void FormShow();
     // After the user selected ListBox1.Item_Index.
     void ListBox1Click();
+    // No check is made: OK and Cancel only close the window.
+    void Btn_OKClick();
+    void Btn_CancelClick();
     void Load_Existing_Configuration();
     // Position in SL of the first name equal to snc ignoring the case of a-z, or -1.
     int Search_Open_Conf(const std::string& snc) const;

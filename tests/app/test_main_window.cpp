@@ -277,7 +277,8 @@ TEST_F(Main_Window, NewAndOpenConfigurationUpdateTheHeader)
         EXPECT_EQ(Open_Conf.Name_Conf, "Plant A");  // the active one is preselected
         Open_Conf.ListBox1.Item_Index = 0;
         Open_Conf.ListBox1Click();
-        return TModal_Result::OK;
+        Open_Conf.Btn_OKClick();
+        return Open_Conf.Modal_Result;
     };
     Main.Btn_Click(&Main.Btn_Open);
     EXPECT_EQ(W.Project_Dir, Join_Path(Projects(), "Other"));
