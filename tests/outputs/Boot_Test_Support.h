@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/UComon_Ui.h"
+#include "platform/Echo_Client.h"
+#include "platform/Process_Launcher.h"
+
+// Time moves only when the logic waits.
+struct TFake_Time : IClock, IEvent_Pump {
+    uint64_t now = 1000;
+    std::function<void()> During_Wait;  // runs inside each wait, as a user click would
+    uint64_t Now_Ms() override { return now; }
+    void Process_Events(int wait_ms) override
+    {
+        now += static_cast<uint64_t>(wait_ms);
+        if (During_Wait) During_Wait();
+    }
+};
+
+// Answers each echo as scripted: a reply of Bytes after Delay_Ms, or none (Silent); echoes past the
+// script repeat its last entry.
+struct TEcho_Answer {
+    bool Silent = false;
+    uint64_t Delay_Ms = 0;
+    int Bytes = 24;
+};
+inline const TEcho_Answer Answered{};
+inline const TEcho_Answer Silent{true};
+
+class TScripted_Echo : public IEcho_Client {
+public:
+    TScripted_Echo(TFake_Time& time, std::vector<TEcho_Answer> script, bool usable = true)
+        : time_(time), script_(std::move(script)), usable_(usable)
+    {
+    }
+    std::vector<std::string> Hosts, Data;
+    std::vector<unsigned> Sequences;
+
+    bool Send(const std::string& host, const std::string& data, unsigned sequence) override
+    {
+        if (!usable_) return false;
+        Hosts.push_back(host);
+        Data.push_back(data);
+        Sequences.push_back(sequence);
+        size_t k = std::min(Hosts.size(), script_.size()) - 1;
+        current_ = script_[k];
+        sent_at_ = time_.now;
+        return true;
+    }
+    std::optional<int> Poll() override
+    {
+        if (current_.Silent || time_.now < sent_at_ + current_.Delay_Ms) return std::nullopt;
+        current_.Silent = true;  // one reply per request
+        return current_.Bytes;
+    }
+
+private:
+    TFake_Time& time_;
+    std::vector<TEcho_Answer> script_;
+    bool usable_;
+    TEcho_Answer current_{true};
+    uint64_t sent_at_ = 0;
+};
+
+// Records the programs started; each ends at once.
+struct TFake_Launcher : IProcess_Launcher {
+    struct TStart {
+        std::string Program, Arguments;
+        bool Show;
+    };
+    std::vector<TStart> Started;
+    struct TEnded : IRunning_Process {
+        bool Has_Exited() override { return true; }
+    };
+    std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) override
+    {
+        Started.push_back({program, arguments, show});
+        return std::make_unique<TEnded>();
+    }
+};

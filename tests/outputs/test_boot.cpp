@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "Build_Settings.h"
+#include "outputs/Boot_Test_Support.h"
+#include "outputs/Outputs_Test_Support.h"
+#include "outputs/UBoot.h"
+#include "outputs/UBoot_Job.h"
+
+namespace {
+
+class Boot : public testing::Test {
+protected:
+    TTemp_Folder dir;
+    TWorkspace ws = Project_Workspace(dir);
+    TLang_Strings texts;
+    TFake_Time time;
+    TFake_Message_Box boxes;
+    TFake_Launcher launcher;
+    std::unique_ptr<TScripted_Echo> echo = std::make_unique<TScripted_Echo>(time, std::vector<TEcho_Answer>{Answered});
+    std::unique_ptr<TFBoot> boot;
+
+    void SetUp() override
+    {
+        Load_Default_Strings(texts);
+        ws.Last_IP_Address = "127.0.0.1";
+        Make_Window();
+    }
+    void Make_Window()
+    {
+        boot = std::make_unique<TFBoot>(ws, texts, TBoot_Services{*echo, time, time, time, boxes, launcher});
+        boot->FormShow();
+    }
+    void Script(std::vector<TEcho_Answer> answers, bool usable = true)
+    {
+        echo = std::make_unique<TScripted_Echo>(time, std::move(answers), usable);
+        Make_Window();
+    }
+    void Address(const std::vector<std::string>& parts)
+    {
+        boot->E_IP1.Caption = parts[0];
+        boot->E_IP2.Caption = parts[1];
+        boot->E_IP3.Caption = parts[2];
+        boot->E_IP4.Caption = parts[3];
+    }
+    std::string Job_Path() const { return dir / "Ethernet_Update.xml"; }
+};
+
+std::vector<std::string> Edits(const TFBoot& b)
+{
+    return {b.E_IP1.Caption, b.E_IP2.Caption, b.E_IP3.Caption, b.E_IP4.Caption};
+}
+
+// Every element of the tree as "path=text" in document order; "!attributes" marks an element that has any.
+void Flatten(pugi::xml_node node, const std::string& path, std::vector<std::string>& out)
+{
+    for (pugi::xml_node e : node.children()) {
+        if (e.type() != pugi::node_element) continue;
+        std::string p = path + "/" + e.name();
+        if (e.first_attribute()) out.push_back(p + "!attributes");
+        if (e.first_child() && e.first_child().type() == pugi::node_element) Flatten(e, p, out);
+        else out.push_back(p + "=" + e.text().get());
+    }
+}
+
+std::vector<std::string> Operation(bool firmware, const std::string& file, bool read_back, bool goto_app_after)
+{
+    const std::string o = "/Ethernet_Update/Operations/Operation/";
+    return {o + "Ope_Protection_Enabled=",
+            o + "Ope_GoToBoot_Before=0",
+            o + "Ope_GoToApp_Before=0",
+            o + "Ope_IP_Address=",
+            o + "Ope_Port=2008",
+            o + "Ope_Port_Sec=2007",
+            o + "Ope_Erase_Memory=0",
+            o + "Ope_FileName=" + file,
+            o + "Ope_Start_Address=" + (firmware ? "0x8000" : "0x68000"),
+            o + "Ope_Memory_Type=0",
+            o + "Ope_Bank_Type=" + (firmware ? "1" : "2"),
+            o + "Ope_Read_Back=" + (read_back ? "1" : "0"),
+            o + "Ope_Write_CSS=" + (firmware ? "1" : "0"),
+            o + "Ope_Address_CSS=" + (firmware ? "0x78100" : "0x50100"),
+            o + "Ope_Command_CSS=0x0B",
+            o + "Ope_GoToApp_After=" + (goto_app_after ? "1" : "0")};
+}
+
+}  // namespace
+
+TEST_F(Boot, FormShowTakesTheWorkspace)
+{
+    ws.Last_IP_Address = "10.0.0.7";
+    ws.Update_Option = 2;
+    ws.Read_Back = false;
+    boot->FormShow();
+    EXPECT_EQ(Edits(*boot), (std::vector<std::string>{"10", "0", "0", "7"}));
+    EXPECT_EQ(boot->CB_Update_Options.Items, (std::vector<std::string>{texts[815], texts[816], texts[817]}));
+    EXPECT_EQ(boot->CB_Update_Options.Item_Index, 2);
+    EXPECT_FALSE(boot->CB_Update_Option_Read_Back.Checked);
+    EXPECT_EQ(boot->Focused, &boot->E_IP1);
+    EXPECT_EQ(boot->Form.Caption, texts[802]);
+    EXPECT_EQ(boot->E_IP3.Hint, texts[823]);
+    EXPECT_EQ(boot->L_SW_Code.Caption, "RO40210");
+    EXPECT_EQ(boot->Form.Client_Width, 449);
+    EXPECT_EQ(boot->Form.Client_Height, 69 + 49 + 72 + 40);
+    EXPECT_EQ(boot->P_Button.Top, 69 + 49 + 72);
+}
+
+TEST_F(Boot, AnAddressThatDoesNotParseLeavesTheEdits)
+{
+    for (const char* stored : {"10.0.7", "", "1.2.3.256"}) {
+        ws.Last_IP_Address = "10.0.0.7";
+        boot->FormShow();
+        ws.Last_IP_Address = stored;
+        boot->FormShow();
+        EXPECT_EQ(Edits(*boot), (std::vector<std::string>{"10", "0", "0", "7"})) << stored;
+    }
+    ws.Last_IP_Address = "1.2";
+    TFBoot fresh(ws, texts, TBoot_Services{*echo, time, time, time, boxes, launcher});
+    fresh.FormShow();
+    EXPECT_EQ(Edits(fresh), (std::vector<std::string>{"0", "0", "0", "0"}));
+}
+
+TEST_F(Boot, DotMovesToTheNextEditAndIsNotEntered)
+{
+    TControl* edits[] = {&boot->E_IP1, &boot->E_IP2, &boot->E_IP3, &boot->E_IP4};
+    for (int i = 0; i < 4; ++i) {
+        boot->Focused = edits[i];
+        EXPECT_FALSE(boot->KeyPress(*edits[i], '.'));
+        EXPECT_EQ(boot->Focused, edits[i < 3 ? i + 1 : 3]) << i;
+        EXPECT_TRUE(boot->KeyPress(*edits[i], '7'));
+        EXPECT_TRUE(boot->KeyPress(*edits[i], ' '));
+    }
+    boot->E_IP3.Enabled = false;
+    boot->Focused = &boot->E_IP2;
+    EXPECT_FALSE(boot->KeyPress(boot->E_IP2, '.'));
+    EXPECT_EQ(boot->Focused, &boot->E_IP2);
+}
+
+TEST_F(Boot, ReachabilityCheck)
+{
+    struct Case {
+        const char* what;
+        std::vector<TEcho_Answer> script;
+        bool result;
+        int ping_res;
+        size_t echoes;
+    } cases[] = {
+        {"answered twice", {Answered}, true, 1, 2},
+        {"answered late but within 400 ms", {TEcho_Answer{false, 390}}, true, 1, 2},
+        {"answered, silent, answered", {Answered, Silent, Answered}, true, 1, 3},
+        {"replies without data", {TEcho_Answer{false, 100, 0}}, false, 2, 51},
+        {"answered once, then silent", {Answered, Silent}, false, 2, 14},
+        {"silent for 5 s", {Silent}, false, 2, 13},
+        {"reply after the 400 ms", {TEcho_Answer{false, 420}}, false, 2, 13},
+    };
+    for (const Case& c : cases) {
+        Script(c.script);
+        Address({"127", "0", "0", "1"});
+        const uint64_t start = time.now;
+        EXPECT_EQ(boot->Send_Ping(), c.result) << c.what;
+        EXPECT_EQ(boot->ping_res, c.ping_res) << c.what;
+        EXPECT_EQ(echo->Hosts.size(), c.echoes) << c.what;
+        EXPECT_EQ(echo->Hosts.front(), "127.0.0.1");
+        EXPECT_EQ(echo->Data.front(), "abcdefghijklmnopqrstuvwa");
+        EXPECT_EQ(echo->Sequences.front(), 0u);
+        if (!c.result) {
+            EXPECT_GT(time.now - start, 5000u) << c.what;
+        }
+        EXPECT_LT(time.now - start, 5000u + 420u) << c.what;
+    }
+}
+
+TEST_F(Boot, UnusableAddressFailsAtOnce)
+{
+    Script({Answered}, false);
+    boot->ping_res = 7;
+    EXPECT_FALSE(boot->Send_Ping());
+    EXPECT_EQ(boot->ping_res, 0);
+}
+
+TEST_F(Boot, UpdateRunsTheToolAfterAnAnsweredCheck)
+{
+    ws.Last_IP_Address = "127.0.0.9";
+    Address({"127", "0", "0", "1"});
+    boot->CB_Update_Options.Item_Index = 1;
+    boot->CB_Update_Option_Read_Back.Checked = false;
+    boot->Btn_UpdateClick();
+    EXPECT_TRUE(boxes.Errors.empty());
+    EXPECT_TRUE(boxes.Warnings.empty());
+    EXPECT_EQ(ws.Last_IP_Address, "127.0.0.1");
+    EXPECT_EQ(ws.Update_Option, 1);
+    EXPECT_FALSE(ws.Read_Back);
+    EXPECT_TRUE(File_Exists(Job_Path()));
+    ASSERT_EQ(launcher.Started.size(), 1u);
+    EXPECT_EQ(launcher.Started[0].Program, Join_Path(ws.Exe_Dir, Update_Tool_Name));
+    EXPECT_EQ(launcher.Started[0].Arguments, "");
+    EXPECT_TRUE(launcher.Started[0].Show);
+    EXPECT_TRUE(boot->Btn_Update.Enabled);
+    EXPECT_FALSE(boot->Busy);
+}
+
+TEST_F(Boot, FailedChecksChangeNothing)
+{
+    struct Case {
+        std::vector<TEcho_Answer> script;
+        bool usable;
+        bool warning;  // 836 as a warning, else 837 as an error
+    } cases[] = {
+        {{Silent}, true, true},
+        {{Answered, Silent}, true, true},
+        {{Answered}, false, false},
+    };
+    for (const Case& c : cases) {
+        Script(c.script, c.usable);
+        ws.Last_IP_Address = "127.0.0.9";
+        Address({"127", "0", "0", "1"});
+        boot->CB_Update_Options.Item_Index = 2;
+        boxes = TFake_Message_Box{};
+        boot->Btn_UpdateClick();
+        EXPECT_EQ(boxes.Warnings, c.warning ? std::vector<std::string>{texts[836]} : std::vector<std::string>{});
+        EXPECT_EQ(boxes.Errors, c.warning ? std::vector<std::string>{} : std::vector<std::string>{texts[837]});
+        EXPECT_EQ(ws.Last_IP_Address, "127.0.0.9");
+        EXPECT_EQ(ws.Update_Option, 0);
+        EXPECT_FALSE(File_Exists(Job_Path()));
+        EXPECT_TRUE(launcher.Started.empty());
+    }
+}
+
+TEST_F(Boot, JobFileThatCannotBeWrittenStartsNoTool)
+{
+    ws.Exe_Dir = dir / "missing";
+    Address({"127", "0", "0", "1"});
+    boot->Btn_UpdateClick();
+    EXPECT_EQ(boxes.Errors.size(), 1u);
+    EXPECT_TRUE(launcher.Started.empty());
+}
+
+TEST_F(Boot, SecondClickDuringTheCheckStartsNothing)
+{
+    Script({Silent, Answered});
+    Address({"127", "0", "0", "1"});
+    int clicks = 0;
+    time.During_Wait = [&] {
+        if (clicks++ == 0) boot->Btn_UpdateClick();
+        EXPECT_TRUE(boot->Busy);
+        EXPECT_FALSE(boot->Btn_Update.Enabled);
+    };
+    boot->Btn_UpdateClick();
+    time.During_Wait = nullptr;
+    EXPECT_EQ(echo->Hosts.size(), 3u);
+    EXPECT_EQ(launcher.Started.size(), 1u);
+    EXPECT_TRUE(boot->Btn_Update.Enabled);
+}
+
+TEST_F(Boot, JobTreeForEachOption)
+{
+    const std::string firmware = Join_Path(ws.Master_Dir, "Vez40210.sim");
+    const std::string bank = Join_Path(Join_Path(ws.Project_Dir, "bin"), "bank.bin");
+    struct Case {
+        int option;
+        bool read_back;
+        std::vector<std::vector<std::string>> operations;
+    } cases[] = {
+        {0, true, {Operation(true, firmware, true, false), Operation(false, bank, true, true)}},
+        {1, false, {Operation(true, firmware, false, true)}},
+        {2, true, {Operation(false, bank, true, true)}},
+    };
+    for (const Case& c : cases) {
+        Address({" 192", "168 ", "2", "<&>"});
+        boot->CB_Update_Options.Item_Index = c.option;
+        boot->CB_Update_Option_Read_Back.Checked = c.read_back;
+        ASSERT_EQ(boot->Compile_XML_Parameter(), std::nullopt);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(Job_Path().c_str()));
+        std::vector<std::string> tree;
+        Flatten(doc, "", tree);
+        std::vector<std::string> expected = {
+            "/Ethernet_Update/Version=1000",
+            "/Ethernet_Update/Title=Korvane - RO40210 Ethernet Update",
+            "/Ethernet_Update/IP_Address_Dev= 192.168 .2.<&>",
+            "/Ethernet_Update/Application_Port=5000",
+            "/Ethernet_Update/Boot_Port=2008",
+            "/Ethernet_Update/Boot_Port_Sec=2007",
+            "/Ethernet_Update/Address_Protection=0x78000",
+            std::string("/Ethernet_Update/Protections/Protection=") + Build_Settings::Protection_Code,
+        };
+        for (const auto& op : c.operations) expected.insert(expected.end(), op.begin(), op.end());
+        EXPECT_EQ(tree, expected) << "option " << c.option;
+    }
+}

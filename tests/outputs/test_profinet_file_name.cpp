@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "outputs/Outputs_Test_Support.h"
+#include "outputs/UProfinetFileName.h"
+
+namespace {
+
+class Profinet_File_Name : public testing::Test {
+protected:
+    TTemp_Folder dir;
+    TWorkspace ws = Project_Workspace(dir);
+    TLang_Strings texts;
+    void SetUp() override { Load_Default_Strings(texts); }
+};
+
+}  // namespace
+
+TEST_F(Profinet_File_Name, FormCreateFixesTheDateOfStart)
+{
+    TFProfinetFileName w(ws, texts);
+    w.FormCreate({2024, 3, 5});
+    EXPECT_EQ(w.L_XML_Fix1.Caption, "GSDML-V2.31-Korvane-RA40210");
+    EXPECT_EQ(w.L_XML_Fix2.Caption, "-20240305.xml");
+    EXPECT_EQ(w.L_SW_Code.Caption, "RO40210");
+    EXPECT_EQ(w.Form.Client_Width, 540);
+    EXPECT_EQ(w.Form.Client_Height, 205);
+    EXPECT_EQ(w.Form.Caption, texts[700]);
+    EXPECT_EQ(w.Btn_OK.Hint, texts[708]);
+    EXPECT_EQ(w.E_XML_User.Hint, texts[710]);
+    EXPECT_EQ(GSDML_Name_Date_Part({1999, 12, 31}), "-19991231.xml");
+}
+
+TEST_F(Profinet_File_Name, NameRule)
+{
+    struct Case {
+        const char* user;
+        const char* name;
+    } cases[] = {
+        {"", "GSDML-V2.31-Korvane-RA40210-20240305.xml"},
+        {"   ", "GSDML-V2.31-Korvane-RA40210-20240305.xml"},
+        {"abc", "GSDML-V2.31-Korvane-RA40210_abc-20240305.xml"},
+        {"_abc", "GSDML-V2.31-Korvane-RA40210_abc-20240305.xml"},
+        {" abc ", "GSDML-V2.31-Korvane-RA40210_ abc -20240305.xml"},
+        {" _abc", "GSDML-V2.31-Korvane-RA40210_ _abc-20240305.xml"},
+    };
+    TFProfinetFileName w(ws, texts);
+    w.FormCreate({2024, 3, 5});
+    for (const Case& c : cases) {
+        w.FormShow();
+        w.E_XML_User.Caption = c.user;
+        w.Btn_OK_Click();
+        EXPECT_EQ(w.Name_File_XML, c.name) << "'" << c.user << "'";
+        EXPECT_EQ(w.Modal_Result, TModal_Result::OK);
+        EXPECT_EQ(w.E_XML_User.Caption, c.user);
+    }
+}
+
+TEST_F(Profinet_File_Name, LanguageChangeKeepsTheNameParts)
+{
+    TFProfinetFileName w(ws, texts);
+    w.FormCreate({2024, 3, 5});
+    w.E_XML_User.Caption = "x";
+    texts.Set(703, "Fester Teil");
+    w.Set_Lang();
+    EXPECT_EQ(w.L_FixPart_1.Caption, "Fester Teil");
+    EXPECT_EQ(w.L_XML_Fix2.Caption, "-20240305.xml");
+    EXPECT_EQ(w.E_XML_User.Caption, "x");
+}
