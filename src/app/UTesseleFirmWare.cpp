@@ -91,11 +91,6 @@ void Place(TControl& c, int left, int top, int width, int height)
     c.Height = height;
 }
 
-std::string Html_Link(const std::string& url, const std::string& text)
-{
-    return "<a href=\"" + Xml_Escape(url) + "\">" + Xml_Escape(text) + "</a>";
-}
-
 std::string With_Csv_Extension(const std::string& name)
 {
     const bool has = name.size() >= 4 && Upper_Ascii(name.substr(name.size() - 4)) == ".CSV";
@@ -245,7 +240,7 @@ void TFTesseleFirmWare::Timer_UpdateTimer()
 {
     Timer_Update.Enabled = false;
     Check_Version(Services.Http, Maker_Host, [this](bool newer) {
-        if (newer) LL_Update.Caption = Html_Link(Download_Page_Url(Maker_Host), Lang_Strings[19]);
+        if (newer) LL_Update.Caption = Download_Link(Maker_Host, Lang_Strings[19]);
         LL_Update.Visible = newer;
         Timer_Update.Interval = Check_Interval;
         // The answer comes later than in a blocking check: the preferences may have been switched off meanwhile.

@@ -51,11 +51,6 @@ bool Less_Ignoring_Case(const std::string& a, const std::string& b)
     return ua != ub ? ua < ub : a < b;
 }
 
-std::string Html_Anchor(const std::string& url, const std::string& text)
-{
-    return "<a href=\"" + Xml_Escape(url) + "\">" + Xml_Escape(text) + "</a>";
-}
-
 }  // namespace
 
 TFSoftOptions::TFSoftOptions(TWorkspace& ws, TLang_Strings& strings, IMessage_Box& message_box, IBrowser& browser,
@@ -186,7 +181,7 @@ void TFSoftOptions::Btn_Check_UpdateClick()
 {
     Check_Version([this, showing = showing_](bool newer) {
         if (showing != showing_) return;
-        LL_Check_Update.Caption = newer ? Html_Anchor(Download_Page_Url(host_), strings_[314]) : strings_[315];
+        LL_Check_Update.Caption = newer ? Download_Link(host_, strings_[314]) : strings_[315];
         LL_Check_Update.Visible = true;
         if (On_Async_Change) On_Async_Change();
     });

@@ -3,6 +3,7 @@
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Identity.h"
 #include "common/UComon_Text.h"
+#include "common/UComon_Xml.h"
 
 static std::string Http(std::string_view host, std::string_view path)
 {
@@ -20,6 +21,11 @@ std::string Download_Page_Url(std::string_view host)
 }
 
 std::string Home_Page_Url(std::string_view host) { return Http(host, "/HOME/default.asp?frompg=") + Identity::SW_Code; }
+
+std::string Download_Link(std::string_view host, const std::string& text)
+{
+    return "<a href=\"" + Xml_Escape(Download_Page_Url(host)) + "\">" + Xml_Escape(text) + "</a>";
+}
 
 int Conv_Version(const std::string& Ver_str)
 {

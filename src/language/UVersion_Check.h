@@ -8,6 +8,8 @@
 std::string Version_Check_Url(std::string_view host);
 std::string Download_Page_Url(std::string_view host);
 std::string Home_Page_Url(std::string_view host);
+// HTML anchor to the download page with the given text, both escaped for the link label.
+std::string Download_Link(std::string_view host, const std::string& text);
 
 // HTTP GET without blocking the caller. done runs once, on the user-interface thread, with the body of a
 // successful answer, or nullopt for any failure (no connection, error status, time-out).
