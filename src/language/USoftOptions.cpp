@@ -6,7 +6,6 @@
 
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
-#include "common/UComon_Xml.h"
 
 namespace fs = std::filesystem;
 
