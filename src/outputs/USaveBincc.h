@@ -54,3 +54,5 @@ std::string Bank_Dir(const TWorkspace& Workspace);
 std::string Bank_File_Path(const TWorkspace& Workspace);
 // Replaces the file atomically; the system's message on failure.
 std::optional<std::string> Write_Bank_File(const std::string& path, const std::vector<uint8_t>& bytes);
+// Writes the project's bank.bin, making its bin folder first when it is missing.
+std::optional<std::string> Write_Project_Bank_File(const TWorkspace& Workspace, const std::vector<uint8_t>& bytes);
