@@ -11,6 +11,9 @@
 #include "language/ULanguage_Change.h"
 #include "language/UVersion_Check.h"
 
+class TFBoot;
+class TFProfinetFileName;
+
 // The update-check timer as plain state; the binding runs Timer_UpdateTimer when it fires.
 struct TTimer {
     bool Enabled = false;
@@ -45,6 +48,9 @@ public:
 
     // Cell texts of the table row last copied, shared by the table windows.
     std::vector<std::string> Row_Clipboard;
+    // The windows of the GSDML and update steps, set by the program entry once they exist.
+    TFProfinetFileName* Profinet_File_Name = nullptr;
+    TFBoot* Boot = nullptr;
     // The reader's text when the settings file was not well-formed at start-up (defaults were used).
     std::string Settings_Error;
     // Set by Btn_Close: the binding closes the window, which runs FormClose.

@@ -1,5 +1,28 @@
 #include "app/UTesseleFirmWare.h"
 
-void TFTesseleFirmWare::PROFINET_XML() { Services.Modal_Shower.Show_Modal(TWindow_Id::Profinet_File_Name); }
+#include "outputs/UBoot.h"
+#include "outputs/UProfinetFileName.h"
+#include "outputs/UProfinetXML.h"
+#include "outputs/USaveBincc.h"
 
-void TFTesseleFirmWare::Update_Device() { Services.Modal_Shower.Show_Modal(TWindow_Id::Boot); }
+void TFTesseleFirmWare::PROFINET_XML()
+{
+    if (Services.Modal_Shower.Show_Modal(TWindow_Id::Profinet_File_Name) != TModal_Result::OK || !Profinet_File_Name) return;
+    TProfinetXML(Workspace, Lang_Strings, Services.Save_Dialog, Services.Message_Box).GSDML_Save(Profinet_File_Name->Name_File_XML);
+}
+
+// The update window opens only on a bank.bin that matches the project files.
+void TFTesseleFirmWare::Update_Device()
+{
+    TBank_Build bank = Build_Bank_Image(Workspace);
+    if (bank.Load.status == TXml_Load::Error) {
+        Services.Message_Box.Show_Error(bank.Load.error);
+        return;
+    }
+    if (std::optional<std::string> error = Write_Project_Bank_File(Workspace, bank.Bytes)) {
+        Services.Message_Box.Show_Error(*error);
+        return;
+    }
+    if (Boot) Boot->Form_Type = 1;
+    Services.Modal_Shower.Show_Modal(TWindow_Id::Boot);
+}

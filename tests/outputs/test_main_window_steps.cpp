@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "app/UTesseleFirmWare.h"
+#include "outputs/Boot_Test_Support.h"
+#include "outputs/Outputs_Test_Support.h"
+#include "outputs/UBoot.h"
+#include "outputs/UProfinetFileName.h"
+
+namespace {
+
+class TNo_Http : public IHttp_Get {
+public:
+    void Get(const std::string&, std::function<void(std::optional<std::string>)> done) override { done(std::nullopt); }
+};
+
+// The main window on configuration P, with the GSDML and update windows wired in.
+class Main_Window_Steps : public testing::Test {
+protected:
+    TTemp_Folder Exe;
+    TWorkspace W;
+    TLang_Strings Lang;
+    TFake_Message_Box Box;
+    TFake_Save_Dialog Save_Dialog;
+    TFake_Browser Browser;
+    TFake_Modal_Shower Shower;
+    TNo_Http Http;
+    TFake_Time Time;
+    TScripted_Echo Echo{Time, {Answered}};
+    TFake_Launcher Launcher;
+    TFOpenConf Open_Conf{W, Lang};
+    TFTesseleFirmWare Main{W, Lang, Open_Conf, {Box, Save_Dialog, Browser, Shower, Http}, "127.0.0.1:9"};
+    TFProfinetFileName File_Name{W, Lang};
+    TFBoot Boot{W, Lang, {Echo, Time, Time, Time, Box, Launcher}};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Force_Dirs(Join_Path(Exe / "PROJECTS", "P")));
+        Write_Test_File(Exe / "Tessel.xml", "<Conf_Settings><lastproj><projectname>P</projectname></lastproj></Conf_Settings>");
+        Main.FormCreate(Exe.Path());
+        ASSERT_EQ(W.Project_Name, "P");
+        File_Name.FormCreate({2024, 3, 5});
+        Main.Profinet_File_Name = &File_Name;
+        Main.Boot = &Boot;
+        Boot.Form_Type = 0;
+    }
+    std::string Bin() const { return Join_Path(W.Project_Dir, "bin"); }
+    std::string Bank() const { return Join_Path(Bin(), "bank.bin"); }
+};
+
+}  // namespace
+
+TEST_F(Main_Window_Steps, UpdateDeviceWritesBankBinThenOpensTheUpdateWindow)
+{
+    ASSERT_FALSE(Dir_Exists(Bin()));
+    Main.Btn_Click(&Main.Btn_CreateBin);
+    EXPECT_TRUE(Box.Errors.empty());
+    EXPECT_EQ(Read_File(Bank()).value_or("").size(), 3584u);
+    EXPECT_EQ(Shower.Shown, std::vector<TWindow_Id>{TWindow_Id::Boot});
+    EXPECT_EQ(Boot.Form_Type, 1);
+}
+
+TEST_F(Main_Window_Steps, UpdateDeviceStopsOnAnErrorBox)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        bool bank_kept;
+    } cases[] = {
+        {"bin cannot be made", [this] { Write_Test_File(Bin(), "a file where the folder belongs"); }, false},
+        {"malformed ParGen.xml",
+         [this] {
+             ASSERT_TRUE(Force_Dirs(Bin()));
+             Write_Test_File(Bank(), "old");
+             Write_Test_File(W.File_ParGen, "<Par_Gen>");
+         },
+         true},
+        {"access root without NMEA_Listener",
+         [this] {
+             ASSERT_TRUE(Force_Dirs(Bin()));
+             Write_Test_File(Bank(), "old");
+             Write_Test_File(W.File_NMEA_Access, "<NMEA_0183/>");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(To_Path(W.Project_Dir));
+        ASSERT_TRUE(Force_Dirs(W.Project_Dir));
+        c.arrange();
+        Box.Errors.clear();
+        Shower.Shown.clear();
+        Main.Update_Device();
+        EXPECT_EQ(Box.Errors.size(), 1u) << c.what;
+        EXPECT_TRUE(Shower.Shown.empty()) << c.what;
+        if (c.bank_kept) {
+            EXPECT_EQ(Read_File(Bank()), "old") << c.what;
+        }
+    }
+}
+
+TEST_F(Main_Window_Steps, ProfinetXmlWritesTheComposedNameIntoTheChosenFolder)
+{
+    Shower.Script[TWindow_Id::Profinet_File_Name] = [this] {
+        File_Name.E_XML_User.Caption = "abc";
+        File_Name.Btn_OK_Click();
+        return File_Name.Modal_Result;
+    };
+    Save_Dialog.Answer = Join_Path(Exe.Path(), "ignored.xml");
+    Main.Btn_Click(&Main.Btn_PROFINET_XML);
+    ASSERT_EQ(Save_Dialog.Requests.size(), 1u);
+    EXPECT_EQ(Save_Dialog.Requests[0].File_Name, "GSDML-V2.31-Korvane-RA40210_abc-20240305.xml");
+    EXPECT_TRUE(File_Exists(Join_Path(Exe.Path(), "GSDML-V2.31-Korvane-RA40210_abc-20240305.xml")));
+    EXPECT_TRUE(Box.Errors.empty());
+
+    Shower.Script[TWindow_Id::Profinet_File_Name] = [] { return TModal_Result::Cancel; };
+    Main.PROFINET_XML();
+    EXPECT_EQ(Save_Dialog.Requests.size(), 1u);
+}
