@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "common/UComon_Ui.h"
 
 class QAbstractButton;
@@ -6,17 +8,49 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QTabWidget;
 class QWidget;
 
 // Copies the logic's state of one control into its widget. Each call sets only what differs, so refreshing
 // after every event keeps an edit's cursor and a list's popup undisturbed.
 void Sync_Common(QWidget* w, const TControl& c);   // hint as tooltip, enabled, visible
-void Sync_Geometry(QWidget* w, const TControl& c); // position, and size when the state gives one
+void Sync_Geometry(QWidget* w, const TControl& c); // the position and the size, each where the state gives it
 void Sync_Label(QLabel* w, const TControl& c);
 void Sync_Button(QAbstractButton* w, const TControl& c);
 void Sync_Check(QCheckBox* w, const TControl& c);
 void Sync_Combo(QComboBox* w, const TControl& c);
 void Sync_Edit(QLineEdit* w, const TControl& c);
+void Sync_List(QListWidget* w, const TControl& c);  // items and the selected line
 void Sync_Tab(QTabWidget* tabs, int index, const TControl& c); // tab caption, hint, enabled, visible
 void Sync_Caption(QWidget* window, const TForm& f);             // the window caption
+
+// The widgets of one window, each with the logic's state it shows. Refresh copies every state into its widget;
+// where the state gives no position or size, the widget keeps what the window gave it (labels and check boxes
+// without a size fit their text).
+class TBindings {
+public:
+    // Text: the label fits its text unless the state gives a size; Keep: it keeps the size the window gave it.
+    enum class TFit { Keep, Text };
+    void Label(QLabel* w, const TControl& c, TFit fit = TFit::Text);
+    void Button(QAbstractButton* w, const TControl& c);
+    void Check(QCheckBox* w, const TControl& c);
+    void Combo(QComboBox* w, const TControl& c);
+    void Edit(QLineEdit* w, const TControl& c);
+    void List(QListWidget* w, const TControl& c);
+    void Plain(QWidget* w, const TControl& c) { Add(w, c, TKind::Plain); }  // panels, shapes, pictures
+    void Refresh() const;
+    // The widget that shows c, or nullptr.
+    QWidget* Widget_Of(const TControl* c) const;
+
+private:
+    enum class TKind { Label, Button, Check, Combo, Edit, List, Plain };
+    struct TBound {
+        QWidget* Widget;
+        const TControl* Control;
+        TKind Kind;
+        TFit Fit;
+    };
+    void Add(QWidget* w, const TControl& c, TKind kind) { bound_.push_back({w, &c, kind, TFit::Keep}); }
+    std::vector<TBound> bound_;
+};

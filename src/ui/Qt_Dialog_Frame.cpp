@@ -1,9 +1,8 @@
 #include "ui/Qt_Dialog_Frame.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
+#include <QFrame>
 #include <QLabel>
-#include <QVBoxLayout>
 
 static const QColor Header_Grey(0x80, 0x80, 0x80);
 
@@ -31,10 +30,10 @@ void Style_Desc_Label(QLabel* label)
     Set_Colour(label, Header_Grey);
 }
 
-static QWidget* Strip(QWidget* parent, int height, QPalette::ColorRole role)
+static QWidget* Strip(QWidget* parent, QPalette::ColorRole role)
 {
-    auto* strip = new QWidget(parent);
-    strip->setFixedHeight(height);
+    auto* strip = new QFrame(parent);
+    strip->setFrameShape(QFrame::StyledPanel);
     strip->setAutoFillBackground(true);
     strip->setBackgroundRole(role);
     return strip;
@@ -43,42 +42,50 @@ static QWidget* Strip(QWidget* parent, int height, QPalette::ColorRole role)
 TDialog_Frame::TDialog_Frame(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    QWidget* title = Strip(this, Title_Height, QPalette::Base);
-    L_SW_Code = new QLabel(title);
+    // Made first, so every control made later lies above the strips.
+    title_ = Strip(this, QPalette::Base);
+    bottom_ = Strip(this, QPalette::Button);
+    L_SW_Code = new QLabel(this);
     L_SW_Code->move(16, 8);
     Style_Code_Label(L_SW_Code);
-    L_SW_Desc = new QLabel(title);
+    L_SW_Desc = new QLabel(this);
     L_SW_Desc->move(16, 42);
     Style_Desc_Label(L_SW_Desc);
-    column->addWidget(title);
-
-    Body = new QWidget(this);
-    column->addWidget(Body, 1);
-
-    QWidget* bottom = Strip(this, Button_Strip_Height, QPalette::Button);
-    buttons_ = new QHBoxLayout(bottom);
-    buttons_->setContentsMargins(8, 4, 8, 4);
-    buttons_->addStretch(1);
-    column->addWidget(bottom);
 }
 
-void TDialog_Frame::Add_Button(QAbstractButton* button)
+void TDialog_Frame::Add_Strip_Button(QAbstractButton* button)
 {
-    button->setParent(buttons_->parentWidget());
-    buttons_->addWidget(button);
+    button->setParent(this);
+    strip_buttons_.push_back(button);
+    Lay_Out_Strips();
 }
 
 void TDialog_Frame::Set_Client_Size(int width, int height, TSizing sizing)
 {
     if (sizing == Fixed) {
         setFixedSize(width, height);
-        return;
+    } else {
+        setMinimumSize(width / 2, height / 2);
+        resize(width, height);
     }
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(width, height);
+    Lay_Out_Strips();
+}
+
+void TDialog_Frame::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    Lay_Out_Strips();
+}
+
+void TDialog_Frame::Lay_Out_Strips()
+{
+    constexpr int Button_Width = 95, Button_Height = 30, Gap = 8, Margin = 12;
+    title_->setGeometry(0, 0, width(), Title_Height);
+    bottom_->setGeometry(0, height() - Strip_Height, width(), Strip_Height);
+    int right = width() - Margin;
+    for (auto it = strip_buttons_.rbegin(); it != strip_buttons_.rend(); ++it) {
+        right -= Button_Width;
+        (*it)->setGeometry(right, height() - Strip_Height + (Strip_Height - Button_Height) / 2, Button_Width, Button_Height);
+        right -= Gap;
+    }
 }

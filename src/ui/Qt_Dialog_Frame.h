@@ -1,30 +1,36 @@
 #pragma once
+#include <vector>
+
 #include <QDialog>
 
 class QAbstractButton;
-class QHBoxLayout;
 class QLabel;
 
 // Header type shared by every window: the software code large and grey, the description bold grey.
 void Style_Code_Label(QLabel* label);
 void Style_Desc_Label(QLabel* label);
 
-// The frame that every dialog shares: a title strip with the software code and a one-line description, the
-// window's own body, and a bottom strip whose buttons stay at its right edge.
+// The frame that every dialog shares: a title strip with the software code and a one-line description over
+// the window's own controls, and a bottom strip for the buttons. Controls are children of the frame, placed in
+// client coordinates; buttons handed to Add_Strip_Button stay at the right of the bottom strip.
 class TDialog_Frame : public QDialog {
 public:
     static constexpr int Title_Height = 69;
-    static constexpr int Button_Strip_Height = 40;
+    static constexpr int Strip_Height = 40;
 
     explicit TDialog_Frame(QWidget* parent = nullptr);
     QLabel* L_SW_Code;
     QLabel* L_SW_Desc;
-    // Controls placed by position lie in here; its origin is the top left corner under the title strip.
-    QWidget* Body;
-    void Add_Button(QAbstractButton* button);
+    void Add_Strip_Button(QAbstractButton* button);
     enum TSizing { Fixed, Resizable };
     void Set_Client_Size(int width, int height, TSizing sizing);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    QHBoxLayout* buttons_;
+    void Lay_Out_Strips();
+    QWidget* title_;
+    QWidget* bottom_;
+    std::vector<QAbstractButton*> strip_buttons_;
 };

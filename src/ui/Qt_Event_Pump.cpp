@@ -5,6 +5,7 @@
 
 void TQt_Event_Pump::Process_Events(int wait_ms)
 {
+    if (Before_Wait) Before_Wait();
     QEventLoop loop;
     QTimer::singleShot(wait_ms > 0 ? wait_ms : 0, &loop, &QEventLoop::quit);
     loop.exec();

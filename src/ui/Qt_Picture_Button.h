@@ -7,4 +7,9 @@ class TPicture_Button : public QToolButton {
 public:
     enum TStyle { Picture_Only, With_Caption };
     TPicture_Button(const QString& icon_name, int icon_size, TStyle style, QWidget* parent);
+    // A captioned button too narrow for picture and caption shows its caption alone.
+    void Fit_Caption();
+
+private:
+    TStyle style_;
 };

@@ -342,19 +342,22 @@ private Q_SLOTS:
         QVERIFY(check.isChecked() && check.isHidden());
         QCOMPARE(check.text(), QString("Read Back"));
 
-        QLabel label(&window);
+        // A label placed without a size fits its text; one the state sizes keeps that size.
+        QLabel label(&window), sized(&window);
         TControl l;
-        l.Caption = "Step 1";
+        l.Caption = "Opened Configuration of the Converter : ";
         l.Left = 16;
         l.Top = 128;
-        Sync_Label(&label, l);
-        Sync_Geometry(&label, l);
+        TControl s = l;
+        s.Width = 170;
+        s.Height = 36;
+        TBindings bindings;
+        bindings.Label(&label, l);
+        bindings.Label(&sized, s);
+        bindings.Refresh();
         QCOMPARE(label.pos(), QPoint(16, 128));
         QVERIFY(label.width() >= label.sizeHint().width());
-        l.Width = 170;
-        l.Height = 36;
-        Sync_Geometry(&label, l);
-        QCOMPARE(label.geometry(), QRect(16, 128, 170, 36));
+        QCOMPARE(sized.geometry(), QRect(16, 128, 170, 36));
     }
 };
 

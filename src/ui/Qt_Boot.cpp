@@ -1,0 +1,92 @@
+#include "ui/Qt_Boot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/Qt_Busy_Pump.h"
+#include "ui/Qt_Event_Pump.h"
+#include "ui/Qt_Picture_Button.h"
+#include "ui/Qt_Text.h"
+
+TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent)
+    : TQt_Dialog(parent), logic_(logic), tool_wait_(tool_wait)
+{
+    Bindings.Label(L_SW_Code, logic_.L_SW_Code);
+    Bindings.Label(L_SW_Desc, logic_.L_SW_Desc);
+    Bindings.Label(new QLabel(this), logic_.L_IP_Address);
+    const auto edits = Edit_States();
+    for (size_t i = 0; i < E_IP.size(); ++i) {
+        E_IP[i] = new QLineEdit(this);
+        E_IP[i]->installEventFilter(this);
+        Bindings.Edit(E_IP[i], *edits[i]);
+        TControl& state = *edits[i];
+        connect(E_IP[i], &QLineEdit::textEdited, this, [&state](const QString& t) { state.Caption = S(t); });
+    }
+    for (const TControl& dot : logic_.L_Dots) Bindings.Label(new QLabel(this), dot);
+    Bindings.Label(new QLabel(this), logic_.L_Update_Option);
+    CB_Update_Options = new QComboBox(this);
+    CB_Update_Option_Read_Back = new QCheckBox(this);
+    Btn_Cancel = new TPicture_Button("cancel", 16, TPicture_Button::With_Caption, this);
+    Btn_Update = new TPicture_Button("update", 16, TPicture_Button::With_Caption, this);
+    Bindings.Combo(CB_Update_Options, logic_.CB_Update_Options);
+    Bindings.Check(CB_Update_Option_Read_Back, logic_.CB_Update_Option_Read_Back);
+    Bindings.Button(Btn_Cancel, logic_.Btn_Cancel);
+    Bindings.Button(Btn_Update, logic_.Btn_Update);
+    // Keyboard order: the address edits, the options, the buttons.
+    QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], CB_Update_Options, CB_Update_Option_Read_Back, Btn_Cancel, Btn_Update};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    connect(CB_Update_Options, &QComboBox::activated, this, [this](int index) { logic_.CB_Update_Options.Item_Index = index; });
+    connect(CB_Update_Option_Read_Back, &QCheckBox::clicked, this,
+            [this](bool checked) { logic_.CB_Update_Option_Read_Back.Checked = checked; });
+    connect(Btn_Update, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_UpdateClick();
+        tool_wait_.Finish();
+        Refresh();
+    });
+    connect(Btn_Cancel, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_CancelClick();
+        After_Handler();
+    });
+    ping_pump.Before_Wait = [this] { Refresh(); };
+}
+
+std::array<TControl*, 4> TQt_Boot::Edit_States() { return {&logic_.E_IP1, &logic_.E_IP2, &logic_.E_IP3, &logic_.E_IP4}; }
+
+void TQt_Boot::Refresh()
+{
+    Sync_Caption(this, logic_.Form);
+    if (logic_.Form.Client_Width > 0) Set_Client_Size(logic_.Form.Client_Width, logic_.Form.Client_Height, Fixed);
+    Bindings.Refresh();
+}
+
+void TQt_Boot::Before_Show()
+{
+    logic_.FormShow();
+    Refresh();
+    Apply_Focus();
+}
+
+void TQt_Boot::Apply_Focus()
+{
+    if (QWidget* w = Bindings.Widget_Of(logic_.Focused)) w->setFocus();
+}
+
+bool TQt_Boot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return TQt_Dialog::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.size() != 1 || text[0].unicode() > 0x7F) return false;  // the filter knows only typed ASCII keys
+    const auto edits = Edit_States();
+    for (size_t i = 0; i < E_IP.size(); ++i) {
+        if (watched != E_IP[i]) continue;
+        logic_.Focused = edits[i];  // the focus as the user left it
+        const bool enter = logic_.KeyPress(*edits[i], static_cast<char>(text[0].unicode()));
+        if (logic_.Focused != edits[i]) Apply_Focus();
+        return !enter;
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+
+#include "outputs/UBoot.h"
+#include "ui/Qt_Window.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class TQt_Busy_Pump;
+class TQt_Event_Pump;
+
+// The update window, Ethernet mode. While the device check runs the window keeps repainting and shows
+// Btn_Update disabled; while the update tool runs the busy indicator stands in front of it.
+class TQt_Boot : public TQt_Dialog {
+public:
+    TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent = nullptr);
+    void Refresh() override;
+
+    std::array<QLineEdit*, 4> E_IP;  // E_IP1 .. E_IP4
+    QComboBox* CB_Update_Options;
+    QCheckBox* CB_Update_Option_Read_Back;
+    QAbstractButton* Btn_Cancel;
+    QAbstractButton* Btn_Update;
+
+protected:
+    void Before_Show() override;
+    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Apply_Focus();
+    std::array<TControl*, 4> Edit_States();
+    TFBoot& logic_;
+    TQt_Busy_Pump& tool_wait_;
+};

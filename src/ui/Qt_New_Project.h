@@ -1,0 +1,25 @@
+#pragma once
+#include "app/UNew_Project.h"
+#include "ui/Qt_Window.h"
+
+class QLabel;
+class QLineEdit;
+
+// The window that creates a configuration; Enter in the name field acts as OK.
+class TQt_New_Project : public TQt_Dialog {
+public:
+    explicit TQt_New_Project(TFNew_Project& logic, QWidget* parent = nullptr);
+    void Refresh() override;
+
+    QLabel* Label1;
+    QLineEdit* E_New_Proj;
+    QAbstractButton* Btn_OK;
+    QAbstractButton* Btn_Cancel;
+
+protected:
+    void Before_Show() override;
+    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
+
+private:
+    TFNew_Project& logic_;
+};

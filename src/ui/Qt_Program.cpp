@@ -1,0 +1,55 @@
+#include "ui/Qt_Program.h"
+
+TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host)
+    : Tool_Wait(Lang_Strings, Clock),
+      Echo_Client(Create_Icmp_Echo_Client()),
+      Launcher(Create_Process_Launcher()),
+      Open_Conf(Workspace, Lang_Strings),
+      Main(Workspace, Lang_Strings, Open_Conf, TMain_Services{Message_Box, Save_Dialog, Browser, Modal_Shower, Http},
+           maker_host),
+      New_Project(Workspace, Lang_Strings, Message_Box),
+      Soft_Options(Workspace, Lang_Strings, Message_Box, Browser, Http, Main.Language_Windows(), maker_host),
+      About(Browser, maker_host),
+      Profinet_File_Name(Workspace, Lang_Strings),
+      Boot(Workspace, Lang_Strings, TBoot_Services{*Echo_Client, Clock, Ping_Pump, Tool_Wait, Message_Box, *Launcher})
+{
+    Create_Windows(exe_dir);
+    Register_Windows();
+}
+
+void TQt_Program::Create_Windows(const std::string& exe_dir)
+{
+    // The main window's creation fills Workspace and the text table that every later window reads.
+    Main_Window = std::make_unique<TQt_TesseleFirmWare>(Main, exe_dir);
+    QWidget* owner = Main_Window.get();
+    New_Project_Window = std::make_unique<TQt_New_Project>(New_Project, owner);
+    Open_Conf_Window = std::make_unique<TQt_Open_Conf>(Open_Conf, owner);
+    Soft_Options_Window = std::make_unique<TQt_Soft_Options>(Soft_Options, owner);
+    About_Window = std::make_unique<TQt_About>(About, owner);
+    Profinet_File_Name_Window = std::make_unique<TQt_Profinet_File_Name>(Profinet_File_Name, owner);
+    Boot_Window = std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait, owner);
+}
+
+void TQt_Program::Register_Windows()
+{
+    // After a language change the main window shows its new texts first, then each window in turn.
+    Main.Register([this] { Main_Window->Refresh(); });
+    auto follow = [this](auto& logic, auto& window) {
+        Main.Register([&logic, &window] {
+            logic.Set_Lang();
+            window->Refresh();
+        });
+    };
+    follow(New_Project, New_Project_Window);
+    follow(Open_Conf, Open_Conf_Window);
+    follow(Soft_Options, Soft_Options_Window);
+    follow(Profinet_File_Name, Profinet_File_Name_Window);
+    follow(Boot, Boot_Window);
+
+    Modal_Shower.Register(TWindow_Id::New_Project, [this] { return New_Project_Window->Show_Modal(); });
+    Modal_Shower.Register(TWindow_Id::Open_Conf, [this] { return Open_Conf_Window->Show_Modal(); });
+    Modal_Shower.Register(TWindow_Id::Soft_Options, [this] { return Soft_Options_Window->Show_Modal(); });
+    Modal_Shower.Register(TWindow_Id::About, [this] { return About_Window->Show_Modal(); });
+    Modal_Shower.Register(TWindow_Id::Profinet_File_Name, [this] { return Profinet_File_Name_Window->Show_Modal(); });
+    Modal_Shower.Register(TWindow_Id::Boot, [this] { return Boot_Window->Show_Modal(); });
+}

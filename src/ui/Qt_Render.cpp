@@ -1,0 +1,38 @@
+#include "ui/Qt_Render.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include "ui/Qt_Program.h"
+#include "ui/Qt_Text.h"
+
+static bool Save_Picture(QWidget* window, const QString& file)
+{
+    window->show();
+    QApplication::processEvents();
+    const bool saved = window->grab().save(file, "PNG");
+    window->hide();
+    return saved;
+}
+
+int Render_Windows(TQt_Program& program, const std::string& folder)
+{
+    const QDir dir(Q(folder));
+    if (!dir.mkpath(".")) return 1;
+    bool ok = Save_Picture(program.Main_Window.get(), dir.filePath("TFTesseleFirmWare.png"));
+    program.About_Window->Prepare_Show();
+    ok = Save_Picture(program.About_Window.get(), dir.filePath("TFAbout.png")) && ok;
+    const std::pair<TQt_Dialog*, const char*> dialogs[] = {
+        {program.New_Project_Window.get(), "TFNew_Project.png"},
+        {program.Open_Conf_Window.get(), "TFOpenConf.png"},
+        {program.Soft_Options_Window.get(), "TFSoftOptions.png"},
+        {program.Profinet_File_Name_Window.get(), "TFProfinetFileName.png"},
+        {program.Boot_Window.get(), "TFBoot.png"},
+    };
+    for (const auto& [window, file] : dialogs) {
+        window->Prepare_Show();
+        ok = Save_Picture(window, dir.filePath(file)) && ok;
+    }
+    return ok ? 0 : 1;
+}
