@@ -86,7 +86,7 @@ TPort_Bits Read_Image_Ports(const std::string& pargen_path)
 TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, int port_bits)
 {
     TSentence_Layout layout;
-    for (size_t i = 0; i < rows.size(); ++i) {
+    for (size_t i = 0; i < rows.size() && layout.Entries.size() < size_t(Stored_Sentence_Entries); ++i) {
         const TAccess_Row& row = rows[i];
         if (!row.Has_Enable || row.Enable != "Y") continue;
         const int number = Find_Sentence(Upper_Ascii(Trim(row.Sentence)));

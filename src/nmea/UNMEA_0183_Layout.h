@@ -49,11 +49,12 @@ struct TLayout_Entry {
 inline constexpr int Stored_Sentence_Entries = 128;
 
 struct TSentence_Layout {
-    std::vector<TLayout_Entry> Entries;  // at most the rows given; the image stores the first Stored_Sentence_Entries
+    std::vector<TLayout_Entry> Entries;  // at most Stored_Sentence_Entries
     int Total_Bytes = 0;                 // the byte position after the last entry
 };
 
-// What the device will take from these rows with these enabled ports.
+// What the device will take from these rows with these enabled ports: the first storable rows, up to
+// the size of its sentence table.
 TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, int port_bits);
 
 // The layout of the open configuration as the image takes it: ports from File_ParGen, rows from

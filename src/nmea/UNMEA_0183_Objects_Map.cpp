@@ -1,6 +1,5 @@
 #include "nmea/UNMEA_0183_Objects_Map.h"
 
-#include <algorithm>
 
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Files.h"
@@ -37,8 +36,6 @@ std::optional<std::string> Create_Objects_Map(const TWorkspace& ws, const std::s
     const TProject_Layout project = Read_Project_Layout(ws);
     if (project.Error) return project.Error;
     std::string text = std::string(Map_Header) + Line_End;
-    const std::vector<TLayout_Entry>& entries = project.Layout.Entries;
-    const size_t stored = std::min(entries.size(), size_t(Stored_Sentence_Entries));
-    for (size_t k = 0; k < stored; ++k) Add_Entry_Lines(text, entries[k], project.Access.Rows[entries[k].Row]);
+    for (const TLayout_Entry& e : project.Layout.Entries) Add_Entry_Lines(text, e, project.Access.Rows[e.Row]);
     return Write_File_Atomic(FileName, Utf8_To_Win1252(text));
 }

@@ -152,14 +152,14 @@ TXml_Load Fill_From_ParGen(TBank_Image& image, const std::string& path, int& por
     return load;
 }
 
-// Step 4: the sentences the device takes, at most as many as the table holds.
+// Step 4: the sentences the device takes.
 TXml_Load Fill_Sentence_Table(TBank_Image& image, TBank_Sentence_Table& table, const std::string& path, int port_bits)
 {
     image.Put(Field::Entry_Count, 0);
     TAccess_File access = Read_Access_File(path);
     if (access.Load.status != TXml_Load::Ok) return access.Load;
     TSentence_Layout layout = Compute_Sentence_Layout(access.Rows, port_bits);
-    size_t count = std::min(layout.Entries.size(), Bank_Table_Entries);
+    const size_t count = layout.Entries.size();
     for (size_t k = 0; k < count; ++k) {
         const TLayout_Entry& e = layout.Entries[k];
         TBank_Entry& entry = table.Entries[k];

@@ -8,11 +8,12 @@
 
 #include "common/UComon_Workspace.h"
 #include "common/UComon_Xml.h"
+#include "nmea/UNMEA_0183_Layout.h"
 
 // The device's configuration record and the sentence table behind it, as written to bank.bin.
 inline constexpr size_t Bank_Image_Size = 0x800;
 inline constexpr size_t Bank_Entry_Size = 12;
-inline constexpr size_t Bank_Table_Entries = 128;
+inline constexpr size_t Bank_Table_Entries = Stored_Sentence_Entries;
 inline constexpr size_t Bank_File_Size = Bank_Image_Size + Bank_Table_Entries * Bank_Entry_Size;
 // The device's application port: stored in the image and named in the update job.
 inline constexpr uint32_t Device_Application_Port = 5000;
