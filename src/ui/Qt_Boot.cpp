@@ -52,6 +52,7 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
         After_Handler();
     });
     ping_pump.Before_Wait = [this] { Refresh(); };
+    tool_wait_.Before_Wait = [this] { Refresh(); };
 }
 
 std::array<TControl*, 4> TQt_Boot::Edit_States() { return {&logic_.E_IP1, &logic_.E_IP2, &logic_.E_IP3, &logic_.E_IP4}; }

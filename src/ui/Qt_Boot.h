@@ -10,8 +10,9 @@ class QLineEdit;
 class TQt_Busy_Pump;
 class TQt_Event_Pump;
 
-// The update window, Ethernet mode. While the device check runs the window keeps repainting and shows
-// Btn_Update disabled; while the update tool runs the busy indicator stands in front of it.
+// The update window, Ethernet mode. Both waits of an update show the window's state first (Btn_Update
+// disabled); during the device check the window keeps working, during the tool's run the busy indicator
+// stands in front of it.
 class TQt_Boot : public TQt_Dialog {
 public:
     TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent = nullptr);

@@ -17,6 +17,7 @@ TQt_Busy_Pump::~TQt_Busy_Pump() = default;
 
 void TQt_Busy_Pump::Show_Indicator()
 {
+    if (Before_Wait) Before_Wait();
     start_ms_ = clock_.Now_Ms();
     dialog_ = std::make_unique<QDialog>(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog_->setWindowModality(Qt::ApplicationModal);

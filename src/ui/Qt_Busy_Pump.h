@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "common/UComon_Ui.h"
@@ -18,6 +19,8 @@ public:
     void Finish();
     // The indicator while a wait is under way, else nullptr.
     QDialog* Indicator() const { return dialog_.get(); }
+    // Runs as a wait begins, so the window behind the indicator shows the state its handler has reached.
+    std::function<void()> Before_Wait;
 
 private:
     void Show_Indicator();

@@ -13,6 +13,8 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
       Profinet_File_Name(Workspace, Lang_Strings),
       Boot(Workspace, Lang_Strings, TBoot_Services{*Echo_Client, Clock, Ping_Pump, Tool_Wait, Message_Box, *Launcher})
 {
+    Main.Profinet_File_Name = &Profinet_File_Name;
+    Main.Boot = &Boot;
     Create_Windows(exe_dir);
     Register_Windows();
 }

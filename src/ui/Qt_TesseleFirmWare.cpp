@@ -109,11 +109,6 @@ void TQt_TesseleFirmWare::Add_Button(TMember state, const char* icon, bool with_
     });
 }
 
-QAbstractButton* TQt_TesseleFirmWare::Button_Of(const TControl& c) const
-{
-    return qobject_cast<QAbstractButton*>(bindings_.Widget_Of(&c));
-}
-
 void TQt_TesseleFirmWare::Refresh()
 {
     Sync_Caption(this, logic_.Form);

@@ -18,8 +18,8 @@ public:
     // Runs the logic's FormCreate with the folder beside which the program keeps its files.
     TQt_TesseleFirmWare(TFTesseleFirmWare& logic, const std::string& exe_dir);
     void Refresh();
-    // The button that shows the state c, or nullptr.
-    QAbstractButton* Button_Of(const TControl& c) const;
+    // The widget that shows the state c, or nullptr.
+    QWidget* Widget_Of(const TControl& c) const { return bindings_.Widget_Of(&c); }
 
     TLink_Label* LL_Update;
     TClick_Label* L_Korvane;

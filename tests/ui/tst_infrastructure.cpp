@@ -27,49 +27,15 @@
 #include "ui/Qt_Message_Box.h"
 #include "ui/Qt_Save_Dialog.h"
 #include "ui/Qt_Text.h"
+#include "Ui_Test_Support.h"
 
 Q_DECLARE_METATYPE(TAnswer)
 
 namespace {
 
-// Runs act on the modal widget that the next statement opens.
-void On_Next_Modal(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-        act(QApplication::activeModalWidget());
-    });
-}
-
 struct TFake_Clock : IClock {
     uint64_t Now = 1000;
     uint64_t Now_Ms() override { return Now; }
-};
-
-// A loopback HTTP server that gives every connection the same raw answer once the request has arrived;
-// an empty answer means it never answers.
-class TLoopback_Server {
-public:
-    explicit TLoopback_Server(QByteArray answer) : answer_(std::move(answer))
-    {
-        QVERIFY(server_.listen(QHostAddress::LocalHost));
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            QTcpSocket* s = server_.nextPendingConnection();
-            QObject::connect(s, &QTcpSocket::readyRead, [this, s] {
-                request_ += s->readAll();
-                if (answer_.isEmpty() || !request_.contains("\r\n\r\n")) return;
-                s->write(answer_);
-                s->disconnectFromHost();
-            });
-        });
-    }
-    std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path; }
-    const QByteArray& Request() const { return request_; }
-
-private:
-    QTcpServer server_;
-    QByteArray answer_;
-    QByteArray request_;
 };
 
 std::optional<std::string> Fetch(TQt_Http_Get& http, const std::string& url)

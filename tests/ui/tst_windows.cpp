@@ -1,0 +1,332 @@
+// The configurator's windows driven through their widgets, offscreen, in a workspace of the test's own.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/UNew_Project.h"
+#include "common/UComon_Files.h"
+#include "outputs/UBoot_Job.h"
+#include "platform/Echo_Client.h"
+#include "ui/Qt_Link_Label.h"
+#include "ui/Qt_Program.h"
+#include "Ui_Test_Support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const std::string& path, const std::string& bytes) { std::ofstream(To_Path(path), std::ios::binary) << bytes; }
+
+void Write_Flag(const std::string& path, Qt::GlobalColor colour)
+{
+    QImage flag(24, 16, QImage::Format_RGB32);
+    flag.fill(colour);
+    QVERIFY(flag.save(Q(path), "BMP"));
+}
+
+QRgb Centre_Colour(const QLabel* picture) { return picture->pixmap().toImage().pixel(12, 8); }
+
+QString Text_Of(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    return {};
+}
+
+}  // namespace
+
+class Tst_Windows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(exe_dir_.emplace().isValid());
+        TQt_Message_Box::Script() = {};
+        TQt_Save_Dialog::Script() = {};
+        TQt_Browser::Script() = {};
+        TQt_Message_Box::Script().On = TQt_Save_Dialog::Script().On = TQt_Browser::Script().On = true;
+    }
+    void cleanup()
+    {
+        program_.reset();
+        exe_dir_.reset();
+    }
+
+    void steps_need_a_configuration_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("opens");  // caption of the window the step opens with a configuration
+        QTest::newRow("Set Communication") << 0 << "";
+        QTest::newRow("NMEA 0183 Access") << 1 << "";
+        QTest::newRow("PROFINET XML") << 2 << "PROFINET XML File Name";
+        QTest::newRow("Objects Map") << 3 << "";
+        QTest::newRow("Update Device") << 4 << "Update Device by Ethernet (UDP)";
+    }
+    void steps_need_a_configuration()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, opens);
+        Start();
+        TFTesseleFirmWare& m = program_->Main;
+        const TControl* steps[] = {&m.Btn_Prm_Gen, &m.Btn_NMEA0183_Access, &m.Btn_PROFINET_XML, &m.Btn_PROFINET_Map,
+                                   &m.Btn_CreateBin};
+        {
+            TModal_Watch watch;
+            Click(*steps[step]);
+            QCOMPARE(Shown_Texts(), std::vector<std::string>{"Error! Project not Valid"});
+            QVERIFY(watch.Opened.empty());
+        }
+        TQt_Message_Box::Script().Shown.clear();
+        QVERIFY(!Create_Project(program_->Workspace, "Plant A"));
+        TModal_Watch watch;
+        Click(*steps[step]);
+        QVERIFY(Shown_Texts().empty());
+        if (opens.isEmpty()) {
+            QVERIFY(watch.Opened.empty());
+        } else {
+            QCOMPARE(watch.Opened.size(), size_t(1));
+            QVERIFY(Q(watch.Opened[0]).endsWith(":" + opens));
+        }
+    }
+
+    void new_configuration_by_enter_then_close_saves_it()
+    {
+        Start();
+        QCOMPARE(Text_Of(Main_Widget(program_->Main.L_Name_Conf)), QString("None Configuration Opened "));
+        bool stayed_open = false;
+        On_Next_Modal([&](QWidget* w) {
+            auto* dialog = dynamic_cast<TQt_New_Project*>(w);
+            QVERIFY(dialog);
+            QTest::keyClick(dialog->E_New_Proj, Qt::Key_Return);  // an empty name is refused
+            stayed_open = dialog->isVisible();
+            QTest::keyClicks(dialog->E_New_Proj, "Plant A");
+            QTest::keyClick(dialog->E_New_Proj, Qt::Key_Enter);
+        });
+        Click(program_->Main.Btn_New);
+        QVERIFY(stayed_open);
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{"Error! Name Project is not valid"});
+        QVERIFY(Dir_Exists(Join_Path(Join_Path(Exe_Dir(), "PROJECTS"), "Plant A") + Path_Sep + "bin"));
+        QCOMPARE(Text_Of(Main_Widget(program_->Main.L_Name_Conf)), QString("Opened Configuration of the Converter : "));
+        QCOMPARE(Text_Of(Main_Widget(program_->Main.L_Name_Conf_L2)), QString("Plant A"));
+
+        program_->Main_Window->close();
+        const auto settings = Read_File(Join_Path(Exe_Dir(), "Tessel.xml"));
+        QVERIFY(settings && settings->find("<projectname>Plant A</projectname>") != std::string::npos);
+    }
+
+    void open_configuration_lists_and_picks()
+    {
+        for (const char* name : {"beta", "Alpha"}) fs::create_directories(To_Path(Exe_Dir()) / "PROJECTS" / name);
+        Start();
+        QStringList listed;
+        On_Next_Modal([&](QWidget* w) {
+            auto* dialog = dynamic_cast<TQt_Open_Conf*>(w);
+            QVERIFY(dialog);
+            for (int i = 0; i < dialog->ListBox1->count(); ++i) listed << dialog->ListBox1->item(i)->text();
+            QCOMPARE(dialog->ListBox1->currentRow(), 0);  // nothing active: the first is preselected
+            // The window grows; the list grows with it and the buttons keep to the right of the bottom strip.
+            dialog->resize(600, 500);
+            QCOMPARE(dialog->ListBox1->width(), 600 - 32);
+            QVERIFY(dialog->Btn_Cancel->geometry().right() > 600 - 20);
+            QVERIFY(dialog->Btn_OK->geometry().bottom() > 500 - TDialog_Frame::Strip_Height);
+            const QRect second = dialog->ListBox1->visualItemRect(dialog->ListBox1->item(1));
+            QTest::mouseClick(dialog->ListBox1->viewport(), Qt::LeftButton, {}, second.center());
+            dialog->Btn_OK->click();
+        });
+        Click(program_->Main.Btn_Open);
+        QCOMPARE(listed, (QStringList{"Alpha", "beta"}));
+        QCOMPARE(Text_Of(Main_Widget(program_->Main.L_Name_Conf_L2)), QString("beta"));
+
+        On_Next_Modal([&](QWidget* w) {
+            auto* dialog = dynamic_cast<TQt_Open_Conf*>(w);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->ListBox1->currentRow(), 1);  // the active one
+            dialog->ListBox1->setCurrentRow(0);
+            dialog->Btn_Cancel->click();
+        });
+        Click(program_->Main.Btn_Open);
+        QCOMPARE(program_->Workspace.Project_Name, std::string("beta"));
+    }
+
+    void language_change_reaches_every_window()
+    {
+        const std::string lang = Join_Path(Exe_Dir(), "LANGUAGE");
+        fs::create_directories(To_Path(lang));
+        Write(Join_Path(lang, "Italiano.lng"),
+              "STR1 = Passo 1\nSTR102 = Nome della nuova configurazione\nSTR202 = Configurazioni\n"
+              "STR300 = Opzioni\nSTR700 = Nome del file\nSTR802 = Aggiornamento\n");
+        Write(Join_Path(lang, "Deutsch.lng"), "STR1 = Schritt 1\n");
+        Write_Flag(Join_Path(lang, "Italiano.bmp"), Qt::red);
+        Write_Flag(Join_Path(lang, "DefaultFlag.bmp"), Qt::blue);
+        Start();
+        TQt_Message_Box::Script().Answers = {TAnswer::Yes};
+        On_Next_Modal([&](QWidget* w) {
+            auto* dialog = dynamic_cast<TQt_Soft_Options*>(w);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->L_L[0]->text(), QString("Deutsch"));
+            QCOMPARE(dialog->L_L[1]->text(), QString("Italiano"));
+            QVERIFY(dialog->L_L[2]->isHidden() && dialog->I_L[2]->isHidden());
+            QCOMPARE(Centre_Colour(dialog->I_L[0]), QColor(Qt::blue).rgb());  // no flag of its own
+            QCOMPARE(Centre_Colour(dialog->I_L[1]), QColor(Qt::red).rgb());
+            QTest::mouseClick(dialog->L_L[1], Qt::LeftButton);
+            QCOMPARE(dialog->windowTitle(), QString("Opzioni"));
+            dialog->Btn_Cancel->click();
+        });
+        Click(program_->Main.Btn_Opz);
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{"Do you want to change the Language from English to Italiano?"});
+        QCOMPARE(Text_Of(Main_Widget(program_->Main.L_Step_1)), QString("Passo 1"));
+        QCOMPARE(program_->New_Project_Window->Label1->text(), QString("Nome della nuova configurazione"));
+        QCOMPARE(program_->Open_Conf_Window->Label1->text(), QString("Configurazioni"));
+        QCOMPARE(program_->Profinet_File_Name_Window->windowTitle(), QString("Nome del file"));
+        QCOMPARE(program_->Boot_Window->windowTitle(), QString("Aggiornamento"));
+        QCOMPARE(program_->Workspace.Language, std::string("English"));  // cancelled: not stored
+    }
+
+    void version_check_in_the_options_window_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("newer") << Http_Ok("VER. 1.009") << true;
+        QTest::newRow("equal") << Http_Ok("VER. 1.008") << false;
+        QTest::newRow("none offered") << Http_Ok("VER. 0.000") << false;
+        QTest::newRow("garbage") << Http_Ok("<html>busy</html>") << false;
+        QTest::newRow("no answer: time-out") << QByteArray() << false;
+    }
+    void version_check_in_the_options_window()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, newer);
+        TLoopback_Server server(answer);
+        Start(server.Host());
+        QString shown;
+        On_Next_Modal([&](QWidget* w) {
+            auto* dialog = dynamic_cast<TQt_Soft_Options*>(w);
+            QVERIFY(dialog);
+            QVERIFY(!dialog->CB_Update->isEnabled() && !dialog->Btn_Check_Update->isEnabled());
+            dialog->CB_En_Con->click();
+            QVERIFY(dialog->CB_Update->isEnabled() && !dialog->Btn_Check_Update->isEnabled());
+            dialog->CB_Update->click();
+            QVERIFY(dialog->Btn_Check_Update->isEnabled());
+            dialog->Btn_Check_Update->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->LL_Check_Update->isHidden(), 20000);
+            shown = dialog->LL_Check_Update->text();
+            if (newer) Q_EMIT dialog->LL_Check_Update->linkActivated("http://" + Q(server.Host()) + "/Home/download/download.asp#RA40210");
+            dialog->Btn_Cancel->click();
+        });
+        Click(program_->Main.Btn_Opz);
+        QVERIFY(server.Request().startsWith("GET /home/download/GetversionSW.asp?nomesw=RO40210 "));
+        if (newer) {
+            QCOMPARE(shown, "<a href=\"http://" + Q(server.Host()) + "/Home/download/download.asp#RA40210\">"
+                                "New Version Available. Click Here for more Details</a>");
+            QCOMPARE(TQt_Browser::Script().Opened.size(), size_t(1));
+        } else {
+            QCOMPARE(shown, QString("No Update Available"));
+        }
+    }
+
+    void update_timer_follows_the_options_and_shows_the_link()
+    {
+        TLoopback_Server server(Http_Ok("VER. 1.009"));
+        Start(server.Host());
+        QTimer& timer = program_->Main_Window->Timer_Update;
+        QVERIFY(!timer.isActive());
+        On_Next_Modal([&](QWidget* w) {
+            auto* dialog = dynamic_cast<TQt_Soft_Options*>(w);
+            QVERIFY(dialog);
+            dialog->CB_En_Con->click();
+            dialog->CB_Update->click();
+            dialog->Btn_OK->click();
+        });
+        Click(program_->Main.Btn_Opz);
+        QVERIFY(timer.isActive());
+        QCOMPARE(timer.interval(), 60000);
+        const auto settings = Read_File(Join_Path(Exe_Dir(), "Tessel.xml"));
+        QVERIFY(settings && settings->find("<enable_update>1</enable_update>") != std::string::npos);
+
+        auto* link = static_cast<TLink_Label*>(Main_Widget(program_->Main.LL_Update));
+        QVERIFY(link->isHidden());
+        QMetaObject::invokeMethod(&timer, "timeout");
+        QTRY_VERIFY_WITH_TIMEOUT(!link->isHidden(), 20000);
+        QVERIFY(link->text().contains("New Version Available. Click Here for more Details"));
+        QVERIFY(timer.isActive());
+        QCOMPARE(timer.interval(), 7200000);
+        Q_EMIT link->linkActivated("http://" + Q(server.Host()) + "/Home/download/download.asp#RA40210");
+        QCOMPARE(TQt_Browser::Script().Opened,
+                 std::vector<std::string>{"http://" + server.Host() + "/Home/download/download.asp#RA40210"});
+    }
+
+    void update_device_against_loopback_runs_the_tool()
+    {
+        if (!Create_Icmp_Echo_Client()->Send("127.0.0.1", "probe", 0)) QSKIP("ICMP echo is not permitted here");
+        Start();
+        QVERIFY(!Create_Project(program_->Workspace, "Plant A"));
+        const std::string tool = Join_Path(Exe_Dir(), Update_Tool_Name);
+        Write(tool, "#!/bin/sh\necho ran > \"$(dirname \"$0\")/tool_ran\"\n");
+        fs::permissions(To_Path(tool), fs::perms::owner_all);
+        bool disabled_while_running = false;
+        On_Next_Modal([&](QWidget* w) {
+            auto* dialog = dynamic_cast<TQt_Boot*>(w);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->E_IP[0]->text(), QString("192"));  // from the stored address
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->E_IP[0]));
+            QTest::keyClick(dialog->E_IP[1], '.');  // "." moves on to the next edit and is not entered
+            QCOMPARE(dialog->E_IP[1]->text(), QString("168"));
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->E_IP[2]));
+            const char* parts[] = {"127", "0", "0", "1"};
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(dialog->E_IP[i], Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(dialog->E_IP[i], parts[i]);
+            }
+            QTimer::singleShot(0, [&] { disabled_while_running = !dialog->Btn_Update->isEnabled(); });
+            dialog->Btn_Update->click();
+            QVERIFY(dialog->Btn_Update->isEnabled());
+            QVERIFY(program_->Tool_Wait.Indicator() == nullptr);
+            dialog->Btn_Cancel->click();
+        });
+        Click(program_->Main.Btn_CreateBin);
+        QVERIFY(disabled_while_running);
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{});
+        QCOMPARE(program_->Workspace.Last_IP_Address, std::string("127.0.0.1"));
+        const auto job = Read_File(Join_Path(Exe_Dir(), Update_Job_File_Name));
+        QVERIFY(job && job->find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>") != std::string::npos);
+        QVERIFY(File_Exists(Join_Path(Exe_Dir(), "tool_ran")));
+        QVERIFY(File_Exists(Join_Path(Join_Path(program_->Workspace.Project_Dir, "bin"), "bank.bin")));
+    }
+
+private:
+    std::optional<QTemporaryDir> exe_dir_;
+    std::unique_ptr<TQt_Program> program_;
+
+    std::string Exe_Dir() const { return S(exe_dir_->path()); }
+    // Never the maker's host: a loopback port that answers nothing unless a test server listens there.
+    void Start(const std::string& host = "127.0.0.1:9")
+    {
+        program_ = std::make_unique<TQt_Program>(Exe_Dir(), host);
+        program_->Main_Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program_->Main_Window.get()));
+    }
+    QWidget* Main_Widget(const TControl& c) const { return program_->Main_Window->Widget_Of(c); }
+    void Click(const TControl& button) const
+    {
+        auto* b = qobject_cast<QAbstractButton*>(Main_Widget(button));
+        QVERIFY(b);
+        b->click();
+    }
+    static std::vector<std::string> Shown_Texts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& s : TQt_Message_Box::Script().Shown) texts.push_back(s.Text);
+        return texts;
+    }
+};
+
+QTEST_MAIN(Tst_Windows)
+#include "tst_windows.moc"
