@@ -15,7 +15,7 @@ namespace {
 constexpr int Flag_Size = 48;
 // Slots 1-3 in the left column, 4-6 in the right, top to bottom.
 constexpr int Column_Left[2] = {16, 250};
-constexpr int Row_Top[3] = {34, 92, 150};
+constexpr int Row_Top[3] = {32, 84, 136};
 
 using TSlot_Member = TControl TFSoftOptions::*;
 constexpr TSlot_Member Slot_Pictures[TFSoftOptions::Slot_Count] = {
@@ -81,7 +81,7 @@ void TQt_Soft_Options::Make_Language_Tab()
         Bindings.Plain(I_L[k], logic_.*Slot_Pictures[k]);
         Bindings.Label(L_L[k], logic_.*Slot_Labels[k]);
     }
-    constexpr int Pager_Top = 178;
+    constexpr int Pager_Top = 192;
     Btn_Prev = new QPushButton(page);
     Btn_Prev->setGeometry(16, Pager_Top, 90, 26);
     L_Page_Lang = new QLabel(page);
