@@ -22,6 +22,7 @@ public:
     // The user changed the cell; the grid already holds the new text.
     std::function<void(int col, int row)> On_Edited;
 
+    using QTableView::edit;
     QModelIndex Cell_Index(int col, int row) const;
     // An editor took the Enter key and has committed its text.
     void Editor_Enter();

@@ -1,0 +1,223 @@
+#include "ui/Qt_ParGen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "ui/Qt_ParGen_Panel.h"
+#include "ui/Qt_Picture_Button.h"
+#include "ui/Qt_Text.h"
+
+namespace {
+using Kind = TParGen_Control_Kind;
+constexpr int Line_Step = 20;  // pixels the group scrolls per line
+}  // namespace
+
+TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Dialog(parent), logic_(logic)
+{
+    logic_.FormCreate();
+    Set_Client_Size(logic_.Form.Client_Width, logic_.Form.Client_Height, Fixed);
+
+    Panel_Group = new QScrollArea(this);
+    Panel_Group->setFrameShape(QFrame::NoFrame);
+    Panel_Group->setGeometry(0, Title_Height, logic_.Form.Client_Width,
+                             logic_.Form.Client_Height - Title_Height - Strip_Height);
+    Panel_Group->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Panel_Group->setWidgetResizable(false);
+    auto* content = new QWidget;
+    Panel_Group->setWidget(content);
+    for (size_t p = 0; p < Panels.size(); ++p) {
+        Panels[p] = new TQt_ParGen_Panel(content);
+        Panels[p]->Set_Full_Height(logic_.Panels[p].Height);
+        Panels[p]->On_Toggle = [this] { Stack_Panels(); };
+    }
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (size_t i = 0; i < defs.size(); ++i)
+        Fields.push_back(Make_Field(static_cast<int>(i), Panels[static_cast<size_t>(defs[i].Panel)]->Body));
+    Stack_Panels();
+
+    Btn_OK = new TPicture_Button("ok", 16, TPicture_Button::With_Caption, this);
+    Btn_Cancel = new TPicture_Button("cancel", 16, TPicture_Button::With_Caption, this);
+    Bindings.Label(L_SW_Code, logic_.L_SW_Code);
+    Bindings.Label(L_SW_Desc, logic_.L_SW_Desc);
+    Bindings.Button(Btn_OK, logic_.Btn_OK);
+    Bindings.Button(Btn_Cancel, logic_.Btn_Cancel);
+    connect(Btn_OK, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_OKClick();
+        After_Handler();
+    });
+    connect(Btn_Cancel, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_CancelClick();
+        After_Handler();
+    });
+
+    // The wheel anywhere over the group, and the keys of the byte fields, go through the window first.
+    Panel_Group->installEventFilter(this);
+    for (QWidget* w : Panel_Group->findChildren<QWidget*>()) w->installEventFilter(this);
+    Refresh();
+}
+
+QWidget* TQt_ParGen::Make_Field(int control, QWidget* body)
+{
+    const TParGen_Control_Def& d = ParGen_Controls()[static_cast<size_t>(control)];
+    TControl& state = logic_.Controls[static_cast<size_t>(control)];
+    switch (d.Kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(body);
+        Bindings.Label(label, state);
+        return label;
+    }
+    case Kind::Text_Edit:
+    case Kind::Byte_Edit: {
+        auto* edit = new QLineEdit(body);
+        if (d.Max_Length > 0) edit->setMaxLength(d.Max_Length);
+        Bindings.Edit(edit, state);
+        connect(edit, &QLineEdit::textEdited, this, [this, control, edit](const QString& typed) {
+            const int cursor = edit->cursorPosition();
+            logic_.On_Change(control, S(typed));
+            Refresh();
+            // Where the logic changed the text (lower case), the cursor stays where the user typed.
+            if (edit->text() != typed) edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
+        });
+        return edit;
+    }
+    case Kind::Check_Box: {
+        auto* box = new QCheckBox(body);
+        Bindings.Check(box, state);
+        connect(box, &QCheckBox::clicked, this, [this, control](bool checked) {
+            logic_.On_Click(control, checked);
+            Refresh();
+        });
+        return box;
+    }
+    case Kind::Pick_List: {
+        auto* pick = new QComboBox(body);  // not editable: only the list's items can be chosen
+        Bindings.Combo(pick, state);
+        connect(pick, &QComboBox::activated, this, [this, control](int index) {
+            logic_.On_Change(control, index);
+            Refresh();
+        });
+        return pick;
+    }
+    }
+    return nullptr;
+}
+
+QWidget* TQt_ParGen::Field(std::string_view name) const
+{
+    const int i = TFParGen::Control_Index(name);
+    return i < 0 ? nullptr : Fields[static_cast<size_t>(i)];
+}
+
+void TQt_ParGen::Stack_Panels()
+{
+    // Each panel starts where the one above ends, whether that one is expanded or collapsed.
+    const int width = Panel_Group->width() - Panel_Group->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int top = 0;
+    for (TQt_ParGen_Panel* panel : Panels) {
+        panel->setGeometry(0, top, width, panel->Shown_Height());
+        top += panel->Shown_Height();
+    }
+    Panel_Group->widget()->resize(width, top);
+    Panel_Group->verticalScrollBar()->setSingleStep(Line_Step);
+}
+
+void TQt_ParGen::Refresh()
+{
+    Sync_Caption(this, logic_.Form);
+    Bindings.Refresh();
+    for (size_t p = 0; p < Panels.size(); ++p) {
+        const QString caption = Q(logic_.Panels[p].Caption);
+        if (Panels[p]->Caption->text() != caption) Panels[p]->Caption->setText(caption);
+    }
+}
+
+void TQt_ParGen::Set_Lang()
+{
+    logic_.Set_Lang();
+    Refresh();
+}
+
+void TQt_ParGen::reject()
+{
+    logic_.FormCloseQuery();
+    After_Handler();
+}
+
+bool TQt_ParGen::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) Move_Into_Screen();
+    return TQt_Dialog::event(event);
+}
+
+void TQt_ParGen::Move_Into_Screen()
+{
+    const QScreen* s = screen();
+    if (!s) return;
+    const int screen_top = s->geometry().top();
+    const int top = frameGeometry().top() - screen_top;
+    const int wanted = TFParGen::FormActivate(top);
+    if (wanted != top) move(x(), screen_top + wanted);
+}
+
+void TQt_ParGen::resizeEvent(QResizeEvent* event)
+{
+    TQt_Dialog::resizeEvent(event);
+    logic_.FormResize();
+    if (width() != logic_.Form.Client_Width) resize(logic_.Form.Client_Width, height());
+}
+
+bool TQt_ParGen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) return Wheel(static_cast<const QWheelEvent*>(event));
+    if (event->type() == QEvent::KeyPress) {
+        const auto it = std::find(Fields.begin(), Fields.end(), watched);
+        const int control = it == Fields.end() ? -1 : static_cast<int>(it - Fields.begin());
+        if (control >= 0 && ParGen_Controls()[static_cast<size_t>(control)].Kind == Kind::Byte_Edit)
+            return Dot_Key(control, static_cast<const QKeyEvent*>(event));
+    }
+    return TQt_Dialog::eventFilter(watched, event);
+}
+
+bool TQt_ParGen::Dot_Key(int control, const QKeyEvent* event)
+{
+    const QList<uint> typed = event->text().toUcs4();
+    if (typed.isEmpty()) return false;
+    logic_.Focused = control;  // the focus as the user left it
+    const bool accepted = logic_.KeyPress(control, static_cast<char32_t>(typed.front()));
+    if (logic_.Focused != control && logic_.Focused >= 0) {
+        QWidget* next = Fields[static_cast<size_t>(logic_.Focused)];
+        next->setFocus(Qt::TabFocusReason);  // as by Tab: the next byte's text is selected for typing over
+        Panel_Group->ensureWidgetVisible(next);
+    }
+    return !accepted;
+}
+
+bool TQt_ParGen::Wheel(const QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta == 0) return false;
+    const QPoint at = Panel_Group->mapFromGlobal(event->globalPosition().toPoint());
+    const TWheel_Scroll scroll =
+        TFParGen::FormMouseWheel(delta, Panel_Group->rect().contains(at), QApplication::wheelScrollLines());
+    if (!scroll.Handled) return false;
+    // Fine-grained wheels report parts of a notch; the group moves once per whole notch.
+    wheel_rest_ += delta;
+    const int notches = std::abs(wheel_rest_) / QWheelEvent::DefaultDeltasPerStep;
+    wheel_rest_ %= QWheelEvent::DefaultDeltasPerStep;
+    QScrollBar* bar = Panel_Group->verticalScrollBar();
+    for (int step = 0; step < notches * scroll.Lines; ++step)
+        bar->triggerAction(scroll.Up ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    return true;
+}

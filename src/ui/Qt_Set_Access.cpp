@@ -1,0 +1,142 @@
+#include "ui/Qt_Set_Access.h"
+
+#include <algorithm>
+
+#include <QPushButton>
+#include <QProgressBar>
+
+#include "ui/Qt_Grid_View.h"
+#include "ui/Qt_Picture_Button.h"
+#include "ui/Qt_Text.h"
+
+namespace {
+
+constexpr int Margin = 8;
+constexpr int Usage_Left = 430, Usage_Top = 22, Usage_Height = 24;
+constexpr int Row_Button_Left = 12, Row_Button_Width = 95, Row_Button_Height = 30, Row_Button_Gap = 8;
+const QColor Usage_Warning(0xD0, 0x30, 0x30);
+
+using TSet_Access = TFNMEA_0183_Set_Access;
+struct TRow_Button {
+    QAbstractButton* TQt_Set_Access::* Widget;
+    TControl TSet_Access::* State;
+    void (TSet_Access::*Click)();
+};
+constexpr TRow_Button Row_Buttons[] = {
+    {&TQt_Set_Access::Btn_DelRow, &TSet_Access::Btn_DelRow, &TSet_Access::Btn_DelRowClick},
+    {&TQt_Set_Access::Btn_InsRow, &TSet_Access::Btn_InsRow, &TSet_Access::Btn_InsRowClick},
+    {&TQt_Set_Access::Btn_CopyRow, &TSet_Access::Btn_CopyRow, &TSet_Access::Btn_CopyRowClick},
+    {&TQt_Set_Access::Btn_PasteRow, &TSet_Access::Btn_PasteRow, &TSet_Access::Btn_PasteRowClick},
+};
+
+}  // namespace
+
+TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) : TQt_Dialog(parent), logic_(logic)
+{
+    logic_.FormCreate();
+    Set_Client_Size(logic_.Form.Client_Width, logic_.Form.Client_Height, Fixed);
+    const int width = logic_.Form.Client_Width, height = logic_.Form.Client_Height;
+
+    L_Usage = new QProgressBar(this);
+    L_Usage->setGeometry(Usage_Left, Usage_Top, width - Margin - Usage_Left, Usage_Height);
+    L_Usage->setTextVisible(true);
+    L_Usage->setAlignment(Qt::AlignCenter);
+
+    sga = new TQt_Grid_View(logic_.sga, this);
+    const int table_top = Title_Height + Margin;
+    sga->setGeometry(Margin, table_top, width - 2 * Margin, height - Strip_Height - Margin - table_top);
+    sga->Hint_Of = [this](int row, int col) { return logic_.sgaGridHint(row, col); };
+    sga->On_Key = [this](int key) { return logic_.sgaKeyPress(key); };
+    sga->On_Dbl_Click = [this](int row, int col) { logic_.sgaDblClickCell(row, col); };
+    sga->On_Edited = [this](int col, int row) { Cell_Edited(col, row); };
+
+    Make_Row_Buttons();
+    Btn_OK = new TPicture_Button("ok", 16, TPicture_Button::With_Caption, this);
+    Btn_Cancel = new TPicture_Button("cancel", 16, TPicture_Button::With_Caption, this);
+    Add_Strip_Button(Btn_OK);
+    Add_Strip_Button(Btn_Cancel);
+
+    Bindings.Label(L_SW_Code, logic_.L_SW_Code);
+    Bindings.Label(L_SW_Desc, logic_.L_SW_Desc);
+    Bindings.Plain(L_Usage, logic_.L_Usage);
+    Bindings.Button(Btn_OK, logic_.Btn_OK);
+    Bindings.Button(Btn_Cancel, logic_.Btn_Cancel);
+    connect(Btn_OK, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_OKClick();
+        After_Handler();
+    });
+    connect(Btn_Cancel, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_CancelClick();
+        After_Handler();
+    });
+    Refresh();
+}
+
+void TQt_Set_Access::Make_Row_Buttons()
+{
+    const int top = logic_.Form.Client_Height - Strip_Height + (Strip_Height - Row_Button_Height) / 2;
+    int left = Row_Button_Left;
+    for (const TRow_Button& b : Row_Buttons) {
+        auto* button = new QPushButton(this);
+        // Enter belongs to the table, never to a row button.
+        button->setAutoDefault(false);
+        button->setGeometry(left, top, Row_Button_Width, Row_Button_Height);
+        left += Row_Button_Width + Row_Button_Gap;
+        this->*b.Widget = button;
+        Bindings.Button(button, logic_.*b.State);
+        connect(button, &QAbstractButton::clicked, this, [this, click = b.Click] {
+            (logic_.*click)();
+            Refresh();
+        });
+    }
+}
+
+void TQt_Set_Access::Cell_Edited(int col, int row)
+{
+    if (logic_.sga.Column(col).Kind == TCell_Kind::Drop_Down) logic_.sgaComboChange(col, row, logic_.sga.Cell(col, row));
+    logic_.Refresh_Usage();
+    Refresh();
+}
+
+void TQt_Set_Access::Refresh_Usage_Bar()
+{
+    const TUsage usage = logic_.Usage();
+    const int size = std::max(1, usage.Size);
+    L_Usage->setRange(0, size);
+    L_Usage->setValue(std::clamp(usage.Bytes, 0, size));
+    L_Usage->setFormat(Q(logic_.L_Usage.Caption));
+    QPalette colours = palette();
+    if (usage.Over) colours.setColor(QPalette::Highlight, Usage_Warning);
+    L_Usage->setPalette(colours);
+}
+
+void TQt_Set_Access::Refresh()
+{
+    Sync_Caption(this, logic_.Form);
+    Bindings.Refresh();
+    Refresh_Usage_Bar();
+}
+
+void TQt_Set_Access::Set_Lang()
+{
+    logic_.Set_Lang();
+    Refresh();
+}
+
+void TQt_Set_Access::Before_Show()
+{
+    if (logic_.FormShow()) {
+        sga->setFocus();
+        return;
+    }
+    // A project file could not be read and the user has been told: the window must not stay open, where OK
+    // would overwrite that file with the empty table.
+    logic_.Btn_CancelClick();
+    QMetaObject::invokeMethod(this, [this] { After_Handler(); }, Qt::QueuedConnection);
+}
+
+void TQt_Set_Access::reject()
+{
+    logic_.Btn_CancelClick();
+    After_Handler();
+}

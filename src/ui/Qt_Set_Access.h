@@ -1,0 +1,38 @@
+#pragma once
+#include "nmea/UNMEA_0183_Set_Access.h"
+#include "ui/Qt_Window.h"
+
+class QProgressBar;
+class TQt_Grid_View;
+
+// The sentence access table window: the table, its four row buttons and the PROFINET data usage bar.
+class TQt_Set_Access : public TQt_Dialog {
+public:
+    explicit TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent = nullptr);
+    void Refresh() override;
+    // After a language change of the text table.
+    void Set_Lang();
+    TFNMEA_0183_Set_Access& Logic() { return logic_; }
+
+    TQt_Grid_View* sga;
+    QProgressBar* L_Usage;
+    QAbstractButton* Btn_DelRow;
+    QAbstractButton* Btn_InsRow;
+    QAbstractButton* Btn_CopyRow;
+    QAbstractButton* Btn_PasteRow;
+    QAbstractButton* Btn_OK;
+    QAbstractButton* Btn_Cancel;
+
+protected:
+    void Before_Show() override;
+    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
+    // Escape and the close box cancel through the logic.
+    void reject() override;
+
+private:
+    void Make_Row_Buttons();
+    void Cell_Edited(int col, int row);
+    void Refresh_Usage_Bar();
+
+    TFNMEA_0183_Set_Access& logic_;
+};
