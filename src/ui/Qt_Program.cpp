@@ -10,6 +10,8 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
       New_Project(Workspace, Lang_Strings, Message_Box),
       Soft_Options(Workspace, Lang_Strings, Message_Box, Browser, Http, Main.Language_Windows(), maker_host),
       About(Browser, maker_host),
+      ParGen(Workspace, Lang_Strings, Message_Box),
+      Set_Access(Workspace, Lang_Strings, Main.Row_Clipboard, Message_Box),
       Profinet_File_Name(Workspace, Lang_Strings),
       Boot(Workspace, Lang_Strings, TBoot_Services{*Echo_Client, Clock, Ping_Pump, Tool_Wait, Message_Box, *Launcher})
 {
@@ -28,6 +30,8 @@ void TQt_Program::Create_Windows(const std::string& exe_dir)
     Open_Conf_Window = std::make_unique<TQt_Open_Conf>(Open_Conf, owner);
     Soft_Options_Window = std::make_unique<TQt_Soft_Options>(Soft_Options, owner);
     About_Window = std::make_unique<TQt_About>(About, owner);
+    ParGen_Window = std::make_unique<TQt_ParGen>(ParGen, owner);
+    Set_Access_Window = std::make_unique<TQt_Set_Access>(Set_Access, owner);
     Profinet_File_Name_Window = std::make_unique<TQt_Profinet_File_Name>(Profinet_File_Name, owner);
     Boot_Window = std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait, owner);
 }
@@ -45,6 +49,8 @@ void TQt_Program::Register_Windows()
     follow(New_Project, New_Project_Window);
     follow(Open_Conf, Open_Conf_Window);
     follow(Soft_Options, Soft_Options_Window);
+    Main.Register([this] { ParGen_Window->Set_Lang(); });
+    Main.Register([this] { Set_Access_Window->Set_Lang(); });
     follow(Profinet_File_Name, Profinet_File_Name_Window);
     follow(Boot, Boot_Window);
 
@@ -52,6 +58,8 @@ void TQt_Program::Register_Windows()
     Modal_Shower.Register(TWindow_Id::Open_Conf, [this] { return Open_Conf_Window->Show_Modal(); });
     Modal_Shower.Register(TWindow_Id::Soft_Options, [this] { return Soft_Options_Window->Show_Modal(); });
     Modal_Shower.Register(TWindow_Id::About, [this] { return About_Window->Show_Modal(); });
+    Modal_Shower.Register(TWindow_Id::ParGen, [this] { return ParGen_Window->Show_Modal(); });
+    Modal_Shower.Register(TWindow_Id::NMEA_0183_Set_Access, [this] { return Set_Access_Window->Show_Modal(); });
     Modal_Shower.Register(TWindow_Id::Profinet_File_Name, [this] { return Profinet_File_Name_Window->Show_Modal(); });
     Modal_Shower.Register(TWindow_Id::Boot, [this] { return Boot_Window->Show_Modal(); });
 }

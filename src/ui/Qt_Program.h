@@ -5,10 +5,12 @@
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "app/UTesseleFirmWare.h"
+#include "comm/UParGen_Window.h"
 #include "common/UComon_Workspace.h"
 #include "language/UAbout.h"
 #include "language/ULanguage.h"
 #include "language/USoftOptions.h"
+#include "nmea/UNMEA_0183_Set_Access.h"
 #include "outputs/UBoot.h"
 #include "outputs/UProfinetFileName.h"
 #include "platform/Echo_Client.h"
@@ -24,8 +26,10 @@
 #include "ui/Qt_Modal_Shower.h"
 #include "ui/Qt_New_Project.h"
 #include "ui/Qt_Open_Conf.h"
+#include "ui/Qt_ParGen.h"
 #include "ui/Qt_Profinet_File_Name.h"
 #include "ui/Qt_Save_Dialog.h"
+#include "ui/Qt_Set_Access.h"
 #include "ui/Qt_Soft_Options.h"
 #include "ui/Qt_TesseleFirmWare.h"
 
@@ -55,6 +59,8 @@ public:
     TFNew_Project New_Project;
     TFSoftOptions Soft_Options;
     TFAbout About;
+    TFParGen ParGen;
+    TFNMEA_0183_Set_Access Set_Access;
     TFProfinetFileName Profinet_File_Name;
     TFBoot Boot;
 
@@ -63,6 +69,8 @@ public:
     std::unique_ptr<TQt_Open_Conf> Open_Conf_Window;
     std::unique_ptr<TQt_Soft_Options> Soft_Options_Window;
     std::unique_ptr<TQt_About> About_Window;
+    std::unique_ptr<TQt_ParGen> ParGen_Window;
+    std::unique_ptr<TQt_Set_Access> Set_Access_Window;
     std::unique_ptr<TQt_Profinet_File_Name> Profinet_File_Name_Window;
     std::unique_ptr<TQt_Boot> Boot_Window;
 

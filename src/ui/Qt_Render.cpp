@@ -27,6 +27,8 @@ int Render_Windows(TQt_Program& program, const std::string& folder)
         {program.New_Project_Window.get(), "TFNew_Project.png"},
         {program.Open_Conf_Window.get(), "TFOpenConf.png"},
         {program.Soft_Options_Window.get(), "TFSoftOptions.png"},
+        {program.ParGen_Window.get(), "TFParGen.png"},
+        {program.Set_Access_Window.get(), "TFNMEA_0183_Set_Access.png"},
         {program.Profinet_File_Name_Window.get(), "TFProfinetFileName.png"},
         {program.Boot_Window.get(), "TFBoot.png"},
     };

@@ -64,8 +64,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("opens");  // caption of the window the step opens with a configuration
-        QTest::newRow("Set Communication") << 0 << "";
-        QTest::newRow("NMEA 0183 Access") << 1 << "";
+        QTest::newRow("Set Communication") << 0 << "Set Communication";
+        QTest::newRow("NMEA 0183 Access") << 1 << "Definition of NMEA 0183 Sentences";
         QTest::newRow("PROFINET XML") << 2 << "PROFINET XML File Name";
         QTest::newRow("Objects Map") << 3 << "";
         QTest::newRow("Update Device") << 4 << "Update Device by Ethernet (UDP)";
