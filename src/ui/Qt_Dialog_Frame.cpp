@@ -22,13 +22,15 @@ void Style_Code_Label(QLabel* label)
     Set_Colour(label, Header_Grey);
 }
 
-void Style_Desc_Label(QLabel* label)
+void Style_Grey_Label(QLabel* label, bool bold)
 {
     QFont f = label->font();
-    f.setBold(true);
+    f.setBold(bold);
     label->setFont(f);
     Set_Colour(label, Header_Grey);
 }
+
+void Style_Desc_Label(QLabel* label) { Style_Grey_Label(label, true); }
 
 static QWidget* Strip(QWidget* parent, QPalette::ColorRole role)
 {

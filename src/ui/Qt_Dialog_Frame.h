@@ -9,6 +9,7 @@ class QLabel;
 // Header type shared by every window: the software code large and grey, the description bold grey.
 void Style_Code_Label(QLabel* label);
 void Style_Desc_Label(QLabel* label);
+void Style_Grey_Label(QLabel* label, bool bold);
 
 // The frame that every dialog shares: a title strip with the software code and a one-line description over
 // the window's own controls, and a bottom strip for the buttons. Controls are children of the frame, placed in

@@ -8,21 +8,7 @@
 #include "ui/Qt_Link_Label.h"
 #include "ui/Qt_Picture_Button.h"
 
-namespace {
-
 using TMember = TControl TFTesseleFirmWare::*;
-
-void Make_Grey(QLabel* label, bool bold)
-{
-    QFont f = label->font();
-    f.setBold(bold);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    label->setPalette(p);
-}
-
-}  // namespace
 
 TQt_TesseleFirmWare::TQt_TesseleFirmWare(TFTesseleFirmWare& logic, const std::string& exe_dir) : logic_(logic)
 {
@@ -49,14 +35,14 @@ void TQt_TesseleFirmWare::Make_Header()
     Style_Desc_Label(desc);
     bindings_.Label(desc, logic_.L_SW_Desc);
     auto* begin = new QLabel(this);
-    Make_Grey(begin, true);
+    Style_Grey_Label(begin, true);
     bindings_.Label(begin, logic_.L_Begin);
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
     bindings_.Plain(frame, logic_.Shape2);
     for (TControl* c : {&logic_.L_Name_Conf, &logic_.L_Name_Conf_L2}) {
         auto* label = new QLabel(this);
-        Make_Grey(label, false);
+        Style_Grey_Label(label, false);
         bindings_.Label(label, *c);
     }
     LL_Update = new TLink_Label(this);
@@ -73,7 +59,7 @@ void TQt_TesseleFirmWare::Make_Steps()
                               &TFTesseleFirmWare::L_Step_4, &TFTesseleFirmWare::L_Step_5, &TFTesseleFirmWare::L_Step_6};
     for (TMember m : labels) {
         auto* label = new QLabel(this);
-        Make_Grey(label, true);
+        Style_Grey_Label(label, true);
         bindings_.Label(label, logic_.*m);
     }
     const std::pair<TMember, const char*> steps[] = {
@@ -87,7 +73,7 @@ void TQt_TesseleFirmWare::Make_Steps()
     };
     for (const auto& [state, icon] : steps) Add_Button(state, icon, true);
     L_Korvane = new TClick_Label(this);
-    Make_Grey(L_Korvane, true);
+    Style_Grey_Label(L_Korvane, true);
     L_Korvane->On_Click = [this] { logic_.L_KorvaneClick(); };
     bindings_.Label(L_Korvane, logic_.L_Korvane);
     auto* line = new QFrame(this);
