@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/App_Test_Support.h"
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "app/UProject_Folder.h"
+#include "support/Test_Fakes.h"
+#include "support/Test_Temp_Dir.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
     }
     std::string Project(const std::string& name) const { return Join_Path(W.Projects_Dir, name); }
 
-    TTemp_Folder Dir;
+    TTemp_Dir Dir;
     TWorkspace W;
     TLang_Strings Lang;
     TFake_Message_Box Box;

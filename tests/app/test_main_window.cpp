@@ -1,24 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/App_Test_Support.h"
 #include "app/UNew_Project.h"
 #include "app/UTesseleFirmWare.h"
+#include "support/Main_Window_Bench.h"
 
 namespace {
-
-// Answers every request at once with the scripted body (nullopt: the request failed).
-class TFake_Http : public IHttp_Get {
-public:
-    std::optional<std::string> Body;
-    std::vector<std::string> Urls;
-    void Get(const std::string& url, std::function<void(std::optional<std::string>)> done) override
-    {
-        Urls.push_back(url);
-        done(Body);
-    }
-};
-
-const std::string Host = "127.0.0.1:9";
 
 const std::string Default_Settings =
     "<Conf_Settings><lastproj><projectname></projectname></lastproj>"
@@ -33,10 +19,8 @@ std::string Settings_With(const std::string& project, const std::string& interne
            internet + "</enable_internet><enable_update>" + update + "</enable_update></lastinternet></Conf_Settings>";
 }
 
-class Main_Window : public testing::Test {
+class Main_Window : public testing::Test, protected TMain_Window_Bench {
 protected:
-    Main_Window() : Main(W, Lang, Open_Conf, {Box, Save_Dialog, Browser, Shower, Http}, Host) {}
-
     std::string Projects() const { return Exe / "PROJECTS"; }
     void Start(const std::string& settings = "")
     {
@@ -51,17 +35,6 @@ protected:
         Start(Settings_With(name, "0", "0"));
         ASSERT_EQ(W.Project_Name, name);
     }
-
-    TTemp_Folder Exe;
-    TWorkspace W;
-    TLang_Strings Lang;
-    TFake_Message_Box Box;
-    TFake_Save_Dialog Save_Dialog;
-    TFake_Browser Browser;
-    TFake_Modal_Shower Shower;
-    TFake_Http Http;
-    TFOpenConf Open_Conf{W, Lang};
-    TFTesseleFirmWare Main;
 };
 
 }  // namespace
@@ -125,12 +98,12 @@ TEST_F(Main_Window, RestoresTheLastConfigurationOnlyWhileItsFolderExists)
         {"../outside", true, false},  // a name never leads out of PROJECTS
     };
     for (const Case& c : cases) {
-        TTemp_Folder exe;
+        TTemp_Dir exe;
         Create_Dir(exe / "PROJECTS");
         if (c.make_folder) Force_Dirs(Join_Path(exe / "PROJECTS", c.stored));
         Write_Test_File(exe / "Tessel.xml", Settings_With(c.stored, "0", "0"));
         TWorkspace w;
-        TFTesseleFirmWare main(w, Lang, Open_Conf, {Box, Save_Dialog, Browser, Shower, Http}, Host);
+        TFTesseleFirmWare main(w, Lang, Open_Conf, Services(), Host);
         main.FormCreate(exe.Path());
         if (c.active) {
             EXPECT_EQ(w.Project_Dir, Join_Path(exe / "PROJECTS", c.stored));
@@ -218,10 +191,10 @@ TEST_F(Main_Window, TimerIsOnOnlyWithBothPreferences)
     struct Case { const char* internet; const char* update; bool enabled; } cases[] = {
         {"1", "1", true}, {"1", "0", false}, {"0", "1", false}, {"0", "0", false}};
     for (const Case& c : cases) {
-        TTemp_Folder exe;
+        TTemp_Dir exe;
         Write_Test_File(exe / "Tessel.xml", Settings_With("", c.internet, c.update));
         TWorkspace w;
-        TFTesseleFirmWare main(w, Lang, Open_Conf, {Box, Save_Dialog, Browser, Shower, Http}, Host);
+        TFTesseleFirmWare main(w, Lang, Open_Conf, Services(), Host);
         main.FormCreate(exe.Path());
         EXPECT_EQ(main.Timer_Update.Enabled, c.enabled) << c.internet << c.update;
         EXPECT_EQ(main.Timer_Update.Interval, 60000);

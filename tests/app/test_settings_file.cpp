@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/App_Test_Support.h"
 #include "app/UTesseleFirmWare_Settings.h"
+#include "support/Test_Temp_Dir.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(Settings_File, ReadsEachValueOrItsOwnDefault)
         {"empty file", "", Defaults, TXml_Load::Error},
     };
     for (const Case& c : cases) {
-        TTemp_Folder dir;
+        TTemp_Dir dir;
         const std::string path = dir / "Tessel.xml";
         if (c.file) Write_Test_File(path, *c.file);
         TWorkspace w;
@@ -86,7 +86,7 @@ TEST(Settings_File, ReadsEachValueOrItsOwnDefault)
 
 TEST(Settings_File, WritesTheFixedLayoutAndReadsItBack)
 {
-    TTemp_Folder dir;
+    TTemp_Dir dir;
     const std::string path = dir / "Tessel.xml";
     TWorkspace w;
     w.Project_Name = "Caf\xC3\xA9 <1> & \"2\"";
@@ -108,7 +108,7 @@ TEST(Settings_File, WritesTheFixedLayoutAndReadsItBack)
 
 TEST(Settings_File, FailedWriteIsReported)
 {
-    TTemp_Folder dir;
+    TTemp_Dir dir;
     TWorkspace w;
     EXPECT_TRUE(Write_Setting_File(dir / "missing-folder/Tessel.xml", w).has_value());
 }

@@ -1,40 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <tuple>
-#include <utility>
 
-#include "common/UComon_Files.h"
 #include "nmea/test_layout_fixture.h"
+#include "support/Cli_Runner.h"
 
 namespace {
 
-struct TCheck_Run {
-    int Exit = -1;
-    std::string Err;
-};
-
 // Runs "ro40210 check" on configuration P of a workspace holding the given project files ("" = no file).
-TCheck_Run Run_Check(const std::string& pargen, const std::string& access)
+TCli_Run Run_Check(const std::string& pargen, const std::string& access)
 {
     TTemp_Dir ws;
-    const std::string project = Join_Path(Join_Path(ws.Path(), "PROJECTS"), "P");
-    EXPECT_TRUE(Force_Dirs(Join_Path(project, "bin")));
-    for (auto [name, bytes] : {std::pair{"ParGen.xml", pargen}, {"NMEA_0183_Set_Access.xml", access}})
-        if (!bytes.empty()) {
-            EXPECT_EQ(Write_File_Atomic(Join_Path(project, name), bytes), std::nullopt) << name;
-        }
-    const std::string command = std::string("'") + RO40210_CLI_PATH + "' --workspace '" + ws.Path() +
-                                "' --project P check >'" + ws.File("out") + "' 2>'" + ws.File("err") + "'";
-    const int status = std::system(command.c_str());
-    TCheck_Run run;
-    run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Err = Read_File(ws.File("err")).value_or("");
-    return run;
+    Make_Cli_Project(ws.Path(), pargen, access);
+    return Run_Cli(ws.Path(), {"--project", "P", "check"});
 }
 
 const std::string Bad_Bytes = "<Par_Gen><PROFINET_NUM_BYTES>0</PROFINET_NUM_BYTES></Par_Gen>";
@@ -64,7 +43,7 @@ TEST(Cli_Check, ReportsEachFailingFileAndExitsOneOnFailure)
          "Error row 1!! Serial Channel must be valid. Select from List\n"},
     };
     for (const Case& c : cases) {
-        const TCheck_Run run = Run_Check(c.pargen, c.access);
+        const TCli_Run run = Run_Check(c.pargen, c.access);
         EXPECT_EQ(run.Exit, c.exit) << c.name;
         EXPECT_EQ(run.Err, c.err) << c.name;
     }
@@ -74,7 +53,7 @@ TEST(Cli_Check, MalformedFilesFailWithTheReadersMessage)
 {
     for (auto [pargen, access, file] : {std::tuple{"<Par_Gen>", "", "ParGen.xml"},
                                         std::tuple{"", "<NMEA_0183>", "NMEA_0183_Set_Access.xml"}}) {
-        const TCheck_Run run = Run_Check(pargen, access);
+        const TCli_Run run = Run_Check(pargen, access);
         EXPECT_EQ(run.Exit, 1) << file;
         EXPECT_NE(run.Err.find(file), std::string::npos) << run.Err;
         EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one message: " << run.Err;

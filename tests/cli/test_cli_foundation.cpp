@@ -1,46 +1,15 @@
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/App_Test_Support.h"
-
-namespace {
-
-struct TRun {
-    int Code;
-    std::string Out, Err;
-};
-
-std::string Quoted(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs ro40210 with --workspace dir and args; the output is kept beside the workspace, not in it.
-TRun Run_Cli(const std::string& workspace, const std::vector<std::string>& args)
-{
-    TTemp_Folder io;
-    std::string command = Quoted(RO40210_CLI_PATH) + " --workspace " + Quoted(workspace);
-    for (const std::string& a : args) command += " " + Quoted(a);
-    command += " >" + Quoted(io / "out") + " 2>" + Quoted(io / "err");
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read_File(io / "out").value_or(""),
-            Read_File(io / "err").value_or("")};
-}
-
-}  // namespace
+#include "support/Cli_Runner.h"
 
 TEST(Cli_Foundation, NewCreatesTheConfigurationAndKeepsItActive)
 {
-    TTemp_Folder w;
-    const TRun r = Run_Cli(w.Path(), {"new", "Plant A"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
+    TTemp_Dir w;
+    const TCli_Run r = Run_Cli(w.Path(), {"new", "Plant A"});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
     EXPECT_TRUE(Dir_Exists(w / "PROJECTS/Plant A/bin"));
     for (const char* folder : {"MASTER", "LANGUAGE"}) EXPECT_TRUE(Dir_Exists(w / folder)) << folder;
@@ -54,18 +23,18 @@ TEST(Cli_Foundation, NewCreatesTheConfigurationAndKeepsItActive)
 
 TEST(Cli_Foundation, ListPrintsFoldersInNameOrder)
 {
-    TTemp_Folder w;
+    TTemp_Dir w;
     for (const char* name : {"b", "Plant A", ".hidden", "a"}) Force_Dirs(Join_Path(w / "PROJECTS", name));
     Write_Test_File(w / "PROJECTS/file.csv", "x");
-    const TRun r = Run_Cli(w.Path(), {"list"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
+    const TCli_Run r = Run_Cli(w.Path(), {"list"});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
     EXPECT_EQ(r.Out, "Plant A\na\nb\n");
     EXPECT_EQ(Run_Cli(w / "PROJECTS/a", {"list"}).Out, "");
 }
 
 TEST(Cli_Foundation, RefusalsAndTheirExitCodes)
 {
-    TTemp_Folder w;
+    TTemp_Dir w;
     Force_Dirs(w / "PROJECTS/Old");
     struct Case { std::vector<std::string> args; int code; std::string err; } cases[] = {
         {{"new", ""}, 1, "Error! Name Project is not valid\n"},
@@ -80,9 +49,9 @@ TEST(Cli_Foundation, RefusalsAndTheirExitCodes)
         {{"--project", "Gone", "map", "-o", "m.csv"}, 1, "Error! Project not Valid\n"},  // folder missing
     };
     for (const Case& c : cases) {
-        const TRun r = Run_Cli(w.Path(), c.args);
+        const TCli_Run r = Run_Cli(w.Path(), c.args);
         const std::string what = testing::PrintToString(c.args);
-        EXPECT_EQ(r.Code, c.code) << what << r.Err;
+        EXPECT_EQ(r.Exit, c.code) << what << r.Err;
         if (c.err.empty()) {
             EXPECT_NE(r.Err, "") << what;
         } else {
@@ -90,19 +59,19 @@ TEST(Cli_Foundation, RefusalsAndTheirExitCodes)
         }
     }
     EXPECT_FALSE(File_Exists(w / "Tessel.xml"));
-    EXPECT_EQ(Run_Cli(w / "missing", {"list"}).Code, 1);
+    EXPECT_EQ(Run_Cli(w / "missing", {"list"}).Exit, 1);
 }
 
 TEST(Cli_Foundation, ProjectOptionAndStoredProjectSelectTheConfiguration)
 {
-    TTemp_Folder w;
+    TTemp_Dir w;
     Force_Dirs(w / "PROJECTS/Other");
-    ASSERT_EQ(Run_Cli(w.Path(), {"new", "Plant A"}).Code, 0);
+    ASSERT_EQ(Run_Cli(w.Path(), {"new", "Plant A"}).Exit, 0);
     const std::string map = w / "m.csv";
     for (const std::vector<std::string>& args : {std::vector<std::string>{"map", "-o", map},
                                                  std::vector<std::string>{"--project", "Other", "map", "-o", map}}) {
-        const TRun r = Run_Cli(w.Path(), args);
-        EXPECT_EQ(r.Code, 0) << r.Err;
+        const TCli_Run r = Run_Cli(w.Path(), args);
+        EXPECT_EQ(r.Exit, 0) << r.Err;
         EXPECT_TRUE(File_Exists(map));
         std::filesystem::remove(To_Path(map));
     }
@@ -111,11 +80,11 @@ TEST(Cli_Foundation, ProjectOptionAndStoredProjectSelectTheConfiguration)
 
 TEST(Cli_Foundation, MessagesComeFromTheStoredLanguage)
 {
-    TTemp_Folder w;
+    TTemp_Dir w;
     Force_Dirs(w / "LANGUAGE");
     Write_Test_File(w / "LANGUAGE/Italiano.lng", "STR107 = Errore! Nome vuoto\n");
     Write_Test_File(w / "Tessel.xml", "<Conf_Settings><lastlang><language>Italiano</language></lastlang></Conf_Settings>");
-    const TRun r = Run_Cli(w.Path(), {"new", ""});
-    EXPECT_EQ(r.Code, 1);
+    const TCli_Run r = Run_Cli(w.Path(), {"new", ""});
+    EXPECT_EQ(r.Exit, 1);
     EXPECT_EQ(r.Err, "Errore! Nome vuoto\n");
 }

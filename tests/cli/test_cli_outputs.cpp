@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,39 +7,22 @@
 #include "common/UComon_Text.h"
 #include "outputs/Outputs_Test_Support.h"
 #include "outputs/UProfinetFileName.h"
+#include "support/Cli_Runner.h"
 
 namespace {
 
-struct TRun {
-    int Code;
-    std::string Out, Err;
-};
-
-std::string Quoted(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs ro40210 on configuration P of the workspace; the output is kept outside the workspace.
-TRun Run_Cli(const std::string& workspace, const std::vector<std::string>& args)
-{
-    TTemp_Folder io;
-    std::string command = Quoted(RO40210_CLI_PATH) + " --workspace " + Quoted(workspace) + " --project P";
-    for (const std::string& a : args) command += " " + Quoted(a);
-    command += " >" + Quoted(io / "out") + " 2>" + Quoted(io / "err");
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read_File(io / "out").value_or(""),
-            Read_File(io / "err").value_or("")};
-}
-
 class Cli_Outputs : public testing::Test {
 protected:
-    TTemp_Folder w;
+    TTemp_Dir w;
     std::string project = Join_Path(w / "PROJECTS", "P");
     void SetUp() override { ASSERT_TRUE(Force_Dirs(project)); }
     void ParGen(const std::string& xml) { Write_Test_File(Join_Path(project, "ParGen.xml"), xml); }
+    // Runs ro40210 on configuration P of the workspace.
+    TCli_Run Run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {"--project", "P"});
+        return Run_Cli(w.Path(), args);
+    }
 };
 
 }  // namespace
@@ -52,25 +32,25 @@ TEST_F(Cli_Outputs, BankIntoTheProjectsBinFolderOrAFile)
     ParGen(ParGen_Xml({{"RS232_ENABLE", "1"}}));
     Write_Test_File(Join_Path(project, "NMEA_0183_Set_Access.xml"), Access_File_Xml({Row_Xml("Y", "GGA", "RS232")}));
     const std::string bank = Join_Path(Join_Path(project, "bin"), "bank.bin");
-    TRun r = Run_Cli(w.Path(), {"bank"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
+    TCli_Run r = Run({"bank"});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
     EXPECT_EQ(r.Out, bank + "\n");
     std::string bytes = Read_File(bank).value_or("");
     ASSERT_EQ(bytes.size(), 3584u);
     EXPECT_EQ(bytes[0x25C], 1);
 
-    r = Run_Cli(w.Path(), {"bank", "-o", w / "copy.bin"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
+    r = Run({"bank", "-o", w / "copy.bin"});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
     EXPECT_EQ(Read_File(w / "copy.bin"), bytes);
 }
 
 TEST_F(Cli_Outputs, BankRefusals)
 {
-    EXPECT_EQ(Run_Cli(w.Path(), {"bank", "-x"}).Code, 2);
-    EXPECT_EQ(Run_Cli(w.Path(), {"bank", "-o"}).Code, 2);
+    EXPECT_EQ(Run({"bank", "-x"}).Exit, 2);
+    EXPECT_EQ(Run({"bank", "-o"}).Exit, 2);
     ParGen("<Par_Gen><RS232_ENABLE>1</Par_Gen>");
-    TRun r = Run_Cli(w.Path(), {"bank"});
-    EXPECT_EQ(r.Code, 1);
+    TCli_Run r = Run({"bank"});
+    EXPECT_EQ(r.Exit, 1);
     EXPECT_NE(r.Err.find("ParGen.xml"), std::string::npos) << r.Err;
     EXPECT_FALSE(File_Exists(Join_Path(Join_Path(project, "bin"), "bank.bin")));
 }
@@ -79,24 +59,24 @@ TEST_F(Cli_Outputs, GsdmlNamedAsTheWindowComposesIt)
 {
     ParGen(ParGen_Xml({{"PROFINET_NAME_STATION", "st1"}}));
     const std::string before = GSDML_Name_Date_Part(Today_Local());
-    TRun r = Run_Cli(w.Path(), {"gsdml", "--user-part", "abc"});
-    TRun o = Run_Cli(w.Path(), {"gsdml", "-o", w.Path()});
+    TCli_Run r = Run({"gsdml", "--user-part", "abc"});
+    TCli_Run o = Run({"gsdml", "-o", w.Path()});
     const std::string after = GSDML_Name_Date_Part(Today_Local());
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(o.Code, 0) << o.Err;
+    EXPECT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_EQ(o.Exit, 0) << o.Err;
     const std::string name = "GSDML-V2.31-Korvane-RA40210_abc";
     EXPECT_TRUE(r.Out == Join_Path(project, name + before) + "\n" || r.Out == Join_Path(project, name + after) + "\n") << r.Out;
     std::string path = r.Out.substr(0, r.Out.size() - 1);
     EXPECT_NE(Read_File(path).value_or("").find("DNS_CompatibleName=\"st1\""), std::string::npos);
     EXPECT_TRUE(Starts_With(o.Out, Join_Path(w.Path(), "GSDML-V2.31-Korvane-RA40210-"))) << o.Out;
     EXPECT_TRUE(File_Exists(o.Out.substr(0, o.Out.size() - 1)));
-    EXPECT_EQ(Run_Cli(w.Path(), {"gsdml", "-o", w / "missing"}).Code, 1);
+    EXPECT_EQ(Run({"gsdml", "-o", w / "missing"}).Exit, 1);
 }
 
 TEST_F(Cli_Outputs, JobFileBesideTheWorkspaceOrNamed)
 {
-    TRun r = Run_Cli(w.Path(), {"job", "--ip", " 127.0.0.1 ", "--option", "2", "--read-back", "0"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
+    TCli_Run r = Run({"job", "--ip", " 127.0.0.1 ", "--option", "2", "--read-back", "0"});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
     EXPECT_EQ(r.Out, w / "Ethernet_Update.xml\n");
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((w / "Ethernet_Update.xml").c_str()));
@@ -107,8 +87,8 @@ TEST_F(Cli_Outputs, JobFileBesideTheWorkspaceOrNamed)
     EXPECT_STREQ(op.child_value("Ope_Read_Back"), "0");
     EXPECT_FALSE(op.next_sibling("Operation"));
 
-    r = Run_Cli(w.Path(), {"job", "--ip", "127.0.0.2", "-o", w / "j.xml"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
+    r = Run({"job", "--ip", "127.0.0.2", "-o", w / "j.xml"});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
     ASSERT_TRUE(doc.load_file((w / "j.xml").c_str()));
     EXPECT_EQ(doc.document_element().child("Operations").select_nodes("Operation").size(), 2u);
 }
@@ -119,6 +99,6 @@ TEST_F(Cli_Outputs, JobRefusals)
         {"job"}, {"job", "--ip", "1.2.3"}, {"job", "--ip", "1.2.3.999"}, {"job", "--ip", "127.0.0.1", "--option", "3"},
         {"job", "--ip", "127.0.0.1", "--read-back", "yes"}, {"job", "--ip", "127.0.0.1", "--port", "1"},
     };
-    for (const auto& args : refused) EXPECT_EQ(Run_Cli(w.Path(), args).Code, 2) << args.back();
+    for (const auto& args : refused) EXPECT_EQ(Run(args).Exit, 2) << args.back();
     EXPECT_FALSE(File_Exists(w / "Ethernet_Update.xml"));
 }

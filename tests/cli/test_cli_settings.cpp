@@ -1,47 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "comm/pargen_fixture.h"
+#include "support/Cli_Runner.h"
 
 namespace {
-
-struct TRun {
-    int Exit = -1;
-    std::string Out, Err;
-};
 
 // A workspace with the configuration P, whose ParGen.xml the tests write and read.
 class Cli_Settings : public testing::Test {
 protected:
-    Cli_Settings()
+    Cli_Settings() : project(Make_Cli_Project(ws.Path())), pargen(Join_Path(project, "ParGen.xml")) {}
+
+    TCli_Run Run(std::vector<std::string> args)
     {
-        project = Join_Path(Join_Path(ws.Path(), "PROJECTS"), "P");
-        EXPECT_TRUE(Force_Dirs(Join_Path(project, "bin")));
-        pargen = Join_Path(project, "ParGen.xml");
+        args.insert(args.begin(), {"--project", "P", "settings"});
+        return Run_Cli(ws.Path(), args);
     }
 
-    TRun Run(const std::vector<std::string>& args)
-    {
-        std::string command = std::string("'") + RO40210_CLI_PATH + "' --workspace '" + ws.Path() + "' --project P settings";
-        for (const std::string& a : args) command += " '" + a + "'";
-        command += " >'" + ws.File("out") + "' 2>'" + ws.File("err") + "'";
-        const int status = std::system(command.c_str());
-        TRun r;
-        r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.Out = Read_File(ws.File("out")).value_or("");
-        r.Err = Read_File(ws.File("err")).value_or("");
-        return r;
-    }
-
-    void Write_ParGen(const std::string& bytes) { ASSERT_EQ(Write_File_Atomic(pargen, bytes), std::nullopt); }
+    void Write_ParGen(const std::string& bytes) { Write_Test_File(pargen, bytes); }
     std::string ParGen() { return Read_File(pargen).value_or("(no file)"); }
 
-    TParGen_Temp_Dir ws;
+    TTemp_Dir ws;
     std::string project, pargen;
 };
 
@@ -71,7 +52,7 @@ std::string Replaced(std::string s, const std::vector<std::pair<std::string, std
 
 TEST_F(Cli_Settings, NewConfigurationListsTheDefaultsAndWritesNothing)
 {
-    const TRun r = Run({});
+    const TCli_Run r = Run({});
     EXPECT_EQ(r.Exit, 0) << r.Err;
     EXPECT_EQ(r.Out, Default_Listing);
     EXPECT_FALSE(File_Exists(pargen));
@@ -80,7 +61,7 @@ TEST_F(Cli_Settings, NewConfigurationListsTheDefaultsAndWritesNothing)
 TEST_F(Cli_Settings, ValidChangeWritesTheWholeFile)
 {
     Write_ParGen("<Par_Gen><RS232_ENABLE>0</RS232_ENABLE><Old_Model>x</Old_Model></Par_Gen>");
-    const TRun r = Run({"PROFINET_IP4=20", "RS485_1_PARITY=even", "PROFINET_EN_GAT=1", "Eth_Conn_Device_Name=Host A"});
+    const TCli_Run r = Run({"PROFINET_IP4=20", "RS485_1_PARITY=even", "PROFINET_EN_GAT=1", "Eth_Conn_Device_Name=Host A"});
     EXPECT_EQ(r.Exit, 0) << r.Err;
     EXPECT_EQ(ParGen(), Replaced(Default_ParGen_Bytes, {{"<Eth_Conn_Device_Name/>", "<Eth_Conn_Device_Name>Host A</Eth_Conn_Device_Name>"},
                                                         {"<PROFINET_IP4>10<", "<PROFINET_IP4>20<"},
@@ -99,7 +80,7 @@ TEST_F(Cli_Settings, FailedCheckReportsTheMessageAndLeavesTheFile)
     const std::string before = "<Par_Gen><PROFINET_IP2>1</PROFINET_IP2></Par_Gen>";
     for (bool with_file : {false, true}) {
         if (with_file) Write_ParGen(before);
-        const TRun r = Run({"PROFINET_NUM_BYTES=0", "PROFINET_IP1=256"});
+        const TCli_Run r = Run({"PROFINET_NUM_BYTES=0", "PROFINET_IP1=256"});
         EXPECT_EQ(r.Exit, 1);
         EXPECT_EQ(r.Err, "Error PROFINET!! IP Address 1 must be between 0 and 255\n");
         EXPECT_EQ(ParGen(), with_file ? before : "(no file)");
@@ -115,7 +96,7 @@ TEST_F(Cli_Settings, WrongArgumentsAreUsageErrorsAndChangeNothing)
         {"RS232_ENABLE=yes"}, {"RS232_ENABLE="}, {"RS232_BAUDRATE=9601"}, {"RS232_STOP_BITS=2"},
     };
     for (const auto& args : cases) {
-        const TRun r = Run(args);
+        const TCli_Run r = Run(args);
         EXPECT_EQ(r.Exit, 2) << args.back();
         EXPECT_FALSE(r.Err.empty());
         EXPECT_EQ(ParGen(), before);
@@ -127,7 +108,7 @@ TEST_F(Cli_Settings, MalformedFileIsReported)
     const std::string bad = "<Par_Gen><PROFINET_IP1>1</Par_Gen>";
     Write_ParGen(bad);
     for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"PROFINET_IP1=2"}}) {
-        const TRun r = Run(args);
+        const TCli_Run r = Run(args);
         EXPECT_EQ(r.Exit, 1);
         EXPECT_NE(r.Err.find("ParGen.xml"), std::string::npos) << r.Err;
         EXPECT_EQ(r.Out, "");

@@ -1,40 +1,5 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include "common/UComon_Files.h"
-
-// A fresh folder under the test temporary folder, removed with everything in it.
-class TParGen_Temp_Dir {
-public:
-    TParGen_Temp_Dir()
-    {
-        std::string pattern = Join_Path(testing::TempDir(), "ro_pargen_XXXXXX");
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TParGen_Temp_Dir()
-    {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(To_Path(path_), ec);
-    }
-    TParGen_Temp_Dir(const TParGen_Temp_Dir&) = delete;
-    TParGen_Temp_Dir& operator=(const TParGen_Temp_Dir&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return Join_Path(path_, name); }
-    std::string Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(To_Path(File(name)), std::ios::binary) << bytes;
-        return File(name);
-    }
-
-private:
-    std::string path_;
-};
 
 // The file that saving the defaults writes, byte for byte.
 inline const std::string Default_ParGen_Bytes =

@@ -4,6 +4,7 @@
 
 #include "comm/UParGen.h"
 #include "comm/pargen_fixture.h"
+#include "support/Test_Temp_Dir.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ TEST(ParGen_Lists, ConversionsFromStoredText)
 
 TEST(ParGen_Load, MissingFileAndEmptyRootGiveDefaultsThatSaveToTheKnownFile)
 {
-    TParGen_Temp_Dir dir;
+    TTemp_Dir dir;
     TComm_Settings s = With({{"PROFINET_IP1", "1"}});
-    EXPECT_EQ(Load_ParGen(dir.File("ParGen.xml"), s).status, TXml_Load::Missing);
+    EXPECT_EQ(Load_ParGen(dir / "ParGen.xml", s).status, TXml_Load::Missing);
     EXPECT_EQ(s, TComm_Settings{});
 
     const std::string empty = dir.Write("Empty.xml", "<Par_Gen/>");
@@ -48,8 +49,8 @@ TEST(ParGen_Load, MissingFileAndEmptyRootGiveDefaultsThatSaveToTheKnownFile)
     EXPECT_EQ(Load_ParGen(empty, s).status, TXml_Load::Ok);
     EXPECT_EQ(s, TComm_Settings{});
 
-    ASSERT_EQ(Save_ParGen(s, dir.File("ParGen.xml")), std::nullopt);
-    EXPECT_EQ(Read_File(dir.File("ParGen.xml")), Default_ParGen_Bytes);
+    ASSERT_EQ(Save_ParGen(s, dir / "ParGen.xml"), std::nullopt);
+    EXPECT_EQ(Read_File(dir / "ParGen.xml"), Default_ParGen_Bytes);
 }
 
 TEST(ParGen_Load, EachElementOnItsOwn)
@@ -77,7 +78,7 @@ TEST(ParGen_Load, EachElementOnItsOwn)
         {"<Other><PROFINET_IP1>7</PROFINET_IP1></Other>", "PROFINET_IP1", "192"},
         {"\n  <PROFINET_NUM_BYTES>12a</PROFINET_NUM_BYTES>\n", "PROFINET_NUM_BYTES", "12a"},
     };
-    TParGen_Temp_Dir dir;
+    TTemp_Dir dir;
     for (const Case& c : cases) {
         const std::string path = dir.Write("ParGen.xml", std::string("<Par_Gen>") + c.Children + "</Par_Gen>");
         TComm_Settings s;
@@ -89,7 +90,7 @@ TEST(ParGen_Load, EachElementOnItsOwn)
 
 TEST(ParGen_Load, RootIsTheDocumentElementWhateverItsName)
 {
-    TParGen_Temp_Dir dir;
+    TTemp_Dir dir;
     const char* files[] = {
         "<?xml version=\"1.0\"?><!-- note --><Par_Gen><PROFINET_IP4>77</PROFINET_IP4></Par_Gen>",
         "\xEF\xBB\xBF<Settings><PROFINET_IP4>77</PROFINET_IP4></Settings><!--SW_VERSION = 1.008-->",
@@ -103,7 +104,7 @@ TEST(ParGen_Load, RootIsTheDocumentElementWhateverItsName)
 
 TEST(ParGen_Load, MalformedFileReportsAndAppliesNothing)
 {
-    TParGen_Temp_Dir dir;
+    TTemp_Dir dir;
     const char* files[] = {"<Par_Gen><PROFINET_IP1>7</PROFINET_IP1>", "", "<!-- only a comment -->", "<a></b>"};
     for (const char* bytes : files) {
         const TComm_Settings before = With({{"PROFINET_IP1", "1"}, {"RS232_ENABLE", "0"}});
@@ -170,17 +171,17 @@ TEST(ParGen_Save, RoundTripKeepsEveryValueButWiFi)
     }
     const TComm_Settings saved = With(values);
     ASSERT_TRUE(saved.Eth_Conn_DHCP_WiFi);
-    TParGen_Temp_Dir dir;
-    ASSERT_EQ(Save_ParGen(saved, dir.File("ParGen.xml")), std::nullopt);
+    TTemp_Dir dir;
+    ASSERT_EQ(Save_ParGen(saved, dir / "ParGen.xml"), std::nullopt);
     TComm_Settings loaded;
-    ASSERT_EQ(Load_ParGen(dir.File("ParGen.xml"), loaded).status, TXml_Load::Ok);
+    ASSERT_EQ(Load_ParGen(dir / "ParGen.xml", loaded).status, TXml_Load::Ok);
     EXPECT_EQ(loaded, With({{"Eth_Conn_DHCP_WiFi", "0"}}, saved));
-    EXPECT_NE(Read_File(dir.File("ParGen.xml"))->find("<Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi>"), std::string::npos);
+    EXPECT_NE(Read_File(dir / "ParGen.xml")->find("<Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi>"), std::string::npos);
 }
 
 TEST(ParGen_Save, ReplacesAnOlderFileWhole)
 {
-    TParGen_Temp_Dir dir;
+    TTemp_Dir dir;
     const std::string path = dir.Write("ParGen.xml",
         "<Par_Gen><MQTT_Broker>x</MQTT_Broker><PROFINET_IP1>7</PROFINET_IP1></Par_Gen><!--old--><!--SW_VERSION = 1.000-->");
     TComm_Settings s;
@@ -191,8 +192,8 @@ TEST(ParGen_Save, ReplacesAnOlderFileWhole)
 
 TEST(ParGen_Save, UnwritablePathIsReported)
 {
-    TParGen_Temp_Dir dir;
-    std::optional<std::string> error = Save_ParGen(TComm_Settings{}, Join_Path(dir.File("missing"), "ParGen.xml"));
+    TTemp_Dir dir;
+    std::optional<std::string> error = Save_ParGen(TComm_Settings{}, Join_Path(dir / "missing", "ParGen.xml"));
     ASSERT_TRUE(error.has_value());
     EXPECT_FALSE(error->empty());
 }

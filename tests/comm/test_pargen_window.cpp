@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <algorithm>
 
 #include "comm/UParGen_Window.h"
 #include "comm/pargen_fixture.h"
+#include "support/Test_Fakes.h"
+#include "support/Test_Temp_Dir.h"
 
 namespace {
-
-class TFake_Message_Box : public IMessage_Box {
-public:
-    std::vector<std::string> Errors, Questions;
-    std::deque<TAnswer> Answers;
-
-    void Show_Error(const std::string& text) override { Errors.push_back(text); }
-    void Show_Warning(const std::string& text) override { Errors.push_back("warning: " + text); }
-    TAnswer Confirm(const std::string& text, bool with_cancel) override
-    {
-        Questions.push_back(text + (with_cancel ? " [with cancel]" : ""));
-        TAnswer a = Answers.empty() ? TAnswer::No : Answers.front();
-        if (!Answers.empty()) Answers.pop_front();
-        return a;
-    }
-};
 
 class ParGen_Window : public testing::Test {
 protected:
@@ -29,8 +15,15 @@ protected:
     {
         Load_Default_Strings(strings);
         workspace.SW_Code = "RO40210";
-        workspace.File_ParGen = dir.File("ParGen.xml");
+        workspace.File_ParGen = dir / "ParGen.xml";
+        box.Answer = TAnswer::No;
         window.FormCreate();
+    }
+    void TearDown() override
+    {
+        // The window only ever asks Yes/No and never warns.
+        EXPECT_TRUE(box.Warnings.empty());
+        EXPECT_EQ(std::count(box.With_Cancel.begin(), box.With_Cancel.end(), true), 0);
     }
 
     int Index(const char* name) { return TFParGen::Control_Index(name); }
@@ -38,7 +31,7 @@ protected:
     void Type(const char* name, const std::string& text) { window.On_Change(Index(name), text); }
     std::string File() { return Read_File(workspace.File_ParGen).value_or("(no file)"); }
 
-    TParGen_Temp_Dir dir;
+    TTemp_Dir dir;
     TWorkspace workspace;
     TLang_Strings strings;
     TFake_Message_Box box;
@@ -231,7 +224,7 @@ TEST_F(ParGen_Window, OkSavesOnlyAValidRecord)
 
 TEST_F(ParGen_Window, WriteFailureKeepsTheWindowOpen)
 {
-    workspace.File_ParGen = Join_Path(dir.File("gone"), "ParGen.xml");
+    workspace.File_ParGen = Join_Path(dir / "gone", "ParGen.xml");
     window.FormShow();
     window.Btn_OKClick();
     ASSERT_EQ(box.Errors.size(), 1u);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/App_Test_Support.h"
 #include "common/UComon_Grid.h"
+#include "support/Test_Fakes.h"
 
 namespace {
 

@@ -90,7 +90,7 @@ TEST(Language_File, EveryEncodingReadsTheSameEntries)
     TTemp_Dir dir;
     for (const Case& c : cases) {
         const std::string path = dir / "Test.lng";
-        Put_File(path, c.bytes);
+        Write_Test_File(path, c.bytes);
         TLang_Strings s = Old_Table();
         EXPECT_TRUE(Read_Language_File(path, s)) << c.what;
         EXPECT_EQ(s[12], "Gr\u00FC\u00DF \u20AC") << c.what;

@@ -23,8 +23,8 @@ struct Load_Language_Test : testing::Test {
 
 TEST_F(Load_Language_Test, OverlaysTheLanguageFileOnFreshBuiltinTexts)
 {
-    Put_File(dir / "Italiano.lng", "STR12 = Informazioni\n");
-    Put_File(dir / "Deutsch.lng", "STR13 = Optionen\n");
+    Write_Test_File(dir / "Italiano.lng", "STR12 = Informazioni\n");
+    Write_Test_File(dir / "Deutsch.lng", "STR13 = Optionen\n");
     Load("Italiano");
     EXPECT_EQ(ws.Language, "Italiano");
     EXPECT_EQ(strings[12], "Informazioni");
@@ -47,8 +47,8 @@ TEST_F(Load_Language_Test, MissingFileFallsBackToEnglish)
         TTemp_Dir lang;
         ws.Language_Dir = Join_Path(lang.Path(), "LANGUAGE");
         ASSERT_TRUE(Create_Dir(ws.Language_Dir));
-        Put_File(Join_Path(lang.Path(), "Outside.lng"), "STR12 = outside\n");
-        if (c.english_file) Put_File(Join_Path(ws.Language_Dir, "English.lng"), "STR12 = From English.lng\n");
+        Write_Test_File(Join_Path(lang.Path(), "Outside.lng"), "STR12 = outside\n");
+        if (c.english_file) Write_Test_File(Join_Path(ws.Language_Dir, "English.lng"), "STR12 = From English.lng\n");
         Load(c.language);
         EXPECT_EQ(ws.Language, "English") << c.language;
         EXPECT_EQ(strings[12], c.entry_12) << c.language;

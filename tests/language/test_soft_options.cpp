@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,45 +10,11 @@
 #include "language/Lang_Test_Support.h"
 #include "language/UAbout.h"
 #include "language/USoftOptions.h"
+#include "support/Test_Fakes.h"
 
 using namespace lang_test;
 
 namespace {
-
-class TScripted_Box : public IMessage_Box {
-public:
-    std::vector<std::string> Questions;
-    TAnswer Answer = TAnswer::Yes;
-    void Show_Error(const std::string&) override { ADD_FAILURE() << "no error expected"; }
-    void Show_Warning(const std::string&) override { ADD_FAILURE() << "no warning expected"; }
-    TAnswer Confirm(const std::string& text, bool with_cancel) override
-    {
-        EXPECT_FALSE(with_cancel);
-        Questions.push_back(text);
-        return Answer;
-    }
-};
-
-class TRecording_Browser : public IBrowser {
-public:
-    std::vector<std::string> Opened;
-    void Open_Url(const std::string& url) override { Opened.push_back(url); }
-};
-
-// Keeps each request open until the test answers it.
-class TPending_Http : public IHttp_Get {
-public:
-    struct TRequest {
-        std::string Url;
-        std::function<void(std::optional<std::string>)> Done;
-    };
-    std::vector<TRequest> Requests;
-    void Get(const std::string& url, std::function<void(std::optional<std::string>)> done) override
-    {
-        Requests.push_back({url, std::move(done)});
-    }
-    void Answer(size_t k, std::optional<std::string> body) { Requests.at(k).Done(std::move(body)); }
-};
 
 constexpr const char* Host = "127.0.0.1:8099";
 
@@ -55,8 +22,8 @@ struct Soft_Options_Test : testing::Test {
     TTemp_Dir dir;
     TWorkspace ws;
     TLang_Strings strings = Builtin();
-    TScripted_Box box;
-    TRecording_Browser browser;
+    TFake_Message_Box box;
+    TFake_Browser browser;
     TPending_Http http;
     TLanguage_Windows windows;
     std::string set_lang_order;
@@ -72,9 +39,16 @@ struct Soft_Options_Test : testing::Test {
         windows.Register([this] { set_lang_order += "boot"; });
         form.FormCreate();
     }
+    void TearDown() override
+    {
+        // The options window only ever asks Yes/No and shows neither errors nor warnings.
+        EXPECT_TRUE(box.Errors.empty());
+        EXPECT_TRUE(box.Warnings.empty());
+        EXPECT_EQ(std::count(box.With_Cancel.begin(), box.With_Cancel.end(), true), 0);
+    }
     void Languages(std::initializer_list<const char*> names)
     {
-        for (const char* n : names) Put_File(dir / (std::string(n) + ".lng"), "");
+        for (const char* n : names) Write_Test_File(dir / (std::string(n) + ".lng"), "");
     }
     std::vector<std::string> Labels() const
     {
@@ -114,8 +88,8 @@ TEST_F(Soft_Options_Test, ListsWritableLanguageFilesSortedWithoutRegardToCase)
     Languages({"english", "Italiano", "Deutsch", "Locked"});
     ASSERT_EQ(chmod((dir / "Locked.lng").c_str(), 0444), 0);
     ASSERT_TRUE(Create_Dir(dir / "Folder.lng"));
-    Put_File(dir / "notes.txt", "");
-    Put_File(dir / "Old.lng.bak", "");
+    Write_Test_File(dir / "notes.txt", "");
+    Write_Test_File(dir / "Old.lng.bak", "");
     ASSERT_EQ(symlink((dir / "Deutsch.lng").c_str(), (dir / "Link.lng").c_str()), 0);
     form.FormShow();
     EXPECT_EQ(form.SL_Languages, (std::vector<std::string>{"Deutsch.lng", "english.lng", "Italiano.lng"}));
@@ -138,8 +112,8 @@ TEST_F(Soft_Options_Test, NoLanguageFilesLeaveAnEmptyPage)
 TEST_F(Soft_Options_Test, SlotShowsItsFlagElseTheDefaultElseNoPicture)
 {
     Languages({"Deutsch", "English"});
-    Put_File(dir / "Deutsch.bmp", "BM");
-    Put_File(dir / "DefaultFlag.bmp", "BM");
+    Write_Test_File(dir / "Deutsch.bmp", "BM");
+    Write_Test_File(dir / "DefaultFlag.bmp", "BM");
     form.FormShow();
     EXPECT_EQ(form.Slot_Picture[0], dir / "Deutsch.bmp");
     EXPECT_EQ(form.Slot_Picture[1], dir / "DefaultFlag.bmp");
@@ -155,7 +129,7 @@ TEST_F(Soft_Options_Test, SlotShowsItsFlagElseTheDefaultElseNoPicture)
 TEST_F(Soft_Options_Test, ChosenLanguageShowsAtOnceAndIsStoredOnlyOnOk)
 {
     Languages({"Deutsch"});
-    Put_File(dir / "Italiano.lng", "STR304 = Lingua : \u00B6\nSTR305 = Pagina \u00B6\nSTR12 = Informazioni\n");
+    Write_Test_File(dir / "Italiano.lng", "STR304 = Lingua : \u00B6\nSTR305 = Pagina \u00B6\nSTR12 = Informazioni\n");
     form.FormShow();
     form.Btn_NextClick(form.Btn_Next);
 
@@ -291,7 +265,7 @@ TEST(Version_Check, OnlyAHigherVersionIsNewer)
 
 TEST(About, ShowsTheIdentityAndOpensTheHomePage)
 {
-    TRecording_Browser browser;
+    TFake_Browser browser;
     TFAbout about(browser, Host);
     about.FormCreate();
     about.FormShow();

@@ -109,7 +109,7 @@ TEST(Access_File, ReadsAttributeTextsOfElementRows)
 TEST(Access_File, MissingAndBrokenFiles)
 {
     TTemp_Dir dir;
-    const TAccess_File missing = Read_Access_File(dir.File("none.xml"));
+    const TAccess_File missing = Read_Access_File(dir / "none.xml");
     EXPECT_EQ(missing.Load.status, TXml_Load::Missing);
     EXPECT_TRUE(missing.Rows.empty());
 
@@ -142,7 +142,7 @@ TEST(Image_Ports, OnlyExactlyOneEnablesAPort)
         EXPECT_EQ(ports.Load.status, TXml_Load::Ok) << c.xml;
         EXPECT_EQ(ports.Bits, c.bits) << c.xml;
     }
-    EXPECT_EQ(Read_Image_Ports(dir.File("none.xml")).Bits, 0);
+    EXPECT_EQ(Read_Image_Ports(dir / "none.xml").Bits, 0);
     const TPort_Bits broken = Read_Image_Ports(dir.Write("ParGen.xml", "<Par_Gen><RS232_ENABLE>1</Par_Gen>"));
     EXPECT_EQ(broken.Load.status, TXml_Load::Error);
     EXPECT_EQ(broken.Bits, 0);

@@ -1,42 +1,9 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "common/UComon_Files.h"
 #include "common/UComon_Workspace.h"
-
-// A fresh folder under the test temporary folder, removed with everything in it.
-class TTemp_Dir {
-public:
-    TTemp_Dir()
-    {
-        std::string pattern = Join_Path(testing::TempDir(), "ro_nmea_XXXXXX");
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TTemp_Dir()
-    {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(To_Path(path_), ec);
-    }
-    TTemp_Dir(const TTemp_Dir&) = delete;
-    TTemp_Dir& operator=(const TTemp_Dir&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return Join_Path(path_, name); }
-    std::string Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(To_Path(File(name)), std::ios::binary) << bytes;
-        return File(name);
-    }
-
-private:
-    std::string path_;
-};
+#include "support/Test_Temp_Dir.h"
 
 // One row element of the access file with the attributes in the order the window writes them.
 inline std::string Access_Row(const std::string& enable, const std::string& sentence, const std::string& index,
@@ -66,7 +33,7 @@ inline TWorkspace Project_In(const TTemp_Dir& dir)
     TWorkspace ws;
     ws.Project_Name = "P";
     ws.Project_Dir = dir.Path();
-    ws.File_ParGen = dir.File("ParGen.xml");
-    ws.File_NMEA_Access = dir.File("NMEA_0183_Set_Access.xml");
+    ws.File_ParGen = dir / "ParGen.xml";
+    ws.File_NMEA_Access = dir / "NMEA_0183_Set_Access.xml";
     return ws;
 }

@@ -23,7 +23,7 @@ protected:
 
     std::vector<std::string> Created_Lines()
     {
-        const std::string out = dir.File("map.csv");
+        const std::string out = dir / "map.csv";
         const std::optional<std::string> error = Create_Objects_Map(ws, out);
         EXPECT_FALSE(error) << error.value_or("");
         const std::string bytes = Read_File(out).value_or("");
@@ -139,5 +139,5 @@ TEST_F(Objects_Map, FailuresLeaveTheOldMap)
         EXPECT_EQ(Read_File(out), "old");
     }
     dir.Write("NMEA_0183_Set_Access.xml", Access_Xml({}));
-    EXPECT_TRUE(Create_Objects_Map(ws, Join_Path(dir.File("no_such_folder"), "map.csv")));
+    EXPECT_TRUE(Create_Objects_Map(ws, Join_Path(dir / "no_such_folder", "map.csv")));
 }

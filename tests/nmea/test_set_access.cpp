@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/App_Test_Support.h"
 #include "common/UComon_Files.h"
+#include "nmea/test_layout_fixture.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
 #include "nmea/UNMEA_0183_Set_Access.h"
-#include "nmea/test_layout_fixture.h"
+#include "support/Test_Fakes.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST(Set_Access_File, WriteFailureKeepsTheWindowOpen)
 {
     TAccess_Window t;
     t.Show("", "");
-    t.ws.File_NMEA_Access = t.dir.File("missing-folder/NMEA_0183_Set_Access.xml");
+    t.ws.File_NMEA_Access = t.dir / "missing-folder/NMEA_0183_Set_Access.xml";
     t.w.Btn_OKClick();
     EXPECT_EQ(t.box.Errors.size(), 1u);
     EXPECT_EQ(t.w.Modal_Result, TModal_Result::None);

@@ -1,25 +1,14 @@
 #pragma once
-#include <functional>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "common/UComon_Ui.h"
 #include "platform/Echo_Client.h"
 #include "platform/Process_Launcher.h"
-
-// Time moves only when the logic waits.
-struct TFake_Time : IClock, IEvent_Pump {
-    uint64_t now = 1000;
-    std::function<void()> During_Wait;  // runs inside each wait, as a user click would
-    uint64_t Now_Ms() override { return now; }
-    void Process_Events(int wait_ms) override
-    {
-        now += static_cast<uint64_t>(wait_ms);
-        if (During_Wait) During_Wait();
-    }
-};
+#include "support/Test_Fakes.h"
 
 // Answers each echo as scripted: a reply of Bytes after Delay_Ms, or none (Silent); echoes past the
 // script repeat its last entry.

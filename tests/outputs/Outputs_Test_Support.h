@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/App_Test_Support.h"
 #include "common/UComon_Workspace.h"
+#include "support/Test_Temp_Dir.h"
 
 // ParGen.xml holding the given elements, in the given order.
 inline std::string ParGen_Xml(const std::vector<std::pair<std::string, std::string>>& elements)
@@ -38,7 +38,7 @@ inline std::string Access_File_Xml(const std::vector<std::string>& rows)
 }
 
 // A workspace whose active project is the temporary folder (with its bin folder).
-inline TWorkspace Project_Workspace(const TTemp_Folder& dir)
+inline TWorkspace Project_Workspace(const TTemp_Dir& dir)
 {
     TWorkspace ws;
     ws.Project_Name = "P";

@@ -9,7 +9,7 @@ namespace {
 
 class Bank_Image : public testing::Test {
 protected:
-    TTemp_Folder dir;
+    TTemp_Dir dir;
     TWorkspace ws = Project_Workspace(dir);
 
     void ParGen(const std::vector<std::pair<std::string, std::string>>& elements)

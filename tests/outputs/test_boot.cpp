@@ -7,12 +7,13 @@
 #include "outputs/Outputs_Test_Support.h"
 #include "outputs/UBoot.h"
 #include "outputs/UBoot_Job.h"
+#include "support/Test_Fakes.h"
 
 namespace {
 
 class Boot : public testing::Test {
 protected:
-    TTemp_Folder dir;
+    TTemp_Dir dir;
     TWorkspace ws = Project_Workspace(dir);
     TLang_Strings texts;
     TFake_Time time;

@@ -5,6 +5,7 @@
 #include "Build_Settings.h"
 #include "outputs/Outputs_Test_Support.h"
 #include "outputs/UProfinetXML.h"
+#include "support/Test_Fakes.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ std::string Expected_Document()
 
 class GSDML : public testing::Test {
 protected:
-    TTemp_Folder dir;
+    TTemp_Dir dir;
     TWorkspace ws = Project_Workspace(dir);
     TLang_Strings texts;
     TFake_Save_Dialog dialog;

@@ -1,34 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "app/UTesseleFirmWare.h"
 #include "outputs/Boot_Test_Support.h"
 #include "outputs/Outputs_Test_Support.h"
 #include "outputs/UBoot.h"
 #include "outputs/UProfinetFileName.h"
+#include "support/Main_Window_Bench.h"
 
 namespace {
 
-class TNo_Http : public IHttp_Get {
-public:
-    void Get(const std::string&, std::function<void(std::optional<std::string>)> done) override { done(std::nullopt); }
-};
-
 // The main window on configuration P, with the GSDML and update windows wired in.
-class Main_Window_Steps : public testing::Test {
+class Main_Window_Steps : public testing::Test, protected TMain_Window_Bench {
 protected:
-    TTemp_Folder Exe;
-    TWorkspace W;
-    TLang_Strings Lang;
-    TFake_Message_Box Box;
-    TFake_Save_Dialog Save_Dialog;
-    TFake_Browser Browser;
-    TFake_Modal_Shower Shower;
-    TNo_Http Http;
     TFake_Time Time;
     TScripted_Echo Echo{Time, {Answered}};
     TFake_Launcher Launcher;
-    TFOpenConf Open_Conf{W, Lang};
-    TFTesseleFirmWare Main{W, Lang, Open_Conf, {Box, Save_Dialog, Browser, Shower, Http}, "127.0.0.1:9"};
     TFProfinetFileName File_Name{W, Lang};
     TFBoot Boot{W, Lang, {Echo, Time, Time, Time, Box, Launcher}};
 

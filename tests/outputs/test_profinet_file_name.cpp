@@ -7,7 +7,7 @@ namespace {
 
 class Profinet_File_Name : public testing::Test {
 protected:
-    TTemp_Folder dir;
+    TTemp_Dir dir;
     TWorkspace ws = Project_Workspace(dir);
     TLang_Strings texts;
     void SetUp() override { Load_Default_Strings(texts); }

@@ -11,6 +11,7 @@
 
 #include "common/UComon_Files.h"
 #include "common/UComon_Xml.h"
+#include "support/Test_Temp_Dir.h"
 
 extern char** environ;
 
@@ -25,25 +26,18 @@ class Update_Folder {
 public:
     Update_Folder()
     {
-        std::string pattern = testing::TempDir() + "ethernet_update_XXXXXX";
-        dir_ = ::mkdtemp(pattern.data());
-        tool_ = Join_Path(dir_, "Ethernet_Update");
+        tool_ = Join_Path(dir_.Path(), "Ethernet_Update");
         fs::copy_file(ETHERNET_UPDATE_PATH, tool_);
         fs::permissions(tool_, fs::perms::owner_all);
-        Force_Dirs(Join_Path(dir_, "MASTER"));
-        Force_Dirs(Join_Path(Join_Path(dir_, "P"), "bin"));
+        Force_Dirs(Join_Path(dir_.Path(), "MASTER"));
+        Force_Dirs(Join_Path(Join_Path(dir_.Path(), "P"), "bin"));
         EXPECT_EQ(Write_File_Atomic(Firmware_File(), std::string(1000, '\x5A')), std::nullopt);
         Write_Bank(Bank_Image());
     }
-    ~Update_Folder()
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    const std::string& Dir() const { return dir_; }
-    std::string Firmware_File() const { return Join_Path(Join_Path(dir_, "MASTER"), "Vez40210.sim"); }
-    std::string Bank_File() const { return Join_Path(Join_Path(Join_Path(dir_, "P"), "bin"), "bank.bin"); }
-    std::string Job_File() const { return Join_Path(dir_, "Ethernet_Update.xml"); }
+    const std::string& Dir() const { return dir_.Path(); }
+    std::string Firmware_File() const { return Join_Path(Join_Path(dir_.Path(), "MASTER"), "Vez40210.sim"); }
+    std::string Bank_File() const { return Join_Path(Join_Path(Join_Path(dir_.Path(), "P"), "bin"), "bank.bin"); }
+    std::string Job_File() const { return Join_Path(dir_.Path(), "Ethernet_Update.xml"); }
 
     static std::string Bank_Image()
     {
@@ -92,7 +86,7 @@ public:
     // Runs the copy from the test's own working folder, so it must find the job beside itself.
     TRun Run() const
     {
-        const std::string out = Join_Path(dir_, "stdout.txt");
+        const std::string out = Join_Path(dir_.Path(), "stdout.txt");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -107,12 +101,13 @@ public:
         waitpid(pid, &status, 0);
         if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
         r.out = Read_File(out).value_or("");
-        r.log = Read_File(Join_Path(dir_, "Ethernet_Update.log")).value_or("");
+        r.log = Read_File(Join_Path(dir_.Path(), "Ethernet_Update.log")).value_or("");
         return r;
     }
 
 private:
-    std::string dir_, tool_;
+    TTemp_Dir dir_;
+    std::string tool_;
 };
 
 pugi::xml_node Operation(pugi::xml_document& doc, int n)

@@ -2,27 +2,18 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
+#include <memory>
+#include <string>
 
 #include "app/UStart_Program.h"
 #include "common/UComon_Files.h"
 #include "platform/Process_Launcher.h"
 #include "platform/Sleep_Event_Pump.h"
 #include "platform/System_Clock.h"
+#include "support/Test_Fakes.h"
+#include "support/Test_Temp_Dir.h"
 
 namespace {
-
-// Time moves only when the logic waits, so the outcome does not depend on the machine's speed.
-struct TFake_Time : IClock, IEvent_Pump {
-    uint64_t now = 5000;
-    std::vector<int> waits;
-    uint64_t Now_Ms() override { return now; }
-    void Process_Events(int wait_ms) override
-    {
-        waits.push_back(wait_ms);
-        now += static_cast<uint64_t>(wait_ms);
-    }
-};
 
 struct TFake_Process : IRunning_Process {
     int running_polls;  // polls that still find it running; negative: never ends
@@ -49,24 +40,6 @@ struct TFake_Launcher : IProcess_Launcher {
         if (start_fails) return nullptr;
         return std::make_unique<TFake_Process>(running_polls, &polls);
     }
-};
-
-class Temp_Dir {
-public:
-    Temp_Dir()
-    {
-        std::string pattern = testing::TempDir() + "start_program_XXXXXX";
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~Temp_Dir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 std::string Write_Script(const std::string& dir, const std::string& name, const std::string& body)
@@ -119,7 +92,7 @@ TEST(Start_Program, PassesProgramArgumentsAndShowFlag)
 
 TEST(Process_Launcher, RunsTheProgramDirectlyWithOneArgumentAndReapsIt)
 {
-    Temp_Dir dir;
+    TTemp_Dir dir;
     const std::string out = Join_Path(dir.Path(), "out.txt");
     const std::string script = Write_Script(dir.Path(), "tool.sh", "printf '%s|%s' \"$#\" \"$1\" > '" + out + "'\n");
     std::unique_ptr<IProcess_Launcher> launcher = Create_Process_Launcher();
@@ -143,7 +116,7 @@ TEST(Process_Launcher, RunsTheProgramDirectlyWithOneArgumentAndReapsIt)
 
 TEST(Process_Launcher, StartFailsForMissingOrNonExecutableProgram)
 {
-    Temp_Dir dir;
+    TTemp_Dir dir;
     const std::string plain = Join_Path(dir.Path(), "plain.txt");
     ASSERT_EQ(Write_File_Atomic(plain, "not a program"), std::nullopt);
     std::unique_ptr<IProcess_Launcher> launcher = Create_Process_Launcher();
