@@ -83,14 +83,6 @@ const TText_Assign Texts[] = {
     {&TFTesseleFirmWare::Btn_PROFINET_Map, &TControl::Hint, 30},
 };
 
-void Place(TControl& c, int left, int top, int width, int height)
-{
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
-
 std::string With_Csv_Extension(const std::string& name)
 {
     const bool has = name.size() >= 4 && Upper_Ascii(name.substr(name.size() - 4)) == ".CSV";

@@ -45,14 +45,6 @@ std::string Lower_Ascii(std::string s)
     return s;
 }
 
-void Place(TControl& c, int left, int top, int width, int height)
-{
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
-
 }  // namespace
 
 TFParGen::TFParGen(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, IMessage_Box& Message_Box)

@@ -16,6 +16,14 @@ struct TControl {
     int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
+inline void Place(TControl& c, int left, int top, int width, int height)
+{
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+
 // Client area and caption of a window.
 struct TForm {
     std::string Caption;

@@ -23,13 +23,7 @@ TFAbout::TFAbout(IBrowser& browser, std::string maker_host) : browser_(browser),
 void TFAbout::FormCreate()
 {
     Form.Caption = "About...";
-    for (const TPlace& p : Places) {
-        TControl& c = this->*p.Control;
-        c.Left = p.Left;
-        c.Top = p.Top;
-        c.Width = p.Width;
-        c.Height = p.Height;
-    }
+    for (const TPlace& p : Places) Place(this->*p.Control, p.Left, p.Top, p.Width, p.Height);
     Label1.Caption = "Software Tessel ";
     Label6.Caption = "Software Code : ";
     Label3.Caption = "Version :";

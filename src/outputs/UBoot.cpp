@@ -13,14 +13,6 @@ constexpr uint64_t Check_Limit_Ms = 5000;
 constexpr int Echo_Wait_Step_Ms = 10;
 constexpr int Answers_Wanted = 2;
 
-void Place(TControl& c, int left, int top, int width, int height)
-{
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
-
 bool Can_Focus(const TControl& c) { return c.Enabled && c.Visible; }
 
 }  // namespace

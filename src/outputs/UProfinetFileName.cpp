@@ -31,16 +31,6 @@ std::string Compose_GSDML_Name(const std::string& Fix1, const std::string& User,
     return Fix1 + "_" + User + Fix2;
 }
 
-namespace {
-void Place(TControl& c, int left, int top, int width, int height)
-{
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
-}  // namespace
-
 TFProfinetFileName::TFProfinetFileName(TWorkspace& Workspace, const TLang_Strings& Lang_Strings)
     : Workspace(Workspace), Lang_Strings(Lang_Strings)
 {
