@@ -23,3 +23,15 @@ int Cli_Failure(const std::string& message)
     std::cerr << message << "\n";
     return Exit_Failure;
 }
+
+std::optional<int> Cli_Read_Options(const std::string& command, const std::vector<std::string>& args,
+                                    const std::map<std::string, std::string*>& options)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        auto it = options.find(args[i]);
+        if (it == options.end()) return Cli_Usage_Error(command + ": unknown option '" + args[i] + "'");
+        if (i + 1 >= args.size()) return Cli_Usage_Error(command + ": " + args[i] + " needs a value");
+        *it->second = args[++i];
+    }
+    return std::nullopt;
+}

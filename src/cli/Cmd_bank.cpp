@@ -1,5 +1,4 @@
 #include <iostream>
-#include <map>
 #include <string>
 
 #include "cli/Cli_Command.h"
@@ -9,14 +8,7 @@
 static int Run_Bank(TCli_Context& context)
 {
     std::string file;
-    const std::map<std::string, std::string*> options = {{"-o", &file}};
-    const std::vector<std::string>& args = context.Args;
-    for (size_t i = 0; i < args.size(); ++i) {
-        auto it = options.find(args[i]);
-        if (it == options.end()) return Cli_Usage_Error("bank: unknown option '" + args[i] + "'");
-        if (i + 1 >= args.size()) return Cli_Usage_Error("bank: " + args[i] + " needs a value");
-        *it->second = args[++i];
-    }
+    if (std::optional<int> usage = Cli_Read_Options("bank", context.Args, {{"-o", &file}})) return *usage;
     TBank_Build bank = Build_Bank_Image(context.Workspace);
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
     std::optional<std::string> error = file.empty() ? Write_Project_Bank_File(context.Workspace, bank.Bytes)

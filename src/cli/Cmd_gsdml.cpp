@@ -1,5 +1,4 @@
 #include <iostream>
-#include <map>
 #include <string>
 
 #include "cli/Cli_Command.h"
@@ -11,14 +10,8 @@
 static int Run_Gsdml(TCli_Context& context)
 {
     std::string user_part, dir = context.Workspace.Project_Dir;
-    const std::map<std::string, std::string*> options = {{"--user-part", &user_part}, {"-o", &dir}};
-    const std::vector<std::string>& args = context.Args;
-    for (size_t i = 0; i < args.size(); ++i) {
-        auto it = options.find(args[i]);
-        if (it == options.end()) return Cli_Usage_Error("gsdml: unknown option '" + args[i] + "'");
-        if (i + 1 >= args.size()) return Cli_Usage_Error("gsdml: " + args[i] + " needs a value");
-        *it->second = args[++i];
-    }
+    if (std::optional<int> usage = Cli_Read_Options("gsdml", context.Args, {{"--user-part", &user_part}, {"-o", &dir}}))
+        return *usage;
     TFProfinetFileName window(context.Workspace, context.Lang_Strings);
     window.FormCreate();
     window.E_XML_User.Caption = user_part;

@@ -1,5 +1,4 @@
 #include <iostream>
-#include <map>
 #include <string>
 
 #include "cli/Cli_Command.h"
@@ -25,15 +24,9 @@ static int Run_Job(TCli_Context& context)
     const TWorkspace& ws = context.Workspace;
     std::string ip, option = std::to_string(ws.Update_Option), read_back = ws.Read_Back ? "1" : "0";
     std::string file = Join_Path(ws.Exe_Dir, Update_Job_File_Name);
-    const std::map<std::string, std::string*> options = {
-        {"--ip", &ip}, {"--option", &option}, {"--read-back", &read_back}, {"-o", &file}};
-    const std::vector<std::string>& args = context.Args;
-    for (size_t i = 0; i < args.size(); ++i) {
-        auto it = options.find(args[i]);
-        if (it == options.end()) return Cli_Usage_Error("job: unknown option '" + args[i] + "'");
-        if (i + 1 >= args.size()) return Cli_Usage_Error("job: " + args[i] + " needs a value");
-        *it->second = args[++i];
-    }
+    if (std::optional<int> usage = Cli_Read_Options(
+            "job", context.Args, {{"--ip", &ip}, {"--option", &option}, {"--read-back", &read_back}, {"-o", &file}}))
+        return *usage;
     std::string p1, p2, p3, p4;
     if (!Parse_IPv4_Text(ip, p1, p2, p3, p4)) return Cli_Usage_Error("job: --ip needs an IPv4 address, got '" + ip + "'");
     const int option_index = Choice(option, 3), read_back_flag = Choice(read_back, 2);
