@@ -9,13 +9,7 @@ constexpr int Msg_Not_Created = 105;
 constexpr int Msg_Exists = 106;
 constexpr int Msg_Empty = 107;
 
-struct TText_Assign {
-    TControl TFNew_Project::* Control;
-    std::string TControl::* Property;
-    int Index;
-};
-
-const TText_Assign Texts[] = {
+const TText_Assign<TFNew_Project> Texts[] = {
     {&TFNew_Project::L_SW_Desc, &TControl::Caption, 101}, {&TFNew_Project::Label1, &TControl::Caption, 102},
     {&TFNew_Project::E_New_Proj, &TControl::Hint, 108},   {&TFNew_Project::Btn_OK, &TControl::Caption, 103},
     {&TFNew_Project::Btn_OK, &TControl::Hint, 109},       {&TFNew_Project::Btn_Cancel, &TControl::Caption, 104},
@@ -76,5 +70,5 @@ void TFNew_Project::E_New_ProjKeyPress(char Key)
 void TFNew_Project::Set_Lang()
 {
     Form.Caption = Lang_Strings[100];
-    for (const TText_Assign& t : Texts) this->*t.Control.*t.Property = Lang_Strings[t.Index];
+    for (const auto& t : Texts) this->*t.Control.*t.Property = Lang_Strings[t.Index];
 }

@@ -9,13 +9,7 @@
 
 namespace {
 
-struct TText_Assign {
-    TControl TFOpenConf::* Control;
-    std::string TControl::* Property;
-    int Index;
-};
-
-const TText_Assign Texts[] = {
+const TText_Assign<TFOpenConf> Texts[] = {
     {&TFOpenConf::L_SW_Desc, &TControl::Caption, 201}, {&TFOpenConf::Label1, &TControl::Caption, 202},
     {&TFOpenConf::ListBox1, &TControl::Hint, 205},     {&TFOpenConf::Btn_OK, &TControl::Caption, 203},
     {&TFOpenConf::Btn_OK, &TControl::Hint, 206},       {&TFOpenConf::Btn_Cancel, &TControl::Caption, 204},
@@ -85,5 +79,5 @@ int TFOpenConf::Search_Open_Conf(const std::string& snc) const
 void TFOpenConf::Set_Lang()
 {
     Form.Caption = Lang_Strings[200];
-    for (const TText_Assign& t : Texts) this->*t.Control.*t.Property = Lang_Strings[t.Index];
+    for (const auto& t : Texts) this->*t.Control.*t.Property = Lang_Strings[t.Index];
 }

@@ -50,12 +50,7 @@ const TPlace Header_Places[] = {
 };
 
 // Set_Lang's assignments in their order; the entry without a control stands for the two header labels.
-struct TText_Assign {
-    TMember Control;
-    std::string TControl::* Property;
-    int Index;
-};
-const TText_Assign Texts[] = {
+const TText_Assign<TFTesseleFirmWare> Texts[] = {
     {&TFTesseleFirmWare::L_Begin, &TControl::Caption, 0},
     {&TFTesseleFirmWare::L_Step_1, &TControl::Caption, 1},
     {&TFTesseleFirmWare::L_Step_2, &TControl::Caption, 2},
@@ -145,7 +140,7 @@ void TFTesseleFirmWare::Set_Files() { ::Set_Files(Workspace); }
 
 void TFTesseleFirmWare::Set_Lang()
 {
-    for (const TText_Assign& t : Texts) {
+    for (const auto& t : Texts) {
         if (t.Control) this->*t.Control.*t.Property = Lang_Strings[t.Index];
         else Show_Active_Configuration();
     }

@@ -24,6 +24,14 @@ inline void Place(TControl& c, int left, int top, int width, int height)
     c.Height = height;
 }
 
+// One text that a window's Set_Lang takes from the text table: the control, which of its texts, the entry.
+template <class TWindow>
+struct TText_Assign {
+    TControl TWindow::* Control;
+    std::string TControl::* Property;
+    int Index;
+};
+
 // Client area and caption of a window.
 struct TForm {
     std::string Caption;

@@ -44,12 +44,7 @@ constexpr TColumn_Design Column_Designs[Access_Col_Count] = {
 };
 constexpr int Header_Hints[Access_Col_Count - 1] = {619, 620, 629, 621, 622};
 
-struct TText_Assign {
-    TControl TFNMEA_0183_Set_Access::* Control;
-    std::string TControl::* Property;
-    int Index;
-};
-const TText_Assign Texts[] = {
+const TText_Assign<TFNMEA_0183_Set_Access> Texts[] = {
     {&TFNMEA_0183_Set_Access::L_SW_Desc, &TControl::Caption, 601},
     {&TFNMEA_0183_Set_Access::Btn_OK, &TControl::Caption, 602},
     {&TFNMEA_0183_Set_Access::Btn_OK, &TControl::Hint, 608},
@@ -164,7 +159,7 @@ bool TFNMEA_0183_Set_Access::Read_Access_Rows()
 void TFNMEA_0183_Set_Access::Set_Lang()
 {
     Form.Caption = Lang_Strings[600];
-    for (const TText_Assign& t : Texts) this->*t.Control.*t.Property = Lang_Strings[t.Index];
+    for (const auto& t : Texts) this->*t.Control.*t.Property = Lang_Strings[t.Index];
     for (int c = 0; c < Access_Col_Count; ++c) sga.Set_Cell(c, 0, Lang_Strings[Column_Designs[c].Header]);
     Hint_Listener.clear();
     for (int index : Header_Hints) Hint_Listener.push_back(Lang_Strings[index]);
