@@ -24,6 +24,12 @@ int Cli_Failure(const std::string& message)
     return Exit_Failure;
 }
 
+int Cli_Printed(const std::string& command)
+{
+    std::cout.flush();
+    return std::cout ? Exit_Ok : Cli_Failure(command + ": cannot write to standard output");
+}
+
 std::optional<int> Cli_Read_Options(const std::string& command, const std::vector<std::string>& args,
                                     const std::map<std::string, std::string*>& options)
 {

@@ -41,6 +41,9 @@ const std::vector<TCli_Command>& Cli_Commands();
 int Cli_Usage_Error(const std::string& message);
 // A reported failure: message on standard error, exit code 1.
 int Cli_Failure(const std::string& message);
+// Ends a command whose result is what it printed: Exit_Ok once standard output took all of it, else a
+// failure of command.
+int Cli_Printed(const std::string& command);
 // Reads the command's "NAME VALUE" option pairs into the strings the names point at. An unknown name or a
 // missing value is a usage error: its message is shown and its exit code returned.
 std::optional<int> Cli_Read_Options(const std::string& command, const std::vector<std::string>& args,

@@ -16,8 +16,7 @@ static int Run_Catalogue(TCli_Context& context)
         if (fields.empty()) std::cout << lead << ";0\n";
         for (const TFieldSentence& f : fields) std::cout << lead << f.Field << ";" << f.Dimension << "\n";
     }
-    std::cout.flush();
-    return std::cout ? Exit_Ok : Cli_Failure("catalogue: cannot write to standard output");
+    return Cli_Printed("catalogue");
 }
 
 static const TCli_Registrar Register_Catalogue({

@@ -8,8 +8,7 @@ static int Run_List(TCli_Context& context)
 {
     if (!context.Args.empty()) return Cli_Usage_Error("list: no arguments expected");
     for (const std::string& name : List_Configurations(context.Workspace.Projects_Dir)) std::cout << name << "\n";
-    std::cout.flush();
-    return std::cout ? Exit_Ok : Cli_Failure("list: cannot write to standard output");
+    return Cli_Printed("list");
 }
 
 static const TCli_Registrar Register_List({

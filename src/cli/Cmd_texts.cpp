@@ -17,8 +17,7 @@ static int Run_Texts(TCli_Context& context)
         Load_Language(ws, strings);
     }
     std::cout << Language_File_Text(strings);
-    std::cout.flush();
-    return std::cout ? Exit_Ok : Cli_Failure("texts: cannot write to standard output");
+    return Cli_Printed("texts");
 }
 
 static const TCli_Registrar Register_Texts({
