@@ -112,9 +112,9 @@ public:
         auto* self = const_cast<TGrid_Delegate*>(this);
         // A pick from the list is the cell's new text at once.
         connect(combo, &QComboBox::activated, self, [self, combo] { self->Commit_And_Close(combo); });
-        // The list opens with the editor, as a drop-down cell's does.
-        QTimer::singleShot(0, combo, [combo] {
-            if (combo->isVisible()) combo->showPopup();
+        // The list opens with the editor, as a drop-down cell's does, unless the editor has closed meanwhile.
+        QTimer::singleShot(0, combo, [view = &view_, combo, at = QPersistentModelIndex(index)] {
+            if (combo->isVisible() && view->indexWidget(at) == combo) combo->showPopup();
         });
         return combo;
     }

@@ -1,0 +1,274 @@
+// The communication settings window driven through its widgets, offscreen, on a ParGen.xml of the test's own.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/UComon_Files.h"
+#include "common/UComon_Identity.h"
+#include "ui/Qt_Message_Box.h"
+#include "ui/Qt_ParGen.h"
+#include "ui/Qt_ParGen_Panel.h"
+#include "Ui_Test_Support.h"
+
+Q_DECLARE_METATYPE(TAnswer)
+
+namespace {
+
+// A configuration folder with its ParGen.xml, and the window over it.
+struct TSetup {
+    QTemporaryDir Dir;
+    TWorkspace Workspace;
+    TLang_Strings Lang;
+    TQt_Message_Box Box;
+    std::unique_ptr<TFParGen> Logic;
+    std::unique_ptr<TQt_ParGen> Window;
+
+    explicit TSetup(const TComm_Settings& stored = TComm_Settings{})
+    {
+        Workspace.SW_Code = Identity::SW_Code;
+        Workspace.File_ParGen = Join_Path(S(Dir.path()), "ParGen.xml");
+        Load_Default_Strings(Lang);
+        QVERIFY(!Save_ParGen(stored, Workspace.File_ParGen));
+        Logic = std::make_unique<TFParGen>(Workspace, Lang, Box);
+        Window = std::make_unique<TQt_ParGen>(*Logic);
+    }
+    QLineEdit* Edit(const char* name) const { return qobject_cast<QLineEdit*>(Window->Field(name)); }
+    std::string File() const { return Read_File(Workspace.File_ParGen).value_or("(none)"); }
+
+    // Shows the window modally and runs act inside; closes the window afterwards if act left it open.
+    TModal_Result Run(std::function<void()> act)
+    {
+        On_Next_Modal([this, act = std::move(act)](QWidget*) {
+            act();
+            if (Window->isVisible()) Window->done(QDialog::Rejected);
+        });
+        return Window->Show_Modal();
+    }
+};
+
+std::vector<std::string> Shown_Texts()
+{
+    std::vector<std::string> texts;
+    for (const TQt_Message_Box::TShown& s : TQt_Message_Box::Script().Shown) texts.push_back(s.Text);
+    return texts;
+}
+
+void Type_Over(QLineEdit* edit, const char* text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// A check box clicked on its box, not on the empty space right of its caption.
+void Click_Box(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+
+}  // namespace
+
+class Tst_ParGen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        TQt_Message_Box::Script() = {};
+        TQt_Message_Box::Script().On = true;
+    }
+
+    void ok_refuses_a_bad_address_then_saves()
+    {
+        TComm_Settings stored;
+        stored.PROFINET_NAME_STATION = "plc-one";
+        TSetup s(stored);
+        const std::string before = s.File();
+        const TModal_Result result = s.Run([&] {
+            QLineEdit* ip1 = s.Edit("E_PROFINET_IP1");
+            QCOMPARE(ip1->text(), Q(stored.PROFINET_IP1));
+            QCOMPARE(s.Edit("E_PROFINET_Name_Station")->text(), QString("plc-one"));
+            Type_Over(ip1, "256");
+            QTest::mouseClick(s.Window->Btn_OK, Qt::LeftButton);
+            QVERIFY(s.Window->isVisible());
+            QCOMPARE(Shown_Texts(), std::vector<std::string>{s.Lang[456]});
+            QCOMPARE(s.File(), before);
+            Type_Over(ip1, "10");
+            QTest::mouseClick(s.Window->Btn_OK, Qt::LeftButton);
+        });
+        QCOMPARE(result, TModal_Result::OK);
+        TComm_Settings saved;
+        QCOMPARE(Load_ParGen(s.Workspace.File_ParGen, saved).status, TXml_Load::Ok);
+        TComm_Settings expected = stored;
+        expected.PROFINET_IP1 = "10";
+        QVERIFY(saved == expected);
+    }
+
+    void dhcp_over_the_cable_greys_the_profinet_address()
+    {
+        TComm_Settings stored;
+        stored.Eth_Conn_DHCP_Cable = true;
+        TSetup s(stored);
+        std::vector<std::string> greyed = {"CB_PROFINET_EN_GAT"};
+        for (const char* group : {"E_PROFINET_IP", "E_PROFINET_SM", "E_PROFINET_GAT"})
+            for (char b = '1'; b <= '4'; ++b) greyed.push_back(group + std::string(1, b));
+        const char* always[] = {"E_PROFINET_Name_Station", "E_PROFINET_Num_Byte", "E_EthConn_Pri_DNS_IP1",
+                                "CB_RS232_Baud", "CB_EthConn_En_DHCP_WiFi"};
+        s.Run([&] {
+            QWidget* dhcp = s.Window->Field("CB_EthConn_En_DHCP_Cable");
+            for (bool on : {true, false, true}) {
+                QCOMPARE(qobject_cast<QCheckBox*>(dhcp)->isChecked(), on);
+                for (const std::string& name : greyed) QVERIFY2(s.Window->Field(name)->isEnabled() != on, name.c_str());
+                for (const char* name : always) QVERIFY2(s.Window->Field(name)->isEnabled(), name);
+                Click_Box(dhcp);
+            }
+        });
+    }
+
+    void dot_key_moves_along_its_chain_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("IP byte 1") << "E_PROFINET_IP1" << "E_PROFINET_IP2";
+        QTest::newRow("IP byte 4 to mask") << "E_PROFINET_IP4" << "E_PROFINET_SM1";
+        QTest::newRow("mask byte 4 to gateway") << "E_PROFINET_SM4" << "E_PROFINET_GAT1";
+        QTest::newRow("gateway byte 4 ends") << "E_PROFINET_GAT4" << "E_PROFINET_GAT4";
+        QTest::newRow("primary DNS to secondary") << "E_EthConn_Pri_DNS_IP4" << "E_EthConn_Sec_DNS_IP1";
+        QTest::newRow("secondary DNS byte 4 ends") << "E_EthConn_Sec_DNS_IP4" << "E_EthConn_Sec_DNS_IP4";
+    }
+    void dot_key_moves_along_its_chain()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        TSetup s;
+        s.Run([&] {
+            QVERIFY(QTest::qWaitForWindowActive(s.Window.get()));
+            QLineEdit* edit = s.Edit(from.toUtf8().constData());
+            Type_Over(edit, "7.");
+            QCOMPARE(edit->text(), QString("7"));
+            QCOMPARE(QApplication::focusWidget(), s.Window->Field(S(to)));
+        });
+    }
+
+    void cancel_asks_before_discarding_changes_data()
+    {
+        QTest::addColumn<QString>("close_by");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<TAnswer>("answer");
+        QTest::newRow("button, yes") << "button" << true << TAnswer::Yes;
+        QTest::newRow("button, no") << "button" << true << TAnswer::No;
+        QTest::newRow("close box, no") << "close box" << true << TAnswer::No;
+        QTest::newRow("escape, yes") << "escape" << true << TAnswer::Yes;
+        QTest::newRow("unchanged") << "button" << false << TAnswer::No;
+    }
+    void cancel_asks_before_discarding_changes()
+    {
+        QFETCH(QString, close_by);
+        QFETCH(bool, edited);
+        QFETCH(TAnswer, answer);
+        TSetup s;
+        const std::string before = s.File();
+        bool stayed_open = false;
+        const TModal_Result result = s.Run([&] {
+            if (edited) Type_Over(s.Edit("E_EthConn_Device_Name"), "plant");
+            TQt_Message_Box::Script().Answers = {answer};
+            if (close_by == "button") QTest::mouseClick(s.Window->Btn_Cancel, Qt::LeftButton);
+            else if (close_by == "close box") s.Window->close();
+            else QTest::keyClick(s.Window.get(), Qt::Key_Escape);
+            stayed_open = s.Window->isVisible();
+        });
+        QCOMPARE(Shown_Texts(), edited ? std::vector<std::string>{s.Lang[469]} : std::vector<std::string>{});
+        QCOMPARE(stayed_open, edited && answer == TAnswer::No);
+        QCOMPARE(result, TModal_Result::Cancel);
+        QCOMPARE(s.File(), before);
+    }
+
+    void station_name_takes_lower_case_up_to_its_limit()
+    {
+        TSetup s;
+        s.Run([&] {
+            QLineEdit* station = s.Edit("E_PROFINET_Name_Station");
+            Type_Over(station, "ABC");
+            station->setCursorPosition(1);
+            QTest::keyClicks(station, "Z");
+            QCOMPARE(station->text(), QString("azbc"));
+            QCOMPARE(station->cursorPosition(), 2);
+            Type_Over(station, "PLC-North-Line-42");
+            QCOMPARE(station->text(), QString("plc-north-line-"));
+            QCOMPARE(s.Logic->Control("E_PROFINET_Name_Station").Caption, std::string("plc-north-line-"));
+        });
+    }
+
+    void wheel_over_the_panels_scrolls_by_the_system_lines_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("steps");  // line steps down, negative up
+        QTest::newRow("three lines, towards the user") << 3 << -120 << 3;
+        QTest::newRow("three lines, away from the user") << 3 << 120 << -3;
+        QTest::newRow("one line") << 1 << -120 << 1;
+    }
+    void wheel_over_the_panels_scrolls_by_the_system_lines()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, delta);
+        QFETCH(int, steps);
+        const int saved_lines = QApplication::wheelScrollLines();
+        QApplication::setWheelScrollLines(lines);
+        TSetup s;
+        s.Run([&] {
+            QScrollBar* bar = s.Window->Panel_Group->verticalScrollBar();
+            bar->setValue(100);
+            // A pick list in view under the pointer: the group scrolls, the list keeps its item.
+            auto* baud = qobject_cast<QComboBox*>(s.Window->Field("CB_RS232_Baud"));
+            const int item = baud->currentIndex();
+            const QPointF at(baud->width() / 2.0, baud->height() / 2.0);
+            QWheelEvent wheel(at, baud->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(baud, &wheel);
+            QCOMPARE(bar->value(), 100 + steps * bar->singleStep());
+            QCOMPARE(baud->currentIndex(), item);
+        });
+        QApplication::setWheelScrollLines(saved_lines);
+    }
+
+    void collapsing_a_panel_moves_the_ones_below_up()
+    {
+        TSetup s;
+        auto tops = [&] {
+            std::vector<int> t;
+            for (TQt_ParGen_Panel* p : s.Window->Panels) t.push_back(p->y());
+            return t;
+        };
+        s.Run([&] {
+            QCOMPARE(tops(), (std::vector<int>{0, 206, 384, 535, 686}));
+            QTest::mouseClick(s.Window->Panels[1]->Chevron, Qt::LeftButton);
+            QCOMPARE(tops(), (std::vector<int>{0, 206, 230, 381, 532}));
+            QVERIFY(!s.Window->Field("E_PROFINET_IP1")->isVisible());
+            QTest::mouseClick(s.Window->Panels[1]->Chevron, Qt::LeftButton);
+            QCOMPARE(tops(), (std::vector<int>{0, 206, 384, 535, 686}));
+            QVERIFY(s.Window->Field("E_PROFINET_IP1")->isVisible());
+        });
+    }
+
+    void language_change_renews_all_but_the_panel_headers()
+    {
+        TSetup s;
+        s.Lang.Set(400, "Comunicazione");
+        s.Lang.Set(1121, "Connessione Ethernet");
+        s.Lang.Set(1122, "Nome del dispositivo");
+        s.Lang.Set(1123, "Inserire il nome");
+        s.Window->Set_Lang();
+        QCOMPARE(s.Window->windowTitle(), QString("Comunicazione"));
+        QCOMPARE(qobject_cast<QLabel*>(s.Window->Field("L_EthConn_Device_Name"))->text(), QString("Nome del dispositivo"));
+        QCOMPARE(s.Window->Field("E_EthConn_Device_Name")->toolTip(), QString("Inserire il nome"));
+        QCOMPARE(s.Window->Panels[0]->Caption->text(), QString("1. Ethernet Connection"));
+        QCOMPARE(s.Window->Panels[1]->Caption->text(), QString("2.  PROFINET "));
+    }
+};
+
+QTEST_MAIN(Tst_ParGen)
+#include "tst_pargen.moc"

@@ -1,0 +1,400 @@
+// The sentence access table window driven through its widgets, offscreen, in a configuration of the test's own.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QtTest>
+
+#include <fstream>
+#include <memory>
+
+#include "comm/UParGen.h"
+#include "common/UComon_Files.h"
+#include "common/UComon_Identity.h"
+#include "nmea/UNMEA_0183_Set_Access_File.h"
+#include "ui/Qt_Grid_View.h"
+#include "ui/Qt_Message_Box.h"
+#include "ui/Qt_Set_Access.h"
+#include "Ui_Test_Support.h"
+
+Q_DECLARE_METATYPE(TAnswer)
+
+namespace {
+
+TAccess_Row Row(const char* sentence, const char* serial, const char* mnemonic = "", const char* enable = "Y")
+{
+    TAccess_Row r;
+    r.Has_Enable = true;
+    r.Enable = enable;
+    r.Sentence = sentence;
+    r.Serial_Channel = serial;
+    r.Mnemonic = mnemonic;
+    return r;
+}
+
+// A configuration folder with its ParGen.xml and, when rows are given, its access file; the window over them.
+struct TSetup {
+    QTemporaryDir Dir;
+    TWorkspace Workspace;
+    TLang_Strings Lang;
+    TRow_Clipboard Clipboard;
+    TQt_Message_Box Box;
+    std::unique_ptr<TFNMEA_0183_Set_Access> Logic;
+    std::unique_ptr<TQt_Set_Access> Window;
+
+    explicit TSetup(const std::vector<TAccess_Row>& rows = {}, const TComm_Settings& pargen = TComm_Settings{})
+    {
+        Workspace.SW_Code = Identity::SW_Code;
+        Workspace.File_ParGen = Join_Path(S(Dir.path()), "ParGen.xml");
+        Workspace.File_NMEA_Access = Join_Path(S(Dir.path()), "NMEA_0183_Set_Access.xml");
+        QVERIFY(!Save_ParGen(pargen, Workspace.File_ParGen));
+        if (!rows.empty()) QVERIFY(!Save_Access_File(rows, Workspace.File_NMEA_Access));
+        Load_Default_Strings(Lang);
+        Logic = std::make_unique<TFNMEA_0183_Set_Access>(Workspace, Lang, Clipboard, Box);
+        Window = std::make_unique<TQt_Set_Access>(*Logic);
+    }
+    TQt_Grid_View* Grid() const { return Window->sga; }
+    const std::string& Cell(int col, int row) const { return Logic->sga.Cell(col, row); }
+    std::vector<std::string> Column(int col, int rows) const
+    {
+        std::vector<std::string> texts;
+        for (int r = 1; r <= rows; ++r) texts.push_back(Cell(col, r));
+        return texts;
+    }
+    std::string File() const { return Read_File(Workspace.File_NMEA_Access).value_or("(none)"); }
+    QString Usage_Text() const { return Window->L_Usage->text(); }
+
+    void Select(int col, int row) const { Grid()->setCurrentIndex(Grid()->Cell_Index(col, row)); }
+    // Opens the cell's editor as a double click or F2 does.
+    QWidget* Open(int col, int row) const
+    {
+        Select(col, row);
+        Grid()->edit(Grid()->Cell_Index(col, row));
+        return Grid()->indexWidget(Grid()->Cell_Index(col, row));
+    }
+    QComboBox* Open_List(int col, int row) const { return qobject_cast<QComboBox*>(Open(col, row)); }
+    void Pick(int col, int row, const char* item) const { Choose(Open_List(col, row), item); }
+    static void Choose(QComboBox* list, const char* item)
+    {
+        QVERIFY(list);
+        const int i = list->findText(item);
+        QVERIFY2(i >= 0, item);
+        list->setCurrentIndex(i);
+        Q_EMIT list->activated(i);
+    }
+    void Type(int col, int row, const char* text) const
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Open(col, row));
+        QVERIFY(edit);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    void Click(QAbstractButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Shows the window modally and runs act inside; closes the window afterwards if act left it open.
+    TModal_Result Run(std::function<void()> act)
+    {
+        On_Next_Modal([this, act = std::move(act)](QWidget*) {
+            act();
+            if (Window->isVisible()) Window->done(QDialog::Rejected);
+        });
+        return Window->Show_Modal();
+    }
+};
+
+std::vector<std::string> Shown_Texts()
+{
+    std::vector<std::string> texts;
+    for (const TQt_Message_Box::TShown& s : TQt_Message_Box::Script().Shown) texts.push_back(s.Text);
+    return texts;
+}
+
+QStringList Items(const QComboBox* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+}
+
+// A click on the check box drawn in the cell.
+void Click_Check(TQt_Grid_View* grid, const QModelIndex& index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.rect = grid->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+bool Same_Row(const TAccess_Row& a, const TAccess_Row& b)
+{
+    return a.Enable == b.Enable && a.Sentence == b.Sentence && a.Index == b.Index &&
+           a.Serial_Channel == b.Serial_Channel && a.Mnemonic == b.Mnemonic;
+}
+
+}  // namespace
+
+class Tst_Set_Access : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        TQt_Message_Box::Script() = {};
+        TQt_Message_Box::Script().On = true;
+    }
+
+    void drop_downs_and_enable_fill_rows_that_ok_saves()
+    {
+        TSetup s;
+        const TModal_Result result = s.Run([&] {
+            QComboBox* sentences = s.Open_List(Col_Sentence, 1);
+            QVERIFY(sentences);
+            QCOMPARE(sentences->count(), 59);
+            QVERIFY(!sentences->isEditable());
+            TSetup::Choose(sentences, "GGA");
+            QComboBox* channels = s.Open_List(Col_Serial_Channel, 1);
+            QVERIFY(channels);
+            QCOMPARE(Items(channels), (QStringList{"RS232", "RS485 / RS422", "RS485 2"}));
+            TSetup::Choose(channels, "RS485 2");
+            s.Type(Col_Mnemonic, 1, "Bridge GPS");
+            s.Pick(Col_Sentence, 2, "RMC");
+            s.Pick(Col_Serial_Channel, 2, "RS232");
+            Click_Check(s.Grid(), s.Grid()->Cell_Index(Col_Enable, 2));
+            QCOMPARE(s.Cell(Col_Enable, 2), std::string("N"));
+            s.Click(s.Window->Btn_OK);
+        });
+        QCOMPARE(result, TModal_Result::OK);
+        QVERIFY(Shown_Texts().empty());
+        const TAccess_File saved = Read_Access_File(s.Workspace.File_NMEA_Access);
+        QCOMPARE(saved.Rows.size(), size_t(2));
+        QVERIFY(Same_Row(saved.Rows[0], Row("GGA", "RS485 2", "Bridge GPS")));
+        QVERIFY(Same_Row(saved.Rows[1], Row("RMC", "RS232", "", "N")));
+    }
+
+    void serial_channels_offered_are_the_enabled_ports()
+    {
+        TComm_Settings pargen;
+        pargen.RS485_1_ENABLE = false;
+        TSetup s({Row("GGA", "RS485 / RS422")}, pargen);
+        s.Run([&] {
+            QComboBox* channels = s.Open_List(Col_Serial_Channel, 1);
+            QVERIFY(channels);
+            QCOMPARE(Items(channels), (QStringList{"RS232", "RS485 2"}));
+            // Leaving the list without a pick keeps the loaded channel, though it is no longer offered.
+            s.Select(Col_Mnemonic, 1);
+            QVERIFY(!s.Grid()->indexWidget(s.Grid()->Cell_Index(Col_Serial_Channel, 1)));
+            QCOMPARE(s.Cell(Col_Serial_Channel, 1), std::string("RS485 / RS422"));
+        });
+    }
+
+    void index_cell_follows_the_sentence_data()
+    {
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("XDR") << QStringList{"XDR"} << true;
+        QTest::newRow("$PJELA") << QStringList{"$PJELA"} << true;
+        QTest::newRow("GGA") << QStringList{"GGA"} << false;
+        QTest::newRow("XDR, then GGA") << QStringList{"XDR", "GGA"} << false;
+    }
+    void index_cell_follows_the_sentence()
+    {
+        QFETCH(QStringList, picks);
+        QFETCH(bool, editable);
+        TSetup s;
+        s.Run([&] {
+            QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
+            QVERIFY(!s.Open(Col_Index, 1));
+            for (const QString& pick : picks) s.Pick(Col_Sentence, 1, pick.toUtf8().constData());
+            if (!editable) QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
+            QCOMPARE(s.Open(Col_Index, 1) != nullptr, editable);
+        });
+    }
+
+    void row_buttons_ask_and_move_rows()
+    {
+        TSetup s({Row("GGA", "RS232", "a"), Row("RMC", "RS232", "b"), Row("VTG", "RS232", "c")});
+        const TLang_Strings& t = s.Lang;
+        auto& answers = TQt_Message_Box::Script().Answers;
+        using V = std::vector<std::string>;
+        s.Run([&] {
+            s.Select(Col_Sentence, 1);
+            s.Click(s.Window->Btn_PasteRow);  // nothing copied yet
+            s.Select(Col_Sentence, 2);
+            answers = {TAnswer::No};
+            s.Click(s.Window->Btn_DelRow);
+            QCOMPARE(s.Column(Col_Sentence, 4), (V{"GGA", "RMC", "VTG", ""}));
+            answers = {TAnswer::Yes};
+            s.Click(s.Window->Btn_DelRow);
+            QCOMPARE(s.Column(Col_Sentence, 4), (V{"GGA", "VTG", "", ""}));
+            s.Select(Col_Mnemonic, 1);
+            s.Click(s.Window->Btn_InsRow);
+            QCOMPARE(s.Column(Col_Sentence, 4), (V{"", "GGA", "VTG", ""}));
+            QCOMPARE(s.Column(Col_Enable, 1), V{"Y"});
+            s.Select(Col_Sentence, 2);
+            s.Click(s.Window->Btn_CopyRow);
+            s.Select(Col_Sentence, 1);
+            s.Click(s.Window->Btn_PasteRow);  // an empty row asks nothing
+            QCOMPARE(s.Column(Col_Mnemonic, 3), (V{"a", "a", "c"}));
+            s.Select(Col_Sentence, 3);
+            answers = {TAnswer::No};
+            s.Click(s.Window->Btn_PasteRow);
+            QCOMPARE(s.Column(Col_Sentence, 3), (V{"GGA", "GGA", "VTG"}));
+            answers = {TAnswer::Yes};
+            s.Click(s.Window->Btn_PasteRow);
+            QCOMPARE(s.Column(Col_Sentence, 3), (V{"GGA", "GGA", "GGA"}));
+        });
+        QCOMPARE(Shown_Texts(), (V{t[902], t[627] + "2", t[627] + "2", t[900], t[900]}));
+    }
+
+    void enter_walks_cells_only_with_the_preference_data()
+    {
+        QTest::addColumn<bool>("jump");
+        QTest::addColumn<bool>("in_editor");  // Enter pressed in the cell's open editor after typing "x"
+        QTest::addColumn<int>("from_col");
+        QTest::addColumn<int>("from_row");
+        QTest::addColumn<int>("to_col");
+        QTest::addColumn<int>("to_row");
+        QTest::newRow("on: next column") << true << false << int(Col_Sentence) << 1 << int(Col_Index) << 1;
+        QTest::newRow("on: last column") << true << false << int(Col_Mnemonic) << 1 << int(Col_Enable) << 2;
+        QTest::newRow("on: last cell") << true << false << int(Col_Mnemonic) << 100 << int(Col_Enable) << 1;
+        QTest::newRow("off") << false << false << int(Col_Sentence) << 1 << int(Col_Sentence) << 1;
+        QTest::newRow("on: in an editor") << true << true << int(Col_Mnemonic) << 1 << int(Col_Enable) << 2;
+        QTest::newRow("off: in an editor") << false << true << int(Col_Mnemonic) << 1 << int(Col_Mnemonic) << 1;
+    }
+    void enter_walks_cells_only_with_the_preference()
+    {
+        QFETCH(bool, jump);
+        QFETCH(bool, in_editor);
+        QFETCH(int, from_col);
+        QFETCH(int, from_row);
+        QFETCH(int, to_col);
+        QFETCH(int, to_row);
+        TSetup s;
+        s.Run([&] {
+            s.Workspace.Enable_Jump_Field_Tables = jump;  // read when the key comes
+            if (in_editor) {
+                s.Type(from_col, from_row, "x");
+                QCOMPARE(s.Cell(from_col, from_row), std::string("x"));
+            } else {
+                s.Select(from_col, from_row);
+                QTest::keyClick(s.Grid(), Qt::Key_Return);
+            }
+            QCOMPARE(s.Grid()->currentIndex(), s.Grid()->Cell_Index(to_col, to_row));
+            QCOMPARE(std::pair(s.Logic->sga.Col(), s.Logic->sga.Row()), std::pair(to_col, to_row));
+            QVERIFY(s.Window->isVisible());
+        });
+    }
+
+    void usage_bar_follows_every_change()
+    {
+        TSetup s;
+        s.Run([&] {
+            QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 0 of 1439 bytes"));
+            s.Pick(Col_Sentence, 1, "GGA");
+            s.Pick(Col_Serial_Channel, 1, "RS232");
+            QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 39 of 1439 bytes"));
+            QCOMPARE(s.Window->L_Usage->palette().color(QPalette::Highlight), s.Window->palette().color(QPalette::Highlight));
+            Click_Check(s.Grid(), s.Grid()->Cell_Index(Col_Enable, 1));
+            QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 0 of 1439 bytes"));
+            Click_Check(s.Grid(), s.Grid()->Cell_Index(Col_Enable, 1));
+            s.Select(Col_Sentence, 1);
+            TQt_Message_Box::Script().Answers = {TAnswer::Yes};
+            s.Click(s.Window->Btn_DelRow);
+            QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 0 of 1439 bytes"));
+        });
+    }
+
+    void ok_beyond_the_data_size_asks_first_data()
+    {
+        QTest::addColumn<TAnswer>("answer");
+        QTest::newRow("no") << TAnswer::No;
+        QTest::newRow("yes") << TAnswer::Yes;
+    }
+    void ok_beyond_the_data_size_asks_first()
+    {
+        QFETCH(TAnswer, answer);
+        TComm_Settings pargen;
+        pargen.PROFINET_NUM_BYTES = "10";
+        TSetup s({Row("GGA", "RS232")}, pargen);
+        const std::string before = s.File();
+        bool stayed_open = false;
+        const TModal_Result result = s.Run([&] {
+            QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 39 of 10 bytes"));
+            QVERIFY(s.Window->L_Usage->palette().color(QPalette::Highlight) != s.Window->palette().color(QPalette::Highlight));
+            s.Type(Col_Mnemonic, 1, "mast");
+            TQt_Message_Box::Script().Answers = {answer};
+            s.Click(s.Window->Btn_OK);
+            stayed_open = s.Window->isVisible();
+        });
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{s.Lang[634]});
+        QCOMPARE(stayed_open, answer == TAnswer::No);
+        QCOMPARE(result, answer == TAnswer::Yes ? TModal_Result::OK : TModal_Result::Cancel);
+        if (answer == TAnswer::No) {
+            QCOMPARE(s.File(), before);
+        } else {
+            const TAccess_File saved = Read_Access_File(s.Workspace.File_NMEA_Access);
+            QCOMPARE(saved.Rows.size(), size_t(1));
+            QVERIFY(Same_Row(saved.Rows[0], Row("GGA", "RS232", "mast")));
+        }
+    }
+
+    void unreadable_project_file_closes_the_window_at_once_data()
+    {
+        QTest::addColumn<bool>("broken_pargen");
+        QTest::newRow("ParGen.xml") << true;
+        QTest::newRow("NMEA_0183_Set_Access.xml") << false;
+    }
+    void unreadable_project_file_closes_the_window_at_once()
+    {
+        QFETCH(bool, broken_pargen);
+        TSetup s({Row("GGA", "RS232")});
+        const std::string broken = "<NMEA_0183><NMEA_Listener>";
+        const std::string& path = broken_pargen ? s.Workspace.File_ParGen : s.Workspace.File_NMEA_Access;
+        std::ofstream(To_Path(path), std::ios::binary) << broken;
+        const std::string access_before = s.File();
+        // Should the window stay open, this closes it so the failure shows instead of a hang.
+        bool left_open = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            left_open = s.Window->isVisible();
+            s.Window->done(QDialog::Accepted);
+        });
+        guard.start(5000);
+        const TModal_Result result = s.Window->Show_Modal();
+        QVERIFY(!left_open);
+        QCOMPARE(result, TModal_Result::Cancel);
+        QCOMPARE(TQt_Message_Box::Script().Shown.size(), size_t(1));
+        QCOMPARE(TQt_Message_Box::Script().Shown[0].Kind, TQt_Message_Box::TKind::Error);
+        QCOMPARE(s.File(), access_before);
+    }
+
+    void header_hints_and_double_click_fit_data()
+    {
+        QTest::addColumn<bool>("auto_size");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void header_hints_and_double_click_fit()
+    {
+        QFETCH(bool, auto_size);
+        TSetup s;
+        s.Run([&] {
+            QAbstractItemModel* model = s.Grid()->model();
+            QCOMPARE(model->headerData(Col_Sentence, Qt::Horizontal, Qt::ToolTipRole).toString(), Q(s.Lang[620]));
+            QCOMPARE(model->headerData(Col_N, Qt::Horizontal, Qt::ToolTipRole).toString(), QString());
+            QCOMPARE(model->data(s.Grid()->Cell_Index(Col_Sentence, 1), Qt::ToolTipRole).toString(), QString());
+            s.Workspace.Double_Click_Auto_Size = auto_size;  // read when the click comes
+            QHeaderView* header = s.Grid()->horizontalHeader();
+            QCOMPARE(header->sectionSize(Col_Mnemonic), 275);
+            const QPoint inside(header->sectionViewportPosition(Col_Mnemonic) + 30, header->height() / 2);
+            QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, inside);
+            QCOMPARE(header->sectionSize(Col_Mnemonic) < 275, auto_size);
+        });
+    }
+};
+
+QTEST_MAIN(Tst_Set_Access)
+#include "tst_set_access.moc"
