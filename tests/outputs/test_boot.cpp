@@ -90,11 +90,11 @@ std::vector<std::string> Operation(bool firmware, const std::string& file, bool 
 
 TEST_F(Boot, FormShowTakesTheWorkspace)
 {
-    ws.Last_IP_Address = "10.0.0.7";
+    ws.Last_IP_Address = "127.0.0.7";
     ws.Update_Option = 2;
     ws.Read_Back = false;
     boot->FormShow();
-    EXPECT_EQ(Edits(*boot), (std::vector<std::string>{"10", "0", "0", "7"}));
+    EXPECT_EQ(Edits(*boot), (std::vector<std::string>{"127", "0", "0", "7"}));
     EXPECT_EQ(boot->CB_Update_Options.Items, (std::vector<std::string>{texts[815], texts[816], texts[817]}));
     EXPECT_EQ(boot->CB_Update_Options.Item_Index, 2);
     EXPECT_FALSE(boot->CB_Update_Option_Read_Back.Checked);
@@ -109,12 +109,12 @@ TEST_F(Boot, FormShowTakesTheWorkspace)
 
 TEST_F(Boot, AnAddressThatDoesNotParseLeavesTheEdits)
 {
-    for (const char* stored : {"10.0.7", "", "1.2.3.256"}) {
-        ws.Last_IP_Address = "10.0.0.7";
+    for (const char* stored : {"127.0.7", "", "1.2.3.256"}) {
+        ws.Last_IP_Address = "127.0.0.7";
         boot->FormShow();
         ws.Last_IP_Address = stored;
         boot->FormShow();
-        EXPECT_EQ(Edits(*boot), (std::vector<std::string>{"10", "0", "0", "7"})) << stored;
+        EXPECT_EQ(Edits(*boot), (std::vector<std::string>{"127", "0", "0", "7"})) << stored;
     }
     ws.Last_IP_Address = "1.2";
     TFBoot fresh(ws, texts, TBoot_Services{*echo, time, time, time, boxes, launcher});
