@@ -237,16 +237,22 @@ bool TFNMEA_0183_Set_Access::Controllo_dati()
             return false;
         }
     }
-    // Rows are compared by what the device receives: the Index only where it is saved.
+    // Rows are compared by their Index cells. Where the Index is not saved (a stale Index left in a GGA
+    // row, a lower-case xdr) the device would receive the two rows as one, so the saved Index counts too.
     const std::vector<TAccess_Row> rows = Used_Rows();
     auto enabled = [](const TAccess_Row& a) { return Trim(a.Enable) == Check_Yes; };
-    auto same = [](const TAccess_Row& a, const TAccess_Row& b) {
-        return Key_Text(a.Sentence) == Key_Text(b.Sentence) && Key_Text(a.Index) == Key_Text(b.Index) &&
+    auto same = [&](size_t c, size_t d) {
+        const TAccess_Row& a = rows[c];
+        const TAccess_Row& b = rows[d];
+        const bool same_index = Key_Text(sga.Cell(Col_Index, static_cast<int>(c + 1))) ==
+                                    Key_Text(sga.Cell(Col_Index, static_cast<int>(d + 1))) ||
+                                Key_Text(a.Index) == Key_Text(b.Index);
+        return Key_Text(a.Sentence) == Key_Text(b.Sentence) && same_index &&
                Key_Text(a.Serial_Channel) == Key_Text(b.Serial_Channel);
     };
     for (size_t c = 0; c < rows.size(); ++c)
         for (size_t d = c + 1; d < rows.size(); ++d)
-            if (enabled(rows[c]) && enabled(rows[d]) && same(rows[c], rows[d])) {
+            if (enabled(rows[c]) && enabled(rows[d]) && same(c, d)) {
                 Message_Box.Show_Error(Row_Message(static_cast<int>(c + 1), Msg_Duplicate) + std::to_string(d + 1));
                 return false;
             }

@@ -192,6 +192,8 @@ TEST(Set_Access_Check, ValidationCases)
         {"xdr same index", {"Y|XDR|3|RS232|", "Y|XDR|3|RS232|"}, E + "1" + Dup + "2"},
         {"xdr index trimmed", {"Y|XDR| 3|RS232|", "Y|XDR|3|RS232|"}, E + "1" + Dup + "2"},
         {"stale index of a GGA row is not saved", {"Y|GGA|3|RS232|", "Y|GGA||RS232|"}, E + "1" + Dup + "2"},
+        {"lower-case xdr, same Index cell", {"Y|xdr|2|RS232|", "Y|XDR|2|RS232|"}, E + "1" + Dup + "2"},
+        {"lower-case xdr rows both saved without Index", {"Y|xdr|1|RS232|", "Y|Xdr|2|RS232|"}, E + "1" + Dup + "2"},
         {"rows below the first empty sentence", {"Y|GGA||RS232|", "Y|RMC||RS232|", "Y|DBT||RS232|", "Y||||", "Y|GSA||RS232|"}, E + "4" + Bad_Sentence},
         {"text left in an empty-sentence row", {"Y|GGA||RS232|", "N|||| note"}, E + "2" + Bad_Sentence},
         {"only blanks and Enable below", {"Y|GGA||RS232|", "N||| |  ", "N||||"}, ""},
