@@ -20,7 +20,7 @@ int Run_Settings(TCli_Context& context)
     if (const TXml_Load load = Load_ParGen(path, settings); load.status == TXml_Load::Error) return Cli_Failure(load.error);
     if (changes.empty()) {
         std::cout << ParGen_Listing(settings);
-        return Exit_Ok;
+        return Cli_Printed("settings");
     }
     for (const TParGen_Assignment& c : changes) Set_Element_Text(settings, *c.Element, c.Text);
     if (const TCheck_Result check = Controllo_Dati(settings); !check.Ok)
