@@ -11,6 +11,8 @@
 
 #include "common/UComon_Files.h"
 #include "common/UComon_Xml.h"
+#include "outputs/UBoot_Job.h"
+#include "outputs/USaveBincc.h"
 #include "support/Test_Temp_Dir.h"
 
 extern char** environ;
@@ -187,5 +189,39 @@ TEST(Ethernet_Update, ChecksTheJobAndTheFilesItNames)
         if (c.exit_code == 0) {
             EXPECT_NE(run.out.find("Target: 127.0.0.1"), std::string::npos) << c.what;
         }
+    }
+}
+
+// What the configurator itself writes, for every option, must pass the tool's checks.
+TEST(Ethernet_Update, AcceptsTheJobAndImageTheConfiguratorWrites)
+{
+    Update_Folder folder;
+    TWorkspace ws;
+    ws.Exe_Dir = folder.Dir();
+    ws.Master_Dir = Join_Path(folder.Dir(), "MASTER");
+    ws.Project_Dir = Join_Path(folder.Dir(), "P");
+    ws.File_ParGen = Join_Path(ws.Project_Dir, "ParGen.xml");
+    ws.File_NMEA_Access = Join_Path(ws.Project_Dir, "NMEA_0183_Set_Access.xml");
+    Write_Test_File(ws.File_ParGen, "<Par_Gen><RS232_ENABLE>1</RS232_ENABLE></Par_Gen>");
+    Write_Test_File(ws.File_NMEA_Access, "<NMEA_0183><NMEA_Listener><row Enable=\"Y\" Sentence=\"GGA\" Index=\"\" "
+                                         "Serial_Channel=\"RS232\" Mnemonic=\"\"/></NMEA_Listener></NMEA_0183>");
+    const TBank_Build bank = Build_Bank_Image(ws);
+    ASSERT_EQ(Write_Project_Bank_File(ws, bank.Bytes), std::nullopt);
+    ASSERT_EQ(Bank_File_Path(ws), folder.Bank_File());
+
+    struct Case {
+        TUpdate_Option option;
+        bool read_back;
+        const char* report;
+    } cases[] = {
+        {TUpdate_Option::Firmware_And_Configuration, true, "Operation 2: configuration"},
+        {TUpdate_Option::Firmware, false, "bank type 1, read back no"},
+        {TUpdate_Option::Configuration, true, "Operation 1: configuration"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Write_Update_Job(ws, {"127.0.0.1", c.option, c.read_back}, folder.Job_File()), std::nullopt);
+        const Update_Folder::TRun run = folder.Run();
+        EXPECT_EQ(run.exit_code, 0) << run.out;
+        EXPECT_NE(run.out.find(c.report), std::string::npos) << run.out;
     }
 }
