@@ -3,6 +3,7 @@
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "app/UProject_Folder.h"
+#include "language/Lang_Test_Support.h"
 #include "support/Test_Fakes.h"
 #include "support/Test_Temp_Dir.h"
 
@@ -50,6 +51,24 @@ TEST_F(Configurations, NewProjectCreatesFolderWithBinAndMakesItActive)
 
     window.FormShow();
     EXPECT_EQ(window.E_New_Proj.Caption, "");
+}
+
+TEST_F(Configurations, SetLangTakesEachTextFromItsOwnEntry)
+{
+    Lang = lang_test::Numbered();
+    TFNew_Project create(W, Lang, Box);
+    TFOpenConf open(W, Lang);
+    create.FormCreate();
+    open.FormCreate();
+    struct Case { const std::string* text; int index; } cases[] = {
+        {&create.Form.Caption, 100},       {&create.L_SW_Desc.Caption, 101},  {&create.Label1.Caption, 102},
+        {&create.Btn_OK.Caption, 103},     {&create.Btn_Cancel.Caption, 104}, {&create.E_New_Proj.Hint, 108},
+        {&create.Btn_OK.Hint, 109},        {&create.Btn_Cancel.Hint, 110},
+        {&open.Form.Caption, 200},         {&open.L_SW_Desc.Caption, 201},    {&open.Label1.Caption, 202},
+        {&open.Btn_OK.Caption, 203},       {&open.Btn_Cancel.Caption, 204},   {&open.ListBox1.Hint, 205},
+        {&open.Btn_OK.Hint, 206},          {&open.Btn_Cancel.Hint, 207},
+    };
+    for (const Case& c : cases) EXPECT_EQ(*c.text, "#" + std::to_string(c.index));
 }
 
 TEST_F(Configurations, NewProjectRefusesNamesAndCreatesNothing)

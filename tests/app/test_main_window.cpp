@@ -2,6 +2,7 @@
 
 #include "app/UNew_Project.h"
 #include "app/UTesseleFirmWare.h"
+#include "language/Lang_Test_Support.h"
 #include "support/Main_Window_Bench.h"
 
 namespace {
@@ -88,6 +89,29 @@ TEST_F(Main_Window, StepsFollowTheLayoutRule)
     EXPECT_EQ(Main.Shape1.Top, 383);
     EXPECT_EQ(Main.Form.Client_Width, 694);
     EXPECT_EQ(Main.Form.Client_Height, 484);
+}
+
+TEST_F(Main_Window, SetLangTakesEachTextFromItsOwnEntry)
+{
+    Start();
+    Lang = lang_test::Numbered();
+    Main.Set_Lang();
+    struct Case { const std::string* text; int index; } cases[] = {
+        {&Main.L_Begin.Caption, 0},        {&Main.L_Step_1.Caption, 1},          {&Main.L_Step_2.Caption, 2},
+        {&Main.L_Step_3.Caption, 3},       {&Main.L_Step_4.Caption, 4},          {&Main.L_Step_5.Caption, 5},
+        {&Main.L_Step_6.Caption, 6},       {&Main.L_Name_Conf.Caption, 9},       {&Main.L_Name_Conf_L2.Caption, 10},
+        {&Main.Btn_Info.Hint, 12},         {&Main.Btn_Opz.Hint, 13},             {&Main.Btn_Close.Hint, 14},
+        {&Main.Btn_New.Caption, 15},       {&Main.Btn_Open.Caption, 16},         {&Main.Btn_CreateBin.Caption, 17},
+        {&Main.Btn_Prm_Gen.Caption, 20},   {&Main.Btn_NMEA0183_Access.Caption, 21},
+        {&Main.Btn_New.Hint, 22},          {&Main.Btn_Open.Hint, 23},            {&Main.Btn_Prm_Gen.Hint, 24},
+        {&Main.Btn_NMEA0183_Access.Hint, 25}, {&Main.Btn_CreateBin.Hint, 26},
+        {&Main.Btn_PROFINET_XML.Caption, 27}, {&Main.Btn_PROFINET_XML.Hint, 28},
+        {&Main.Btn_PROFINET_Map.Caption, 29}, {&Main.Btn_PROFINET_Map.Hint, 30},
+    };
+    for (const Case& c : cases) EXPECT_EQ(*c.text, "#" + std::to_string(c.index));
+    // The header texts never come from the table.
+    EXPECT_EQ(Main.Form.Caption, "Korvane - Configurator RO40210 - PROFINET / NMEA 0183 ");
+    EXPECT_EQ(Main.L_SW_Code.Caption, "RO40210");
 }
 
 TEST_F(Main_Window, RestoresTheLastConfigurationOnlyWhileItsFolderExists)

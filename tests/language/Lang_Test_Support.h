@@ -11,4 +11,14 @@ inline TLang_Strings Builtin()
     return s;
 }
 
+// Entry i holds "#i", so a text taken from the wrong entry tells which one it was.
+inline TLang_Strings Numbered()
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < Lang_Table_Size; ++i) texts.push_back("#" + std::to_string(i));
+    TLang_Strings s;
+    s.Assign(std::move(texts));
+    return s;
+}
+
 }  // namespace lang_test

@@ -61,6 +61,23 @@ struct Soft_Options_Test : testing::Test {
 
 }  // namespace
 
+TEST_F(Soft_Options_Test, SetLangTakesEachTextFromItsOwnEntry)
+{
+    EXPECT_EQ(form.PC_Options.Item_Index, TFSoftOptions::Tab_Con_Options);  // as created, before any showing
+    strings = Numbered();
+    form.Set_Lang();
+    struct Case { const std::string* text; int index; } cases[] = {
+        {&form.Form.Caption, 300},          {&form.L_SW_Desc.Caption, 301},         {&form.TS_Language.Caption, 302},
+        {&form.TS_Con_Options.Caption, 303}, {&form.L_Sel_Lang.Caption, 304},       {&form.Btn_Prev.Caption, 307},
+        {&form.Btn_Next.Caption, 308},      {&form.CB_En_Con.Caption, 309},         {&form.CB_Update.Caption, 310},
+        {&form.Btn_Check_Update.Caption, 311}, {&form.Btn_OK.Caption, 312},         {&form.Btn_Cancel.Caption, 313},
+        {&form.TS_Soft_Settings.Caption, 319}, {&form.CB_Soft_Set_Jump_Table.Caption, 320},
+        {&form.CB_DoubleClick_Auto_Size.Caption, 321},
+    };
+    for (const Case& c : cases) EXPECT_EQ(*c.text, "#" + std::to_string(c.index));
+    EXPECT_EQ(form.L_Page_Lang.Caption, "#3051#3061");
+}
+
 TEST_F(Soft_Options_Test, SevenLanguagesMakeTwoPages)
 {
     Languages({"A1", "A2", "A3", "A4", "A5", "A6", "A7"});
