@@ -12,10 +12,8 @@
 #include "ui/Qt_Text.h"
 
 TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent)
-    : TQt_Dialog(parent), logic_(logic), tool_wait_(tool_wait)
+    : TQt_Logic_Dialog(logic, parent), tool_wait_(tool_wait)
 {
-    Bindings.Label(L_SW_Code, logic_.L_SW_Code);
-    Bindings.Label(L_SW_Desc, logic_.L_SW_Desc);
     Bindings.Label(new QLabel(this), logic_.L_IP_Address);
     const auto edits = Edit_States();
     for (size_t i = 0; i < E_IP.size(); ++i) {
@@ -29,11 +27,10 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     Bindings.Label(new QLabel(this), logic_.L_Update_Option);
     CB_Update_Options = new QComboBox(this);
     CB_Update_Option_Read_Back = new QCheckBox(this);
-    Btn_Cancel = new TPicture_Button("cancel", 16, TPicture_Button::With_Caption, this);
+    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Btn_Update = new TPicture_Button("update", 16, TPicture_Button::With_Caption, this);
     Bindings.Combo(CB_Update_Options, logic_.CB_Update_Options);
     Bindings.Check(CB_Update_Option_Read_Back, logic_.CB_Update_Option_Read_Back);
-    Bindings.Button(Btn_Cancel, logic_.Btn_Cancel);
     Bindings.Button(Btn_Update, logic_.Btn_Update);
     // Keyboard order: the address edits, the options, the buttons.
     QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], CB_Update_Options, CB_Update_Option_Read_Back, Btn_Cancel, Btn_Update};
@@ -47,10 +44,6 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
         tool_wait_.Finish();
         Refresh();
     });
-    connect(Btn_Cancel, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_CancelClick();
-        After_Handler();
-    });
     ping_pump.Before_Wait = [this] { Refresh(); };
     tool_wait_.Before_Wait = [this] { Refresh(); };
 }
@@ -59,9 +52,8 @@ std::array<TControl*, 4> TQt_Boot::Edit_States() { return {&logic_.E_IP1, &logic
 
 void TQt_Boot::Refresh()
 {
-    Sync_Caption(this, logic_.Form);
-    if (logic_.Form.Client_Width > 0) Set_Client_Size(logic_.Form.Client_Width, logic_.Form.Client_Height, Fixed);
-    Bindings.Refresh();
+    if (logic_.Form.Client_Width > 0) Set_Client_Size(logic_.Form, Fixed);
+    TQt_Logic_Dialog::Refresh();
 }
 
 void TQt_Boot::Before_Show()
@@ -78,7 +70,7 @@ void TQt_Boot::Apply_Focus()
 
 bool TQt_Boot::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress) return TQt_Dialog::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return TQt_Logic_Dialog::eventFilter(watched, event);
     const QString text = static_cast<QKeyEvent*>(event)->text();
     if (text.size() != 1 || text[0].unicode() > 0x7F) return false;  // the filter knows only typed ASCII keys
     const auto edits = Edit_States();

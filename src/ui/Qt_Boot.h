@@ -13,7 +13,7 @@ class TQt_Event_Pump;
 // The update window, Ethernet mode. Both waits of an update show the window's state first (Btn_Update
 // disabled); during the device check the window keeps working, during the tool's run the busy indicator
 // stands in front of it.
-class TQt_Boot : public TQt_Dialog {
+class TQt_Boot : public TQt_Logic_Dialog<TFBoot> {
 public:
     TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent = nullptr);
     void Refresh() override;
@@ -26,12 +26,10 @@ public:
 
 protected:
     void Before_Show() override;
-    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Apply_Focus();
     std::array<TControl*, 4> Edit_States();
-    TFBoot& logic_;
     TQt_Busy_Pump& tool_wait_;
 };

@@ -62,13 +62,13 @@ void TDialog_Frame::Add_Strip_Button(QAbstractButton* button)
     Lay_Out_Strips();
 }
 
-void TDialog_Frame::Set_Client_Size(int width, int height, TSizing sizing)
+void TDialog_Frame::Set_Client_Size(const TForm& form, TSizing sizing)
 {
     if (sizing == Fixed) {
-        setFixedSize(width, height);
+        setFixedSize(form.Client_Width, form.Client_Height);
     } else {
-        setMinimumSize(width / 2, height / 2);
-        resize(width, height);
+        setMinimumSize(form.Client_Width / 2, form.Client_Height / 2);
+        resize(form.Client_Width, form.Client_Height);
     }
     Lay_Out_Strips();
 }

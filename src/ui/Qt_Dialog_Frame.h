@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "common/UComon_Ui.h"
+
 class QAbstractButton;
 class QLabel;
 
@@ -24,7 +26,8 @@ public:
     QLabel* L_SW_Desc;
     void Add_Strip_Button(QAbstractButton* button);
     enum TSizing { Fixed, Resizable };
-    void Set_Client_Size(int width, int height, TSizing sizing);
+    // The client area the logic's form gives.
+    void Set_Client_Size(const TForm& form, TSizing sizing);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

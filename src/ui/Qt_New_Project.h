@@ -6,10 +6,9 @@ class QLabel;
 class QLineEdit;
 
 // The window that creates a configuration; Enter in the name field acts as OK.
-class TQt_New_Project : public TQt_Dialog {
+class TQt_New_Project : public TQt_Logic_Dialog<TFNew_Project> {
 public:
     explicit TQt_New_Project(TFNew_Project& logic, QWidget* parent = nullptr);
-    void Refresh() override;
 
     QLabel* Label1;
     QLineEdit* E_New_Proj;
@@ -18,8 +17,4 @@ public:
 
 protected:
     void Before_Show() override;
-    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
-
-private:
-    TFNew_Project& logic_;
 };

@@ -6,10 +6,9 @@ class QLabel;
 class QListWidget;
 
 // The window that lists the configurations; it may be resized: the list grows with it.
-class TQt_Open_Conf : public TQt_Dialog {
+class TQt_Open_Conf : public TQt_Logic_Dialog<TFOpenConf> {
 public:
     explicit TQt_Open_Conf(TFOpenConf& logic, QWidget* parent = nullptr);
-    void Refresh() override;
 
     QLabel* Label1;
     QListWidget* ListBox1;
@@ -18,10 +17,5 @@ public:
 
 protected:
     void Before_Show() override;
-    TModal_Result Logic_Result() const override { return result_; }
     void resizeEvent(QResizeEvent* event) override;
-
-private:
-    TFOpenConf& logic_;
-    TModal_Result result_ = TModal_Result::None;
 };

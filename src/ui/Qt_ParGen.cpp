@@ -16,7 +16,6 @@
 #include <QWheelEvent>
 
 #include "ui/Qt_ParGen_Panel.h"
-#include "ui/Qt_Picture_Button.h"
 #include "ui/Qt_Text.h"
 
 namespace {
@@ -24,10 +23,10 @@ using Kind = TParGen_Control_Kind;
 constexpr int Line_Step = 20;  // pixels the group scrolls per line
 }  // namespace
 
-TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Dialog(parent), logic_(logic)
+TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {
     logic_.FormCreate();
-    Set_Client_Size(logic_.Form.Client_Width, logic_.Form.Client_Height, Fixed);
+    Set_Client_Size(logic_.Form, Fixed);
 
     Panel_Group = new QScrollArea(this);
     Panel_Group->setFrameShape(QFrame::NoFrame);
@@ -47,20 +46,8 @@ TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Dialog(parent), l
         Fields.push_back(Make_Field(static_cast<int>(i), Panels[static_cast<size_t>(defs[i].Panel)]->Body));
     Stack_Panels();
 
-    Btn_OK = new TPicture_Button("ok", 16, TPicture_Button::With_Caption, this);
-    Btn_Cancel = new TPicture_Button("cancel", 16, TPicture_Button::With_Caption, this);
-    Bindings.Label(L_SW_Code, logic_.L_SW_Code);
-    Bindings.Label(L_SW_Desc, logic_.L_SW_Desc);
-    Bindings.Button(Btn_OK, logic_.Btn_OK);
-    Bindings.Button(Btn_Cancel, logic_.Btn_Cancel);
-    connect(Btn_OK, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_OKClick();
-        After_Handler();
-    });
-    connect(Btn_Cancel, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_CancelClick();
-        After_Handler();
-    });
+    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
 
     // The wheel anywhere over the group, and the keys of the byte fields, go through the window first.
     Panel_Group->installEventFilter(this);
@@ -135,18 +122,11 @@ void TQt_ParGen::Stack_Panels()
 
 void TQt_ParGen::Refresh()
 {
-    Sync_Caption(this, logic_.Form);
-    Bindings.Refresh();
+    TQt_Logic_Dialog::Refresh();
     for (size_t p = 0; p < Panels.size(); ++p) {
         const QString caption = Q(logic_.Panels[p].Caption);
         if (Panels[p]->Caption->text() != caption) Panels[p]->Caption->setText(caption);
     }
-}
-
-void TQt_ParGen::Set_Lang()
-{
-    logic_.Set_Lang();
-    Refresh();
 }
 
 void TQt_ParGen::reject()
@@ -158,7 +138,7 @@ void TQt_ParGen::reject()
 bool TQt_ParGen::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) Move_Into_Screen();
-    return TQt_Dialog::event(event);
+    return TQt_Logic_Dialog::event(event);
 }
 
 void TQt_ParGen::Move_Into_Screen()
@@ -173,7 +153,7 @@ void TQt_ParGen::Move_Into_Screen()
 
 void TQt_ParGen::resizeEvent(QResizeEvent* event)
 {
-    TQt_Dialog::resizeEvent(event);
+    TQt_Logic_Dialog::resizeEvent(event);
     logic_.FormResize();
     if (width() != logic_.Form.Client_Width) resize(logic_.Form.Client_Width, height());
 }
@@ -187,7 +167,7 @@ bool TQt_ParGen::eventFilter(QObject* watched, QEvent* event)
         if (control >= 0 && ParGen_Controls()[static_cast<size_t>(control)].Kind == Kind::Byte_Edit)
             return Dot_Key(control, static_cast<const QKeyEvent*>(event));
     }
-    return TQt_Dialog::eventFilter(watched, event);
+    return TQt_Logic_Dialog::eventFilter(watched, event);
 }
 
 bool TQt_ParGen::Dot_Key(int control, const QKeyEvent* event)

@@ -13,13 +13,10 @@ class TQt_ParGen_Panel;
 
 // The communication settings window: five collapsible panels in a scrolling group between the title strip and
 // the OK/Cancel strip.
-class TQt_ParGen : public TQt_Dialog {
+class TQt_ParGen : public TQt_Logic_Dialog<TFParGen> {
 public:
     explicit TQt_ParGen(TFParGen& logic, QWidget* parent = nullptr);
     void Refresh() override;
-    // After a language change of the text table.
-    void Set_Lang();
-    TFParGen& Logic() { return logic_; }
 
     QScrollArea* Panel_Group;
     std::array<TQt_ParGen_Panel*, ParGen_Panel_Count> Panels;
@@ -30,7 +27,6 @@ public:
 
 protected:
     void Before_Show() override { logic_.FormShow(); }
-    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
     // Escape and the close box close through the logic, which may ask first.
     void reject() override;
     bool event(QEvent* event) override;
@@ -44,6 +40,5 @@ private:
     bool Wheel(const QWheelEvent* event);
     void Move_Into_Screen();
 
-    TFParGen& logic_;
     int wheel_rest_ = 0;  // the part of a notch that fine-grained wheels have turned so far
 };

@@ -2,14 +2,12 @@
 #include "outputs/UProfinetFileName.h"
 #include "ui/Qt_Window.h"
 
-class QLabel;
 class QLineEdit;
 
 // The window that composes the GSDML file name from its fixed parts and the user part.
-class TQt_Profinet_File_Name : public TQt_Dialog {
+class TQt_Profinet_File_Name : public TQt_Logic_Dialog<TFProfinetFileName> {
 public:
     explicit TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidget* parent = nullptr);
-    void Refresh() override;
 
     QLineEdit* E_XML_User;
     QAbstractButton* Btn_OK;
@@ -17,8 +15,4 @@ public:
 
 protected:
     void Before_Show() override;
-    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
-
-private:
-    TFProfinetFileName& logic_;
 };

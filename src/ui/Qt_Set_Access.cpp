@@ -6,7 +6,6 @@
 #include <QProgressBar>
 
 #include "ui/Qt_Grid_View.h"
-#include "ui/Qt_Picture_Button.h"
 #include "ui/Qt_Text.h"
 
 namespace {
@@ -31,10 +30,10 @@ constexpr TRow_Button Row_Buttons[] = {
 
 }  // namespace
 
-TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) : TQt_Dialog(parent), logic_(logic)
+TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {
     logic_.FormCreate();
-    Set_Client_Size(logic_.Form.Client_Width, logic_.Form.Client_Height, Fixed);
+    Set_Client_Size(logic_.Form, Fixed);
     const int width = logic_.Form.Client_Width, height = logic_.Form.Client_Height;
 
     L_Usage = new QProgressBar(this);
@@ -51,24 +50,11 @@ TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) :
     sga->On_Edited = [this](int col, int row) { Cell_Edited(col, row); };
 
     Make_Row_Buttons();
-    Btn_OK = new TPicture_Button("ok", 16, TPicture_Button::With_Caption, this);
-    Btn_Cancel = new TPicture_Button("cancel", 16, TPicture_Button::With_Caption, this);
+    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Add_Strip_Button(Btn_OK);
     Add_Strip_Button(Btn_Cancel);
-
-    Bindings.Label(L_SW_Code, logic_.L_SW_Code);
-    Bindings.Label(L_SW_Desc, logic_.L_SW_Desc);
     Bindings.Plain(L_Usage, logic_.L_Usage);
-    Bindings.Button(Btn_OK, logic_.Btn_OK);
-    Bindings.Button(Btn_Cancel, logic_.Btn_Cancel);
-    connect(Btn_OK, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_OKClick();
-        After_Handler();
-    });
-    connect(Btn_Cancel, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_CancelClick();
-        After_Handler();
-    });
     Refresh();
 }
 
@@ -112,15 +98,8 @@ void TQt_Set_Access::Refresh_Usage_Bar()
 
 void TQt_Set_Access::Refresh()
 {
-    Sync_Caption(this, logic_.Form);
-    Bindings.Refresh();
+    TQt_Logic_Dialog::Refresh();
     Refresh_Usage_Bar();
-}
-
-void TQt_Set_Access::Set_Lang()
-{
-    logic_.Set_Lang();
-    Refresh();
 }
 
 void TQt_Set_Access::Before_Show()

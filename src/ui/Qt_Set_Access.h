@@ -6,13 +6,10 @@ class QProgressBar;
 class TQt_Grid_View;
 
 // The sentence access table window: the table, its four row buttons and the PROFINET data usage bar.
-class TQt_Set_Access : public TQt_Dialog {
+class TQt_Set_Access : public TQt_Logic_Dialog<TFNMEA_0183_Set_Access> {
 public:
     explicit TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent = nullptr);
     void Refresh() override;
-    // After a language change of the text table.
-    void Set_Lang();
-    TFNMEA_0183_Set_Access& Logic() { return logic_; }
 
     TQt_Grid_View* sga;
     QProgressBar* L_Usage;
@@ -25,7 +22,6 @@ public:
 
 protected:
     void Before_Show() override;
-    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
     // Escape and the close box cancel through the logic.
     void reject() override;
 
@@ -33,6 +29,4 @@ private:
     void Make_Row_Buttons();
     void Cell_Edited(int col, int row);
     void Refresh_Usage_Bar();
-
-    TFNMEA_0183_Set_Access& logic_;
 };

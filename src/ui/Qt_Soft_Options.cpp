@@ -7,7 +7,6 @@
 #include <QTabWidget>
 
 #include "ui/Qt_Link_Label.h"
-#include "ui/Qt_Picture_Button.h"
 #include "ui/Qt_Text.h"
 
 namespace {
@@ -27,35 +26,23 @@ constexpr TSlot_Member Slot_Labels[TFSoftOptions::Slot_Count] = {
 
 }  // namespace
 
-TQt_Soft_Options::TQt_Soft_Options(TFSoftOptions& logic, QWidget* parent) : TQt_Dialog(parent), logic_(logic)
+TQt_Soft_Options::TQt_Soft_Options(TFSoftOptions& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {
     PC_Options = new QTabWidget(this);
     PC_Options->setGeometry(8, Title_Height + 6, 493, 373 - Title_Height - Strip_Height - 12);
     Make_Language_Tab();
     Make_Connection_Tab();
     Make_Settings_Tab();
-    Btn_OK = new TPicture_Button("ok", 16, TPicture_Button::With_Caption, this);
-    Btn_Cancel = new TPicture_Button("cancel", 16, TPicture_Button::With_Caption, this);
+    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Add_Strip_Button(Btn_OK);
     Add_Strip_Button(Btn_Cancel);
-    Bindings.Label(L_SW_Code, logic_.L_SW_Code);
-    Bindings.Label(L_SW_Desc, logic_.L_SW_Desc);
-    Bindings.Button(Btn_OK, logic_.Btn_OK);
-    Bindings.Button(Btn_Cancel, logic_.Btn_Cancel);
 
     connect(PC_Options, &QTabWidget::currentChanged, this, [this](int index) { logic_.PC_Options.Item_Index = index; });
-    connect(Btn_OK, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_OKClick();
-        After_Handler();
-    });
-    connect(Btn_Cancel, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_CancelClick();
-        After_Handler();
-    });
     logic_.On_Async_Change = [this] { Refresh(); };
 
     logic_.FormCreate();
-    Set_Client_Size(logic_.Form.Client_Width, logic_.Form.Client_Height, Fixed);
+    Set_Client_Size(logic_.Form, Fixed);
     Refresh();
 }
 
@@ -157,8 +144,7 @@ void TQt_Soft_Options::Refresh_Flags()
 
 void TQt_Soft_Options::Refresh()
 {
-    Sync_Caption(this, logic_.Form);
-    Bindings.Refresh();
+    TQt_Logic_Dialog::Refresh();
     for (auto [index, tab] : {std::pair{0, &logic_.TS_Language}, std::pair{1, &logic_.TS_Con_Options},
                               std::pair{2, &logic_.TS_Soft_Settings}})
         Sync_Tab(PC_Options, index, *tab);

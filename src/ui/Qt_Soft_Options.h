@@ -11,7 +11,7 @@ class TClick_Label;
 class TLink_Label;
 
 // The software options window: three tabs, six language slots with their flags, the connection options.
-class TQt_Soft_Options : public TQt_Dialog {
+class TQt_Soft_Options : public TQt_Logic_Dialog<TFSoftOptions> {
 public:
     explicit TQt_Soft_Options(TFSoftOptions& logic, QWidget* parent = nullptr);
     void Refresh() override;
@@ -34,7 +34,6 @@ public:
 
 protected:
     void Before_Show() override { logic_.FormShow(); }
-    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
 
 private:
     void Make_Language_Tab();
@@ -43,6 +42,5 @@ private:
     void Bind_Check(QCheckBox* box, TControl& state);
     void Refresh_Flags();
 
-    TFSoftOptions& logic_;
     std::array<std::string, TFSoftOptions::Slot_Count> flag_shown_;
 };

@@ -1,5 +1,7 @@
 #include "ui/Qt_Window.h"
 
+#include "ui/Qt_Picture_Button.h"
+
 void TQt_Dialog::Prepare_Show()
 {
     Before_Show();
@@ -18,4 +20,15 @@ void TQt_Dialog::After_Handler()
     Refresh();
     const TModal_Result r = Logic_Result();
     if (r != TModal_Result::None) done(r == TModal_Result::OK ? QDialog::Accepted : QDialog::Rejected);
+}
+
+QAbstractButton* TQt_Dialog::Closing_Button(const char* icon, const TControl& state, std::function<void()> handler)
+{
+    auto* button = new TPicture_Button(icon, 16, TPicture_Button::With_Caption, this);
+    Bindings.Button(button, state);
+    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+        handler();
+        After_Handler();
+    });
+    return button;
 }

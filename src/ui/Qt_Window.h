@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "common/UComon_Ui.h"
 #include "ui/Qt_Bind.h"
 #include "ui/Qt_Dialog_Frame.h"
@@ -19,5 +21,34 @@ protected:
     virtual TModal_Result Logic_Result() const = 0;
     // After a handler: refresh, and close when the logic set a result.
     void After_Handler();
+    // A captioned picture button bound to state; a click runs the logic's handler, then After_Handler.
+    QAbstractButton* Closing_Button(const char* icon, const TControl& state, std::function<void()> handler);
     TBindings Bindings;
+};
+
+// A dialog over its logic class: the header shows the logic's software code and description, Refresh copies
+// the logic's caption and every bound control, and the logic's Modal_Result closes the window.
+template <class TLogic>
+class TQt_Logic_Dialog : public TQt_Dialog {
+public:
+    TQt_Logic_Dialog(TLogic& logic, QWidget* parent) : TQt_Dialog(parent), logic_(logic)
+    {
+        Bindings.Label(L_SW_Code, logic_.L_SW_Code);
+        Bindings.Label(L_SW_Desc, logic_.L_SW_Desc);
+    }
+    void Refresh() override
+    {
+        Sync_Caption(this, logic_.Form);
+        Bindings.Refresh();
+    }
+    // After a language change of the text table.
+    void Set_Lang()
+    {
+        logic_.Set_Lang();
+        Refresh();
+    }
+
+protected:
+    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
+    TLogic& logic_;
 };
