@@ -40,26 +40,17 @@ void TQt_Program::Register_Windows()
 {
     // After a language change the main window shows its new texts first, then each window in turn.
     Main.Register([this] { Main_Window->Refresh(); });
-    auto follow = [this](auto& logic, auto& window) {
-        Main.Register([&logic, &window] {
-            logic.Set_Lang();
-            window->Refresh();
-        });
+    auto add = [this](TWindow_Id id, auto& window) {
+        Main.Register([&window] { window->Set_Lang(); });
+        Modal_Shower.Register(id, [&window] { return window->Show_Modal(); });
     };
-    follow(New_Project, New_Project_Window);
-    follow(Open_Conf, Open_Conf_Window);
-    follow(Soft_Options, Soft_Options_Window);
-    Main.Register([this] { ParGen_Window->Set_Lang(); });
-    Main.Register([this] { Set_Access_Window->Set_Lang(); });
-    follow(Profinet_File_Name, Profinet_File_Name_Window);
-    follow(Boot, Boot_Window);
-
-    Modal_Shower.Register(TWindow_Id::New_Project, [this] { return New_Project_Window->Show_Modal(); });
-    Modal_Shower.Register(TWindow_Id::Open_Conf, [this] { return Open_Conf_Window->Show_Modal(); });
-    Modal_Shower.Register(TWindow_Id::Soft_Options, [this] { return Soft_Options_Window->Show_Modal(); });
+    add(TWindow_Id::New_Project, New_Project_Window);
+    add(TWindow_Id::Open_Conf, Open_Conf_Window);
+    add(TWindow_Id::Soft_Options, Soft_Options_Window);
+    add(TWindow_Id::ParGen, ParGen_Window);
+    add(TWindow_Id::NMEA_0183_Set_Access, Set_Access_Window);
+    add(TWindow_Id::Profinet_File_Name, Profinet_File_Name_Window);
+    add(TWindow_Id::Boot, Boot_Window);
+    // The About window has no texts from the table.
     Modal_Shower.Register(TWindow_Id::About, [this] { return About_Window->Show_Modal(); });
-    Modal_Shower.Register(TWindow_Id::ParGen, [this] { return ParGen_Window->Show_Modal(); });
-    Modal_Shower.Register(TWindow_Id::NMEA_0183_Set_Access, [this] { return Set_Access_Window->Show_Modal(); });
-    Modal_Shower.Register(TWindow_Id::Profinet_File_Name, [this] { return Profinet_File_Name_Window->Show_Modal(); });
-    Modal_Shower.Register(TWindow_Id::Boot, [this] { return Boot_Window->Show_Modal(); });
 }
