@@ -6,11 +6,19 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "comm/UParGen.h"
+#include "common/UComon_Files.h"
+#include "common/UComon_Identity.h"
+#include "common/UComon_Workspace.h"
+#include "language/ULanguage.h"
+#include "ui/Qt_Message_Box.h"
 #include "ui/Qt_Text.h"
+#include "ui/Qt_Window.h"
 
 // Runs act on the next modal window that opens (the statement after this call opens it).
 inline void On_Next_Modal(std::function<void(QWidget*)> act)
@@ -20,6 +28,48 @@ inline void On_Next_Modal(std::function<void(QWidget*)> act)
         act(QApplication::activeModalWidget());
     });
 }
+
+// Shows window modally and runs act inside; closes the window afterwards if act left it open.
+inline TModal_Result Run_Modal(TQt_Dialog& window, std::function<void()> act)
+{
+    On_Next_Modal([&window, act = std::move(act)](QWidget*) {
+        act();
+        if (window.isVisible()) window.done(QDialog::Rejected);
+    });
+    return window.Show_Modal();
+}
+
+// The texts of the message boxes shown so far, while they are scripted.
+inline std::vector<std::string> Shown_Texts()
+{
+    std::vector<std::string> texts;
+    for (const TQt_Message_Box::TShown& s : TQt_Message_Box::Script().Shown) texts.push_back(s.Text);
+    return texts;
+}
+
+// Writes bytes as they are, even where they are not a valid file of their kind.
+inline void Write(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(To_Path(path), std::ios::binary) << bytes;
+}
+
+// A configuration folder with its ParGen.xml, the default texts and a message box: what a window over one
+// configuration starts from.
+struct TConf_Folder {
+    QTemporaryDir Dir;
+    TWorkspace Workspace;
+    TLang_Strings Lang;
+    TQt_Message_Box Box;
+
+    explicit TConf_Folder(const TComm_Settings& pargen)
+    {
+        Workspace.SW_Code = Identity::SW_Code;
+        Workspace.File_ParGen = In_Folder("ParGen.xml");
+        Load_Default_Strings(Lang);
+        QVERIFY(!Save_ParGen(pargen, Workspace.File_ParGen));
+    }
+    std::string In_Folder(const char* name) const { return Join_Path(S(Dir.path()), name); }
+};
 
 // Records every modal window that opens while it lives and closes it at once, so a click that should open
 // nothing cannot hang the test, and one that should open a window shows which.

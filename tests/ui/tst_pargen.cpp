@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "common/UComon_Files.h"
-#include "common/UComon_Identity.h"
 #include "ui/Qt_Message_Box.h"
 #include "ui/Qt_ParGen.h"
 #include "ui/Qt_ParGen_Panel.h"
@@ -22,43 +21,18 @@ Q_DECLARE_METATYPE(TAnswer)
 namespace {
 
 // A configuration folder with its ParGen.xml, and the window over it.
-struct TSetup {
-    QTemporaryDir Dir;
-    TWorkspace Workspace;
-    TLang_Strings Lang;
-    TQt_Message_Box Box;
+struct TSetup : TConf_Folder {
     std::unique_ptr<TFParGen> Logic;
     std::unique_ptr<TQt_ParGen> Window;
 
-    explicit TSetup(const TComm_Settings& stored = TComm_Settings{})
+    explicit TSetup(const TComm_Settings& stored = TComm_Settings{}) : TConf_Folder(stored)
     {
-        Workspace.SW_Code = Identity::SW_Code;
-        Workspace.File_ParGen = Join_Path(S(Dir.path()), "ParGen.xml");
-        Load_Default_Strings(Lang);
-        QVERIFY(!Save_ParGen(stored, Workspace.File_ParGen));
         Logic = std::make_unique<TFParGen>(Workspace, Lang, Box);
         Window = std::make_unique<TQt_ParGen>(*Logic);
     }
     QLineEdit* Edit(const char* name) const { return qobject_cast<QLineEdit*>(Window->Field(name)); }
     std::string File() const { return Read_File(Workspace.File_ParGen).value_or("(none)"); }
-
-    // Shows the window modally and runs act inside; closes the window afterwards if act left it open.
-    TModal_Result Run(std::function<void()> act)
-    {
-        On_Next_Modal([this, act = std::move(act)](QWidget*) {
-            act();
-            if (Window->isVisible()) Window->done(QDialog::Rejected);
-        });
-        return Window->Show_Modal();
-    }
 };
-
-std::vector<std::string> Shown_Texts()
-{
-    std::vector<std::string> texts;
-    for (const TQt_Message_Box::TShown& s : TQt_Message_Box::Script().Shown) texts.push_back(s.Text);
-    return texts;
-}
 
 void Type_Over(QLineEdit* edit, const char* text)
 {
@@ -87,7 +61,7 @@ private Q_SLOTS:
         stored.PROFINET_NAME_STATION = "plc-one";
         TSetup s(stored);
         const std::string before = s.File();
-        const TModal_Result result = s.Run([&] {
+        const TModal_Result result = Run_Modal(*s.Window, [&] {
             QLineEdit* ip1 = s.Edit("E_PROFINET_IP1");
             QCOMPARE(ip1->text(), Q(stored.PROFINET_IP1));
             QCOMPARE(s.Edit("E_PROFINET_Name_Station")->text(), QString("plc-one"));
@@ -117,7 +91,7 @@ private Q_SLOTS:
             for (char b = '1'; b <= '4'; ++b) greyed.push_back(group + std::string(1, b));
         const char* always[] = {"E_PROFINET_Name_Station", "E_PROFINET_Num_Byte", "E_EthConn_Pri_DNS_IP1",
                                 "CB_RS232_Baud", "CB_EthConn_En_DHCP_WiFi"};
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             QWidget* dhcp = s.Window->Field("CB_EthConn_En_DHCP_Cable");
             for (bool on : {true, false, true}) {
                 QCOMPARE(qobject_cast<QCheckBox*>(dhcp)->isChecked(), on);
@@ -144,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QString, from);
         QFETCH(QString, to);
         TSetup s;
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             QVERIFY(QTest::qWaitForWindowActive(s.Window.get()));
             QLineEdit* edit = s.Edit(from.toUtf8().constData());
             Type_Over(edit, "7.");
@@ -172,7 +146,7 @@ private Q_SLOTS:
         TSetup s;
         const std::string before = s.File();
         bool stayed_open = false;
-        const TModal_Result result = s.Run([&] {
+        const TModal_Result result = Run_Modal(*s.Window, [&] {
             if (edited) Type_Over(s.Edit("E_EthConn_Device_Name"), "plant");
             TQt_Message_Box::Script().Answers = {answer};
             if (close_by == "button") QTest::mouseClick(s.Window->Btn_Cancel, Qt::LeftButton);
@@ -189,7 +163,7 @@ private Q_SLOTS:
     void station_name_takes_lower_case_up_to_its_limit()
     {
         TSetup s;
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             QLineEdit* station = s.Edit("E_PROFINET_Name_Station");
             Type_Over(station, "ABC");
             station->setCursorPosition(1);
@@ -219,7 +193,7 @@ private Q_SLOTS:
         const int saved_lines = QApplication::wheelScrollLines();
         QApplication::setWheelScrollLines(lines);
         TSetup s;
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             QScrollBar* bar = s.Window->Panel_Group->verticalScrollBar();
             bar->setValue(100);
             // A pick list in view under the pointer: the group scrolls, the list keeps its item.
@@ -243,7 +217,7 @@ private Q_SLOTS:
             for (TQt_ParGen_Panel* p : s.Window->Panels) t.push_back(p->y());
             return t;
         };
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             QCOMPARE(tops(), (std::vector<int>{0, 206, 384, 535, 686}));
             QTest::mouseClick(s.Window->Panels[1]->Chevron, Qt::LeftButton);
             QCOMPARE(tops(), (std::vector<int>{0, 206, 230, 381, 532}));

@@ -6,12 +6,10 @@
 #include <QProgressBar>
 #include <QtTest>
 
-#include <fstream>
 #include <memory>
 
 #include "comm/UParGen.h"
 #include "common/UComon_Files.h"
-#include "common/UComon_Identity.h"
 #include "nmea/UNMEA_0183_Set_Access_File.h"
 #include "ui/Qt_Grid_View.h"
 #include "ui/Qt_Message_Box.h"
@@ -34,23 +32,16 @@ TAccess_Row Row(const char* sentence, const char* serial, const char* mnemonic =
 }
 
 // A configuration folder with its ParGen.xml and, when rows are given, its access file; the window over them.
-struct TSetup {
-    QTemporaryDir Dir;
-    TWorkspace Workspace;
-    TLang_Strings Lang;
+struct TSetup : TConf_Folder {
     TRow_Clipboard Clipboard;
-    TQt_Message_Box Box;
     std::unique_ptr<TFNMEA_0183_Set_Access> Logic;
     std::unique_ptr<TQt_Set_Access> Window;
 
     explicit TSetup(const std::vector<TAccess_Row>& rows = {}, const TComm_Settings& pargen = TComm_Settings{})
+        : TConf_Folder(pargen)
     {
-        Workspace.SW_Code = Identity::SW_Code;
-        Workspace.File_ParGen = Join_Path(S(Dir.path()), "ParGen.xml");
-        Workspace.File_NMEA_Access = Join_Path(S(Dir.path()), "NMEA_0183_Set_Access.xml");
-        QVERIFY(!Save_ParGen(pargen, Workspace.File_ParGen));
+        Workspace.File_NMEA_Access = In_Folder("NMEA_0183_Set_Access.xml");
         if (!rows.empty()) QVERIFY(!Save_Access_File(rows, Workspace.File_NMEA_Access));
-        Load_Default_Strings(Lang);
         Logic = std::make_unique<TFNMEA_0183_Set_Access>(Workspace, Lang, Clipboard, Box);
         Window = std::make_unique<TQt_Set_Access>(*Logic);
     }
@@ -91,24 +82,7 @@ struct TSetup {
         QTest::keyClick(edit, Qt::Key_Return);
     }
     void Click(QAbstractButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
-
-    // Shows the window modally and runs act inside; closes the window afterwards if act left it open.
-    TModal_Result Run(std::function<void()> act)
-    {
-        On_Next_Modal([this, act = std::move(act)](QWidget*) {
-            act();
-            if (Window->isVisible()) Window->done(QDialog::Rejected);
-        });
-        return Window->Show_Modal();
-    }
 };
-
-std::vector<std::string> Shown_Texts()
-{
-    std::vector<std::string> texts;
-    for (const TQt_Message_Box::TShown& s : TQt_Message_Box::Script().Shown) texts.push_back(s.Text);
-    return texts;
-}
 
 QStringList Items(const QComboBox* list)
 {
@@ -148,7 +122,7 @@ private Q_SLOTS:
     void drop_downs_and_enable_fill_rows_that_ok_saves()
     {
         TSetup s;
-        const TModal_Result result = s.Run([&] {
+        const TModal_Result result = Run_Modal(*s.Window, [&] {
             QComboBox* sentences = s.Open_List(Col_Sentence, 1);
             QVERIFY(sentences);
             QCOMPARE(sentences->count(), 59);
@@ -178,7 +152,7 @@ private Q_SLOTS:
         TComm_Settings pargen;
         pargen.RS485_1_ENABLE = false;
         TSetup s({Row("GGA", "RS485 / RS422")}, pargen);
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             QComboBox* channels = s.Open_List(Col_Serial_Channel, 1);
             QVERIFY(channels);
             QCOMPARE(Items(channels), (QStringList{"RS232", "RS485 2"}));
@@ -203,7 +177,7 @@ private Q_SLOTS:
         QFETCH(QStringList, picks);
         QFETCH(bool, editable);
         TSetup s;
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
             QVERIFY(!s.Open(Col_Index, 1));
             for (const QString& pick : picks) s.Pick(Col_Sentence, 1, pick.toUtf8().constData());
@@ -218,7 +192,7 @@ private Q_SLOTS:
         const TLang_Strings& t = s.Lang;
         auto& answers = TQt_Message_Box::Script().Answers;
         using V = std::vector<std::string>;
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             s.Select(Col_Sentence, 1);
             s.Click(s.Window->Btn_PasteRow);  // nothing copied yet
             s.Select(Col_Sentence, 2);
@@ -272,7 +246,7 @@ private Q_SLOTS:
         QFETCH(int, to_col);
         QFETCH(int, to_row);
         TSetup s;
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             s.Workspace.Enable_Jump_Field_Tables = jump;  // read when the key comes
             if (in_editor) {
                 s.Type(from_col, from_row, "x");
@@ -290,7 +264,7 @@ private Q_SLOTS:
     void usage_bar_follows_every_change()
     {
         TSetup s;
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 0 of 1439 bytes"));
             s.Pick(Col_Sentence, 1, "GGA");
             s.Pick(Col_Serial_Channel, 1, "RS232");
@@ -320,7 +294,7 @@ private Q_SLOTS:
         TSetup s({Row("GGA", "RS232")}, pargen);
         const std::string before = s.File();
         bool stayed_open = false;
-        const TModal_Result result = s.Run([&] {
+        const TModal_Result result = Run_Modal(*s.Window, [&] {
             QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 39 of 10 bytes"));
             QVERIFY(s.Window->L_Usage->palette().color(QPalette::Highlight) != s.Window->palette().color(QPalette::Highlight));
             s.Type(Col_Mnemonic, 1, "mast");
@@ -352,7 +326,7 @@ private Q_SLOTS:
         TSetup s({Row("GGA", "RS232")});
         const std::string broken = "<NMEA_0183><NMEA_Listener>";
         const std::string& path = broken_pargen ? s.Workspace.File_ParGen : s.Workspace.File_NMEA_Access;
-        std::ofstream(To_Path(path), std::ios::binary) << broken;
+        Write(path, broken);
         const std::string access_before = s.File();
         // Should the window stay open, this closes it so the failure shows instead of a hang.
         bool left_open = false;
@@ -381,7 +355,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, auto_size);
         TSetup s;
-        s.Run([&] {
+        Run_Modal(*s.Window, [&] {
             QAbstractItemModel* model = s.Grid()->model();
             QCOMPARE(model->headerData(Col_Sentence, Qt::Horizontal, Qt::ToolTipRole).toString(), Q(s.Lang[620]));
             QCOMPARE(model->headerData(Col_N, Qt::Horizontal, Qt::ToolTipRole).toString(), QString());

@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "app/UNew_Project.h"
@@ -22,8 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void Write(const std::string& path, const std::string& bytes) { std::ofstream(To_Path(path), std::ios::binary) << bytes; }
 
 void Write_Flag(const std::string& path, Qt::GlobalColor colour)
 {
@@ -319,12 +316,6 @@ private:
         auto* b = qobject_cast<QAbstractButton*>(Main_Widget(button));
         QVERIFY(b);
         b->click();
-    }
-    static std::vector<std::string> Shown_Texts()
-    {
-        std::vector<std::string> texts;
-        for (const auto& s : TQt_Message_Box::Script().Shown) texts.push_back(s.Text);
-        return texts;
     }
 };
 
