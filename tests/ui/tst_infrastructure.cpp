@@ -27,16 +27,12 @@
 #include "ui/Qt_Message_Box.h"
 #include "ui/Qt_Save_Dialog.h"
 #include "ui/Qt_Text.h"
+#include "support/Test_Fakes.h"
 #include "Ui_Test_Support.h"
 
 Q_DECLARE_METATYPE(TAnswer)
 
 namespace {
-
-struct TFake_Clock : IClock {
-    uint64_t Now = 1000;
-    uint64_t Now_Ms() override { return Now; }
-};
 
 std::optional<std::string> Fetch(TQt_Http_Get& http, const std::string& url)
 {
@@ -192,7 +188,7 @@ private Q_SLOTS:
     {
         TLang_Strings lang;
         Load_Default_Strings(lang);
-        TFake_Clock clock;
+        TFake_Time clock;
         TQt_Busy_Pump pump(lang, clock);
         QPushButton other("other");
         other.show();
@@ -202,7 +198,7 @@ private Q_SLOTS:
 
         pump.Process_Events(0);
         QVERIFY(pump.Indicator() && pump.Indicator()->isVisible() && pump.Indicator()->isModal());
-        clock.Now += 3500;
+        clock.now += 3500;
         pump.Process_Events(0);
         QVERIFY(pump.Indicator()->findChild<QLabel*>());
         QCOMPARE(pump.Indicator()->findChild<QLabel*>()->text(), QString("Waiting for the update tool: 3 s"));
