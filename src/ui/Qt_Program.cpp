@@ -17,6 +17,7 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
 {
     Main.Profinet_File_Name = &Profinet_File_Name;
     Main.Boot = &Boot;
+    Soft_Options.Set_Update_Timer = [this](bool enabled) { Main.Timer_Update.Enabled = enabled; };
     Create_Windows(exe_dir);
     Register_Windows();
 }
