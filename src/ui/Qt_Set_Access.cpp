@@ -113,9 +113,3 @@ void TQt_Set_Access::Before_Show()
     logic_.Btn_CancelClick();
     QMetaObject::invokeMethod(this, [this] { After_Handler(); }, Qt::QueuedConnection);
 }
-
-void TQt_Set_Access::reject()
-{
-    logic_.Btn_CancelClick();
-    After_Handler();
-}

@@ -22,8 +22,6 @@ public:
 
 protected:
     void Before_Show() override;
-    // Escape and the close box cancel through the logic.
-    void reject() override;
 
 private:
     void Make_Row_Buttons();

@@ -27,7 +27,8 @@ protected:
 };
 
 // A dialog over its logic class: the header shows the logic's software code and description, Refresh copies
-// the logic's caption and every bound control, and the logic's Modal_Result closes the window.
+// the logic's caption and every bound control, and the logic's Modal_Result closes the window. Escape and the
+// close box go through the logic's Btn_CancelClick, as the Cancel button does, so the logic may refuse them.
 template <class TLogic>
 class TQt_Logic_Dialog : public TQt_Dialog {
 public:
@@ -50,5 +51,10 @@ public:
 
 protected:
     TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
+    void reject() override
+    {
+        logic_.Btn_CancelClick();
+        After_Handler();
+    }
     TLogic& logic_;
 };

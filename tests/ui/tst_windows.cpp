@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "app/UNew_Project.h"
@@ -92,6 +93,43 @@ private Q_SLOTS:
             QCOMPARE(watch.Opened.size(), size_t(1));
             QVERIFY(Q(watch.Opened[0]).endsWith(":" + opens));
         }
+    }
+
+    void escape_and_close_box_cancel_through_the_logic_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<bool>("escape");  // else the close box
+        const std::pair<const char*, TWindow_Id> windows[] = {
+            {"new configuration", TWindow_Id::New_Project}, {"open configuration", TWindow_Id::Open_Conf},
+            {"options", TWindow_Id::Soft_Options}, {"GSDML file name", TWindow_Id::Profinet_File_Name},
+            {"update", TWindow_Id::Boot}};
+        for (const auto& [name, id] : windows) {
+            QTest::newRow((name + std::string(", escape")).c_str()) << int(id) << true;
+            QTest::newRow((name + std::string(", close box")).c_str()) << int(id) << false;
+        }
+    }
+    void escape_and_close_box_cancel_through_the_logic()
+    {
+        QFETCH(int, window);
+        QFETCH(bool, escape);
+        Start();
+        program_->Workspace.Last_IP_Address = "127.0.0.1";
+        const std::map<TWindow_Id, const TModal_Result*> results = {
+            {TWindow_Id::New_Project, &program_->New_Project.Modal_Result},
+            {TWindow_Id::Open_Conf, &program_->Open_Conf.Modal_Result},
+            {TWindow_Id::Soft_Options, &program_->Soft_Options.Modal_Result},
+            {TWindow_Id::Profinet_File_Name, &program_->Profinet_File_Name.Modal_Result},
+            {TWindow_Id::Boot, &program_->Boot.Modal_Result}};
+        const TWindow_Id id = TWindow_Id(window);
+        bool closed = false;
+        On_Next_Modal([&](QWidget* w) {
+            if (escape) QTest::keyClick(w, Qt::Key_Escape);
+            else w->close();
+            closed = !w->isVisible();
+        });
+        QCOMPARE(program_->Modal_Shower.Show_Modal(id), TModal_Result::Cancel);
+        QVERIFY(closed);
+        QCOMPARE(*results.at(id), TModal_Result::Cancel);
     }
 
     void new_configuration_by_enter_then_close_saves_it()
