@@ -164,11 +164,20 @@ void TFBoot::Run_Update()
 void TFBoot::Btn_UpdateClick()
 {
     if (Busy) return;
-    Busy = true;
-    Btn_Update.Enabled = false;
+    Set_Busy(true);
     Run_Update();
-    Btn_Update.Enabled = true;
-    Busy = false;
+    Set_Busy(false);
 }
 
-void TFBoot::Btn_CancelClick() { Modal_Result = TModal_Result::Cancel; }
+// While a check or an update runs, the window neither starts another nor closes under it.
+void TFBoot::Set_Busy(bool busy)
+{
+    Busy = busy;
+    Btn_Update.Enabled = !busy;
+    Btn_Cancel.Enabled = !busy;
+}
+
+void TFBoot::Btn_CancelClick()
+{
+    if (!Busy) Modal_Result = TModal_Result::Cancel;
+}

@@ -46,6 +46,7 @@ public:
     // Writes the job file beside the executable; the system's message on failure.
     std::optional<std::string> Compile_XML_Parameter();
     void Btn_UpdateClick();
+    // Cancel, Escape and the close box; refused while Busy.
     void Btn_CancelClick();
 
     // The four address texts joined with ".".
@@ -55,6 +56,7 @@ private:
     std::array<TControl*, 4> IP_Edits();
     void Lay_Out();
     void Run_Update();
+    void Set_Busy(bool busy);
 
     TWorkspace& Workspace;
     const TLang_Strings& Lang_Strings;

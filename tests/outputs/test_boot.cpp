@@ -254,6 +254,26 @@ TEST_F(Boot, SecondClickDuringTheCheckStartsNothing)
     EXPECT_TRUE(boot->Btn_Update.Enabled);
 }
 
+TEST_F(Boot, CancelIsRefusedWhileTheCheckAndTheToolRun)
+{
+    Script({TEcho_Answer{false, 30, 24}});
+    Address({"127", "0", "0", "1"});
+    bool during_check = false, during_tool = false;
+    time.During_Wait = [&] {
+        (launcher.Started.empty() ? during_check : during_tool) = true;
+        EXPECT_FALSE(boot->Btn_Cancel.Enabled);
+        boot->Btn_CancelClick();
+        EXPECT_EQ(boot->Modal_Result, TModal_Result::None);
+    };
+    boot->Btn_UpdateClick();
+    time.During_Wait = nullptr;
+    EXPECT_TRUE(during_check && during_tool);
+    EXPECT_EQ(launcher.Started.size(), 1u);
+    EXPECT_TRUE(boot->Btn_Cancel.Enabled);
+    boot->Btn_CancelClick();
+    EXPECT_EQ(boot->Modal_Result, TModal_Result::Cancel);
+}
+
 TEST_F(Boot, JobTreeForEachOption)
 {
     const std::string firmware = Join_Path(ws.Master_Dir, "Vez40210.sim");
