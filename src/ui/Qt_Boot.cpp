@@ -63,9 +63,9 @@ void TQt_Boot::Before_Show()
     Apply_Focus();
 }
 
-void TQt_Boot::Apply_Focus()
+void TQt_Boot::Apply_Focus(Qt::FocusReason reason)
 {
-    if (QWidget* w = Bindings.Widget_Of(logic_.Focused)) w->setFocus();
+    if (QWidget* w = Bindings.Widget_Of(logic_.Focused)) w->setFocus(reason);
 }
 
 bool TQt_Boot::eventFilter(QObject* watched, QEvent* event)
@@ -78,7 +78,7 @@ bool TQt_Boot::eventFilter(QObject* watched, QEvent* event)
         if (watched != E_IP[i]) continue;
         logic_.Focused = edits[i];  // the focus as the user left it
         const bool enter = logic_.KeyPress(*edits[i], static_cast<char>(text[0].unicode()));
-        if (logic_.Focused != edits[i]) Apply_Focus();
+        if (logic_.Focused != edits[i]) Apply_Focus(Qt::TabFocusReason);  // as by Tab: the next byte is selected
         return !enter;
     }
     return false;

@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Apply_Focus();
+    void Apply_Focus(Qt::FocusReason reason = Qt::OtherFocusReason);
     std::array<TControl*, 4> Edit_States();
     TQt_Busy_Pump& tool_wait_;
 };

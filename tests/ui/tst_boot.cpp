@@ -80,6 +80,21 @@ private Q_SLOTS:
         QCOMPARE(result, TModal_Result::Cancel);
         QVERIFY(s.Launcher.Started.empty());
     }
+
+    void dot_key_selects_the_next_byte_for_typing_over()
+    {
+        TSetup s({Answered});
+        Run_Modal(*s.Window, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(s.Window.get()));
+            QCOMPARE(s.Window->E_IP[1]->text(), QString("0"));  // from the stored address
+            QTest::keyClick(s.Window->E_IP[0], '.');
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.Window->E_IP[1]));
+            QTest::keyClick(s.Window->E_IP[1], '5');
+            QCOMPARE(s.Window->E_IP[0]->text(), QString("127"));
+            QCOMPARE(s.Window->E_IP[1]->text(), QString("5"));
+            QCOMPARE(s.Logic->E_IP2.Caption, std::string("5"));
+        });
+    }
 };
 
 QTEST_MAIN(Tst_Boot)
