@@ -14,6 +14,7 @@
 TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent)
     : TQt_Logic_Dialog(logic, parent), tool_wait_(tool_wait)
 {
+    Centred_On_Screen = true;
     Bindings.Label(new QLabel(this), logic_.L_IP_Address);
     const auto edits = Edit_States();
     for (size_t i = 0; i < E_IP.size(); ++i) {

@@ -8,6 +8,7 @@
 TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidget* parent)
     : TQt_Logic_Dialog(logic, parent)
 {
+    Centred_On_Screen = true;
     for (const TControl* c : {&logic_.L_Select_Name, &logic_.L_FixPart_1, &logic_.L_XML_Fix1, &logic_.L_UsedPart,
                               &logic_.L_FixPart_2, &logic_.L_XML_Fix2})
         Bindings.Label(new QLabel(this), *c);

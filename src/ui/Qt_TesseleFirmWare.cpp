@@ -7,6 +7,7 @@
 #include "ui/Qt_Dialog_Frame.h"
 #include "ui/Qt_Link_Label.h"
 #include "ui/Qt_Picture_Button.h"
+#include "ui/Qt_Screen.h"
 
 using TMember = TControl TFTesseleFirmWare::*;
 
@@ -23,6 +24,7 @@ TQt_TesseleFirmWare::TQt_TesseleFirmWare(TFTesseleFirmWare& logic, const std::st
     logic_.On_Async_Change = [this] { Refresh(); };
     logic_.FormCreate(exe_dir);
     setFixedSize(logic_.Form.Client_Width, logic_.Form.Client_Height);
+    Centre_On_Screen(this);
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Qt_Window.h"
 
 #include "ui/Qt_Picture_Button.h"
+#include "ui/Qt_Screen.h"
 
 void TQt_Dialog::Prepare_Show()
 {
@@ -11,6 +12,7 @@ void TQt_Dialog::Prepare_Show()
 TModal_Result TQt_Dialog::Show_Modal()
 {
     Prepare_Show();
+    if (Centred_On_Screen) Centre_On_Screen(this);
     exec();
     return Logic_Result() == TModal_Result::OK ? TModal_Result::OK : TModal_Result::Cancel;
 }

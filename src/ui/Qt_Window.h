@@ -24,6 +24,8 @@ protected:
     // A captioned picture button bound to state; a click runs the logic's handler, then After_Handler.
     QAbstractButton* Closing_Button(const char* icon, const TControl& state, std::function<void()> handler);
     TBindings Bindings;
+    // Shown in the middle of the screen each time, else over its owner.
+    bool Centred_On_Screen = false;
 };
 
 // A dialog over its logic class: the header shows the logic's software code and description, Refresh copies

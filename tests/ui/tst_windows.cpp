@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QtTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -28,6 +30,16 @@ void Write_Flag(const std::string& path, Qt::GlobalColor colour)
     QImage flag(24, 16, QImage::Format_RGB32);
     flag.fill(colour);
     QVERIFY(flag.save(Q(path), "BMP"));
+}
+
+// In the middle of area, up to a window frame; one taller than area starts at its top.
+bool Centred(const QRect& window, const QRect& area)
+{
+    constexpr int Frame_Slack = 8;
+    const bool across = std::abs(window.center().x() - area.center().x()) <= Frame_Slack;
+    const bool down = window.height() > area.height() ? window.top() == area.top()
+                                                       : std::abs(window.center().y() - area.center().y()) <= Frame_Slack;
+    return across && down;
 }
 
 QRgb Centre_Colour(const QLabel* picture) { return picture->pixmap().toImage().pixel(12, 8); }
@@ -130,6 +142,34 @@ private Q_SLOTS:
         QCOMPARE(program_->Modal_Shower.Show_Modal(id), TModal_Result::Cancel);
         QVERIFY(closed);
         QCOMPARE(*results.at(id), TModal_Result::Cancel);
+    }
+
+    void windows_centred_on_the_screen_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("communication settings") << int(TWindow_Id::ParGen);
+        QTest::newRow("GSDML file name") << int(TWindow_Id::Profinet_File_Name);
+        QTest::newRow("update") << int(TWindow_Id::Boot);
+    }
+    void windows_centred_on_the_screen()
+    {
+        QFETCH(int, window);
+        Start();
+        program_->Workspace.Last_IP_Address = "127.0.0.1";
+        QWidget* main = program_->Main_Window.get();
+        const QRect area = main->screen()->availableGeometry();
+        QVERIFY(Centred(main->frameGeometry(), area));
+        // Even with the main window moved away, these open in the middle of the screen.
+        main->move(area.topLeft());
+        QTRY_COMPARE(main->frameGeometry().topLeft(), area.topLeft());
+        QRect shown;
+        On_Next_Modal([&](QWidget* w) {
+            shown = w->frameGeometry();
+            w->close();
+        });
+        program_->Modal_Shower.Show_Modal(TWindow_Id(window));
+        QVERIFY2(Centred(shown, area), qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                      .arg(shown.width()).arg(shown.height())));
     }
 
     void new_configuration_by_enter_then_close_saves_it()

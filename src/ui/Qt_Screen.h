@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Places window in the middle of the available area of its owner's screen (its own when it has none); a
+// window larger than that area keeps its title bar inside it.
+void Centre_On_Screen(QWidget* window);
