@@ -1,10 +1,12 @@
 #include "ui/Qt_Grid_View.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -37,19 +39,18 @@ public:
         case Qt::EditRole: return check ? QVariant() : QVariant(Q(text));
         case Qt::CheckStateRole: return check ? QVariant(text == Check_Yes ? Qt::Checked : Qt::Unchecked) : QVariant();
         case Qt::ToolTipRole: return Hint(row, col);
-        // Column 0 looks like the header it stands for.
-        case Qt::BackgroundRole: return col == 0 ? QVariant(QApplication::palette().button()) : QVariant();
-        case Qt::ForegroundRole: return col == 0 ? QVariant(QApplication::palette().buttonText()) : QVariant();
-        case Qt::TextAlignmentRole: return col == 0 ? QVariant(Qt::AlignCenter) : QVariant();
         default: return QVariant();
         }
     }
 
+    // The fixed column 0 is the vertical header: it stays in place while the cells scroll sideways.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation != Qt::Horizontal) return QVariant();
-        if (role == Qt::DisplayRole) return Q(grid_.Cell(section, 0));
-        if (role == Qt::ToolTipRole) return Hint(0, section);
+        const bool across = orientation == Qt::Horizontal;
+        const int col = across ? section : 0, row = across ? 0 : section + 1;
+        if (role == Qt::DisplayRole) return Q(grid_.Cell(col, row));
+        if (role == Qt::ToolTipRole) return Hint(row, col);
+        if (role == Qt::TextAlignmentRole && !across) return QVariant(Qt::AlignCenter);
         return QVariant();
     }
 
@@ -90,6 +91,7 @@ private:
             Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
             return;
         }
+        if (col == 0) Q_EMIT headerDataChanged(Qt::Vertical, row - 1, row - 1);
         const QModelIndex i = index(row - 1, col);
         Q_EMIT dataChanged(i, i);
     }
@@ -164,22 +166,60 @@ private:
     TQt_Grid_View& view_;
 };
 
+// The corner over the row numbers is the header cell of column 0: it shows that cell's text and passes a double
+// click on, as the other header cells do.
+class TCorner_Cell : public QObject {
+public:
+    TCorner_Cell(TGrid& grid, TQt_Grid_View& view) : QObject(&view), grid_(grid), view_(view) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* corner = static_cast<QWidget*>(object);
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            if (view_.On_Dbl_Click) view_.On_Dbl_Click(0, 0);
+            return true;
+        }
+        if (event->type() != QEvent::Paint) return false;
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        option.rect = corner->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.text = Q(grid_.Cell(0, 0));
+        option.textAlignment = Qt::AlignCenter;
+        QPainter painter(corner);
+        corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+        return true;
+    }
+
+private:
+    TGrid& grid_;
+    TQt_Grid_View& view_;
+};
+
 }  // namespace
 
 TQt_Grid_View::TQt_Grid_View(TGrid& grid, QWidget* parent) : QTableView(parent), grid_(grid)
 {
     setModel(new TGrid_Model(grid, *this));
     setItemDelegate(new TGrid_Delegate(grid, *this));
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(Row_Height);
+    QHeaderView* rows = verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(Row_Height);
+    rows->setFixedWidth(grid.Column(0).Width);
     QHeaderView* header = horizontalHeader();
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
+    for (QHeaderView* h : {rows, header}) {
+        h->setSectionsClickable(false);
+        h->setHighlightSections(false);
+    }
+    setColumnHidden(0, true);
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        corner->installEventFilter(new TCorner_Cell(grid, *this));
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
     setWordWrap(false);
-    for (int c = 0; c < grid.Col_Count(); ++c) setColumnWidth(c, grid.Column(c).Width);
+    for (int c = 1; c < grid.Col_Count(); ++c) setColumnWidth(c, grid.Column(c).Width);
 
     // Every double click on a header cell, its edge included, goes to the window: nothing fits a column by itself.
     disconnect(header, &QHeaderView::sectionHandleDoubleClicked, this, nullptr);
@@ -193,7 +233,10 @@ TQt_Grid_View::TQt_Grid_View(TGrid& grid, QWidget* parent) : QTableView(parent),
     });
 
     grid_.On_Current_Changed = [this] { Show_Current(); };
-    grid_.On_Auto_Size = [this](int col) { resizeColumnToContents(col); };
+    grid_.On_Auto_Size = [this](int col) {
+        if (col == 0) verticalHeader()->setFixedWidth(verticalHeader()->sizeHint().width());
+        else resizeColumnToContents(col);
+    };
     Show_Current();
 }
 

@@ -6,10 +6,10 @@
 
 #include "common/UComon_Grid.h"
 
-// A table view that mirrors a TGrid: the header row from row 0, column 0 fixed (row numbers, never current),
-// check-box columns ticked as "Y"/"N", drop-down columns picked from their item lists only, read-only cells
-// not editable, the current cell kept in step both ways, column auto-size on the grid's request. The window
-// answers the callbacks; the view decides nothing.
+// A table view that mirrors a TGrid: the header row from row 0, column 0 as the vertical header (row numbers,
+// never current, in place while the cells scroll sideways), check-box columns ticked as "Y"/"N", drop-down
+// columns picked from their item lists only, read-only cells not editable, the current cell kept in step both
+// ways, column auto-size on the grid's request. The window answers the callbacks; the view decides nothing.
 class TQt_Grid_View : public QTableView {
 public:
     TQt_Grid_View(TGrid& grid, QWidget* parent);

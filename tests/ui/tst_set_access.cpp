@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -345,6 +346,23 @@ private Q_SLOTS:
         QCOMPARE(s.File(), access_before);
     }
 
+    void row_numbers_stay_while_the_cells_scroll_sideways()
+    {
+        TSetup s;
+        Run_Modal(*s.Window, [&] {
+            TQt_Grid_View* grid = s.Grid();
+            QScrollBar* across = grid->horizontalScrollBar();
+            QVERIFY(across->maximum() > 0);
+            across->setValue(across->maximum());
+            // At the left edge of the first row: the row numbers, as wide as designed.
+            const int edge = grid->frameWidth() + 5;
+            QHeaderView* numbers = grid->verticalHeader();
+            QCOMPARE(grid->childAt(edge, grid->horizontalHeader()->height() + edge), numbers->viewport());
+            QCOMPARE(numbers->width(), 40);
+            QCOMPARE(numbers->model()->headerData(numbers->logicalIndexAt(5), Qt::Vertical).toString(), QString("1"));
+        });
+    }
+
     void header_hints_and_double_click_fit_data()
     {
         QTest::addColumn<bool>("auto_size");
@@ -366,6 +384,12 @@ private Q_SLOTS:
             const QPoint inside(header->sectionViewportPosition(Col_Mnemonic) + 30, header->height() / 2);
             QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, inside);
             QCOMPARE(header->sectionSize(Col_Mnemonic) < 275, auto_size);
+            // The header cell of the row numbers is the corner above them.
+            QHeaderView* numbers = s.Grid()->verticalHeader();
+            auto* corner = s.Grid()->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(corner);
+            QTest::mouseDClick(corner, Qt::LeftButton);
+            QCOMPARE(numbers->width() == numbers->sizeHint().width(), auto_size);
         });
     }
 };
