@@ -191,6 +191,12 @@ void TFNMEA_0183_Set_Access::sgaComboChange(int ACol, int ARow, const std::strin
     if (ACol == Col_Sentence) sga.Set_Read_Only(Col_Index, ARow, !Carries_Index(Find_Sentence(ASelection)));
 }
 
+void TFNMEA_0183_Set_Access::sgaCellEdited(int ACol, int ARow)
+{
+    if (sga.Column(ACol).Kind == TCell_Kind::Drop_Down) sgaComboChange(ACol, ARow, sga.Cell(ACol, ARow));
+    Refresh_Usage();
+}
+
 std::string TFNMEA_0183_Set_Access::sgaGridHint(int ARow, int ACol) const
 {
     if (ARow != 0 || ACol < 1 || ACol > static_cast<int>(Hint_Listener.size())) return "";

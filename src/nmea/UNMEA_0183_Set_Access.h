@@ -41,6 +41,9 @@ public:
 
     // The binding has already stored the selection in the cell.
     void sgaComboChange(int ACol, int ARow, const std::string& ASelection);
+    // The user changed a cell, which already holds its new text: a pick from a list counts as its combo
+    // change; the usage figure follows every edit.
+    void sgaCellEdited(int ACol, int ARow);
     std::string sgaGridHint(int ARow, int ACol) const;
     // True when the key was consumed.
     bool sgaKeyPress(int Key);
@@ -58,7 +61,7 @@ public:
     std::vector<TAccess_Row> Used_Rows() const;
     // What the used rows take of the PROFINET data, with the ports and size read at the last showing.
     TUsage Usage() const;
-    // Updates L_Usage; the binding calls it after every edit of the table.
+    // Updates L_Usage from the table as it stands.
     void Refresh_Usage();
 
 private:

@@ -47,7 +47,10 @@ TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) :
     sga->Hint_Of = [this](int row, int col) { return logic_.sgaGridHint(row, col); };
     sga->On_Key = [this](int key) { return logic_.sgaKeyPress(key); };
     sga->On_Dbl_Click = [this](int row, int col) { logic_.sgaDblClickCell(row, col); };
-    sga->On_Edited = [this](int col, int row) { Cell_Edited(col, row); };
+    sga->On_Edited = [this](int col, int row) {
+        logic_.sgaCellEdited(col, row);
+        Refresh();
+    };
 
     Make_Row_Buttons();
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
@@ -75,13 +78,6 @@ void TQt_Set_Access::Make_Row_Buttons()
             Refresh();
         });
     }
-}
-
-void TQt_Set_Access::Cell_Edited(int col, int row)
-{
-    if (logic_.sga.Column(col).Kind == TCell_Kind::Drop_Down) logic_.sgaComboChange(col, row, logic_.sga.Cell(col, row));
-    logic_.Refresh_Usage();
-    Refresh();
 }
 
 void TQt_Set_Access::Refresh_Usage_Bar()

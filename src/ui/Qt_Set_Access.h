@@ -25,6 +25,5 @@ protected:
 
 private:
     void Make_Row_Buttons();
-    void Cell_Edited(int col, int row);
     void Refresh_Usage_Bar();
 };

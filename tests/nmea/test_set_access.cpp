@@ -381,6 +381,24 @@ TEST(Set_Access_Usage, FigureFromTheCurrentRows)
     }
 }
 
+TEST(Set_Access_Usage, FollowsEveryEditedCell)
+{
+    TAccess_Window t;
+    t.Show(All_Ports, "");
+    const struct { int Col; const char* Text; const char* Usage; bool Index_Read_Only; } edits[] = {
+        {Col_Sentence, "XDR", "PROFINET data used: 0 of 1439 bytes", false},  // no channel yet
+        {Col_Serial_Channel, "RS232", "PROFINET data used: 26 of 1439 bytes", false},
+        {Col_Sentence, "GGA", "PROFINET data used: 39 of 1439 bytes", true},
+        {Col_Enable, "N", "PROFINET data used: 0 of 1439 bytes", true},
+    };
+    for (const auto& e : edits) {
+        t.w.sga.Set_Cell(e.Col, 1, e.Text);
+        t.w.sgaCellEdited(e.Col, 1);
+        EXPECT_EQ(t.w.L_Usage.Caption, e.Usage) << e.Text;
+        EXPECT_EQ(t.w.sga.Read_Only(Col_Index, 1), e.Index_Read_Only) << e.Text;
+    }
+}
+
 TEST(Set_Access_Usage, FollowsLoadingAndRowOperations)
 {
     TAccess_Window t;
