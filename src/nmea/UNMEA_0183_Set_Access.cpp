@@ -98,6 +98,8 @@ bool TFNMEA_0183_Set_Access::FormShow()
     const bool read = Read_Enabled_Ports() && Read_Access_Rows();
     Enable_Index_Cell();
     Refresh_Usage();
+    // The window must not stay open, where OK would overwrite the file it could not read with the empty table.
+    if (!read) Modal_Result = TModal_Result::Cancel;
     return read;
 }
 

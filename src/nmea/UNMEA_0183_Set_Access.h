@@ -30,7 +30,7 @@ public:
 
     void FormCreate();
     // Resets the table and reads ParGen.xml and the access file. False when a file could not be read
-    // (already reported in an error box); the table then stays reset.
+    // (already reported in an error box); the table then stays reset and the window closes with Cancel.
     bool FormShow();
     void Set_Lang();
     void Prepare_NMEA0183_Sentence();

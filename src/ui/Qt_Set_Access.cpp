@@ -100,12 +100,6 @@ void TQt_Set_Access::Refresh()
 
 void TQt_Set_Access::Before_Show()
 {
-    if (logic_.FormShow()) {
-        sga->setFocus();
-        return;
-    }
-    // A project file could not be read and the user has been told: the window must not stay open, where OK
-    // would overwrite that file with the empty table.
-    logic_.Btn_CancelClick();
-    QMetaObject::invokeMethod(this, [this] { After_Handler(); }, Qt::QueuedConnection);
+    logic_.FormShow();
+    sga->setFocus();
 }

@@ -12,8 +12,11 @@ void TQt_Dialog::Prepare_Show()
 TModal_Result TQt_Dialog::Show_Modal()
 {
     Prepare_Show();
-    if (Centred_On_Screen) Centre_On_Screen(this);
-    exec();
+    // A logic that closed its window while showing it (a file it could not read) has set the result already.
+    if (Logic_Result() == TModal_Result::None) {
+        if (Centred_On_Screen) Centre_On_Screen(this);
+        exec();
+    }
     return Logic_Result() == TModal_Result::OK ? TModal_Result::OK : TModal_Result::Cancel;
 }
 

@@ -141,8 +141,11 @@ TEST(Set_Access_File, UnreadableFilesAreReportedAndLeaveTheTableReset)
     };
     for (const Case& c : cases) {
         TAccess_Window t;
-        t.Show("", Access_Xml({Access_Row("N", "RMC", "", "RS232", "old")}));
+        EXPECT_TRUE(t.Show("", Access_Xml({Access_Row("N", "RMC", "", "RS232", "old")})));
+        EXPECT_EQ(t.w.Modal_Result, TModal_Result::None);
         EXPECT_FALSE(t.Show(c.pargen, c.access)) << c.name;
+        // Closed at once: OK would overwrite the file that could not be read with the empty table.
+        EXPECT_EQ(t.w.Modal_Result, TModal_Result::Cancel) << c.name;
         ASSERT_EQ(t.box.Errors.size(), 1u) << c.name;
         EXPECT_NE(t.box.Errors[0].find(c.pargen.empty() ? "NMEA_0183_Set_Access.xml" : "ParGen.xml"), std::string::npos)
             << c.name << ": " << t.box.Errors[0];
