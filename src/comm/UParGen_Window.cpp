@@ -92,17 +92,35 @@ void TFParGen::FormCreate()
 void TFParGen::Layout_Panels()
 {
     const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
-    int top = 0;
     for (int p = 0; p < ParGen_Panel_Count; ++p) {
         int lowest = 0;
         for (const TParGen_Control_Def& d : defs)
             if (d.Panel == p) lowest = std::max(lowest, d.Top + d.Height);
-        TControl& panel = Panels[static_cast<size_t>(p)];
+        TParGen_Panel_State& panel = Panels[static_cast<size_t>(p)];
         // Headers keep the language of this moment; Set_Lang leaves them alone.
         panel.Caption = std::to_string(p + 1) + ". " + Lang_Strings[ParGen_Panels[static_cast<size_t>(p)].Caption_Index];
-        Place(panel, 0, top, Client_Width, lowest + ParGen_Panel_Header_Height + ParGen_Panel_Bottom_Margin);
+        panel.Full_Height = lowest + ParGen_Panel_Header_Height + ParGen_Panel_Bottom_Margin;
+        panel.Width = Client_Width;
+    }
+    Stack_Panels();
+}
+
+// Each panel starts where the one above ends, whether that one is expanded or collapsed.
+void TFParGen::Stack_Panels()
+{
+    int top = 0;
+    for (TParGen_Panel_State& panel : Panels) {
+        panel.Top = top;
+        panel.Height = panel.Expanded ? panel.Full_Height : ParGen_Panel_Header_Height;
         top += panel.Height;
     }
+}
+
+void TFParGen::Panel_Toggle(int panel)
+{
+    if (panel < 0 || panel >= ParGen_Panel_Count) return;
+    Panels[static_cast<size_t>(panel)].Expanded = !Panels[static_cast<size_t>(panel)].Expanded;
+    Stack_Panels();
 }
 
 void TFParGen::Set_Lang()

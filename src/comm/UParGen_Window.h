@@ -17,6 +17,13 @@ struct TWheel_Scroll {
     bool Up;
 };
 
+// One collapsible panel: its header caption, its place in the group (Height as shown: the header alone while
+// collapsed) and whether its fields show.
+struct TParGen_Panel_State : TControl {
+    bool Expanded = true;
+    int Full_Height = 0;  // header, fields and bottom margin
+};
+
 // The window that edits the communication settings of the active configuration.
 class TFParGen {
 public:
@@ -27,7 +34,7 @@ public:
 
     TForm Form;
     TControl L_SW_Code, L_SW_Desc, Btn_OK, Btn_Cancel;
-    std::array<TControl, ParGen_Panel_Count> Panels;  // in the order of ParGen_Panels
+    std::array<TParGen_Panel_State, ParGen_Panel_Count> Panels;  // in the order of ParGen_Panels
     std::vector<TControl> Controls;                   // in the order of ParGen_Controls()
     int Focused = -1;                                 // index in Controls of the field with the focus
     bool Is_Change = false;
@@ -52,6 +59,8 @@ public:
     void On_Change(int control, int item_index);
     // A check box was clicked into the state checked.
     void On_Click(int control, bool checked);
+    // The chevron of a panel's header: the panel collapses or expands and the panels below follow it.
+    void Panel_Toggle(int panel);
     void FormResize();
     // The top edge to use when the window becomes active with its top edge at top.
     static int FormActivate(int top);
@@ -63,6 +72,7 @@ public:
 
 private:
     void Layout_Panels();
+    void Stack_Panels();
     void Update_Enabling();
 
     TWorkspace& Workspace;

@@ -37,15 +37,17 @@ TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logi
     Panel_Group->setWidgetResizable(false);
     auto* content = new QWidget;
     Panel_Group->setWidget(content);
+    Panel_Group->verticalScrollBar()->setSingleStep(Line_Step);
     for (size_t p = 0; p < Panels.size(); ++p) {
         Panels[p] = new TQt_ParGen_Panel(content);
-        Panels[p]->Set_Full_Height(logic_.Panels[p].Height);
-        Panels[p]->On_Toggle = [this] { Stack_Panels(); };
+        Panels[p]->On_Chevron = [this, p] {
+            logic_.Panel_Toggle(static_cast<int>(p));
+            Refresh();
+        };
     }
     const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
     for (size_t i = 0; i < defs.size(); ++i)
         Fields.push_back(Make_Field(static_cast<int>(i), Panels[static_cast<size_t>(defs[i].Panel)]->Body));
-    Stack_Panels();
 
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
@@ -108,26 +110,28 @@ QWidget* TQt_ParGen::Field(std::string_view name) const
     return i < 0 ? nullptr : Fields[static_cast<size_t>(i)];
 }
 
-void TQt_ParGen::Stack_Panels()
+// The panels where the logic stacked them, as wide as the group leaves beside its scroll bar.
+void TQt_ParGen::Place_Panels()
 {
-    // Each panel starts where the one above ends, whether that one is expanded or collapsed.
     const int width = Panel_Group->width() - Panel_Group->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int top = 0;
-    for (TQt_ParGen_Panel* panel : Panels) {
-        panel->setGeometry(0, top, width, panel->Shown_Height());
-        top += panel->Shown_Height();
+    int bottom = 0;
+    for (size_t p = 0; p < Panels.size(); ++p) {
+        const TParGen_Panel_State& state = logic_.Panels[p];
+        TQt_ParGen_Panel* panel = Panels[p];
+        const QString caption = Q(state.Caption);
+        if (panel->Caption->text() != caption) panel->Caption->setText(caption);
+        panel->Show_State(state.Expanded, state.Full_Height);
+        const QRect place(0, state.Top, width, state.Height);
+        if (panel->geometry() != place) panel->setGeometry(place);
+        bottom = std::max(bottom, state.Top + state.Height);
     }
-    Panel_Group->widget()->resize(width, top);
-    Panel_Group->verticalScrollBar()->setSingleStep(Line_Step);
+    if (Panel_Group->widget()->size() != QSize(width, bottom)) Panel_Group->widget()->resize(width, bottom);
 }
 
 void TQt_ParGen::Refresh()
 {
     TQt_Logic_Dialog::Refresh();
-    for (size_t p = 0; p < Panels.size(); ++p) {
-        const QString caption = Q(logic_.Panels[p].Caption);
-        if (Panels[p]->Caption->text() != caption) Panels[p]->Caption->setText(caption);
-    }
+    Place_Panels();
 }
 
 void TQt_ParGen::reject()

@@ -35,7 +35,7 @@ protected:
 
 private:
     QWidget* Make_Field(int control, QWidget* body);
-    void Stack_Panels();
+    void Place_Panels();
     bool Dot_Key(int control, const QKeyEvent* event);
     bool Wheel(const QWheelEvent* event);
     void Move_Into_Screen();

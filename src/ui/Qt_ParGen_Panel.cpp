@@ -25,16 +25,18 @@ TQt_ParGen_Panel::TQt_ParGen_Panel(QWidget* parent) : QFrame(parent)
     Chevron->setArrowType(Qt::UpArrow);
     Body = new QWidget(this);
     connect(Chevron, &QToolButton::clicked, this, [this] {
-        Set_Expanded(!expanded_);
-        if (On_Toggle) On_Toggle();
+        if (On_Chevron) On_Chevron();
     });
 }
 
-void TQt_ParGen_Panel::Set_Expanded(bool expanded)
+void TQt_ParGen_Panel::Show_State(bool expanded, int full_height)
 {
-    expanded_ = expanded;
-    Chevron->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
-    Body->setVisible(expanded);
+    const Qt::ArrowType arrow = expanded ? Qt::UpArrow : Qt::DownArrow;
+    if (Chevron->arrowType() != arrow) Chevron->setArrowType(arrow);
+    if (Body->isHidden() == expanded) Body->setVisible(expanded);
+    if (full_height_ == full_height) return;
+    full_height_ = full_height;
+    Place_Body();
 }
 
 void TQt_ParGen_Panel::resizeEvent(QResizeEvent* event)
@@ -43,5 +45,7 @@ void TQt_ParGen_Panel::resizeEvent(QResizeEvent* event)
     header_->setGeometry(0, 0, width(), Header_Height);
     Caption->setGeometry(Caption_Indent, 0, width() - Caption_Indent - Header_Height, Header_Height);
     Chevron->setGeometry(width() - Header_Height, 0, Header_Height, Header_Height);
-    Body->setGeometry(0, Header_Height, width(), std::max(0, full_height_ - Header_Height));
+    Place_Body();
 }
+
+void TQt_ParGen_Panel::Place_Body() { Body->setGeometry(0, Header_Height, width(), std::max(0, full_height_ - Header_Height)); }

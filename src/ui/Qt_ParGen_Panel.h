@@ -8,8 +8,8 @@
 class QLabel;
 class QToolButton;
 
-// One collapsible panel of a panel group: a header with its caption and a chevron at the right that collapses
-// or expands the body below it.
+// One collapsible panel of a panel group: a header with its caption and a chevron at the right, and the body
+// with the panel's fields below it. The window's logic decides whether it is expanded.
 class TQt_ParGen_Panel : public QFrame {
 public:
     static constexpr int Header_Height = ParGen_Panel_Header_Height;
@@ -19,19 +19,15 @@ public:
     QToolButton* Chevron;
     QWidget* Body;  // the panel's fields, placed relative to it
 
-    bool Expanded() const { return expanded_; }
-    void Set_Expanded(bool expanded);
-    // The height when expanded; collapsed, the panel is its header only.
-    void Set_Full_Height(int height) { full_height_ = height; }
-    int Shown_Height() const { return expanded_ ? full_height_ : Header_Height; }
-    // The chevron was pressed and the panel changed its height.
-    std::function<void()> On_Toggle;
+    // Expanded, the body of full_height less the header shows; collapsed, the header alone.
+    void Show_State(bool expanded, int full_height);
+    std::function<void()> On_Chevron;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Place_Body();
     QFrame* header_;
-    bool expanded_ = true;
     int full_height_ = Header_Height;
 };

@@ -73,6 +73,32 @@ TEST_F(ParGen_Window, PanelsAreStackedWithCaptionsComposedOnce)
     EXPECT_EQ(window.Btn_Cancel.Hint, "Abbrechen-Hinweis");
 }
 
+TEST_F(ParGen_Window, CollapsedPanelsShowTheirHeaderAndTheOthersFollow)
+{
+    auto tops = [&] {
+        std::vector<int> t;
+        for (const TParGen_Panel_State& p : window.Panels) t.push_back(p.Top);
+        return t;
+    };
+    const struct { int Toggle; std::vector<int> Tops; int Height_Of_Toggled; } steps[] = {
+        {1, {0, 206, 230, 381, 532}, 24},
+        {0, {0, 24, 48, 199, 350}, 24},
+        {4, {0, 24, 48, 199, 350}, 24},  // the last panel moves nothing
+        {1, {0, 24, 202, 353, 504}, 178},
+        {0, {0, 206, 384, 535, 686}, 206},
+    };
+    for (const auto& s : steps) {
+        window.Panel_Toggle(s.Toggle);
+        EXPECT_EQ(tops(), s.Tops) << s.Toggle;
+        EXPECT_EQ(window.Panels[s.Toggle].Height, s.Height_Of_Toggled) << s.Toggle;
+    }
+    // The state outlives a showing: the next one starts with the panels as the user left them.
+    EXPECT_FALSE(window.Panels[4].Expanded);
+    window.FormShow();
+    EXPECT_FALSE(window.Panels[4].Expanded);
+    EXPECT_EQ(window.Panels[4].Height, 24);
+}
+
 TEST_F(ParGen_Window, FieldsCarryTheirTextsAndElements)
 {
     const struct { const char* Name; const char* Caption; const char* Hint; const char* Element; } rows[] = {
