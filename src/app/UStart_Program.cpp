@@ -20,3 +20,8 @@ void Start_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump
         pump.Process_Events(Wait_Step_Ms);
     }
 }
+
+std::string Tool_Wait_Text(const TLang_Strings& Lang_Strings, uint64_t waited_ms)
+{
+    return Lang_Strings[838] + std::to_string(waited_ms / 1000) + Lang_Strings[839];
+}

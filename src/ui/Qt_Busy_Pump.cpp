@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "app/UStart_Program.h"
 #include "common/UComon_Identity.h"
 #include "ui/Qt_Text.h"
 
@@ -34,8 +35,7 @@ void TQt_Busy_Pump::Show_Indicator()
 void TQt_Busy_Pump::Process_Events(int wait_ms)
 {
     if (!dialog_) Show_Indicator();
-    const uint64_t seconds = (clock_.Now_Ms() - start_ms_) / 1000;
-    text_->setText(Q(lang_[838] + std::to_string(seconds) + lang_[839]));
+    text_->setText(Q(Tool_Wait_Text(lang_, clock_.Now_Ms() - start_ms_)));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (wait_ms > 0) QThread::msleep(static_cast<unsigned long>(wait_ms));
 }

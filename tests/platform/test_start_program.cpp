@@ -123,3 +123,19 @@ TEST(Process_Launcher, StartFailsForMissingOrNonExecutableProgram)
     for (const std::string& program : {std::string(), Join_Path(dir.Path(), "missing"), plain, dir.Path()})
         EXPECT_EQ(launcher->Start(program, "", true), nullptr) << '"' << program << '"';
 }
+
+TEST(Start_Program, WaitTextCountsWholeSeconds)
+{
+    TLang_Strings lang;
+    Load_Default_Strings(lang);
+    const struct { uint64_t Waited_Ms; const char* Text; } cases[] = {
+        {0, "Waiting for the update tool: 0 s"},
+        {999, "Waiting for the update tool: 0 s"},
+        {1000, "Waiting for the update tool: 1 s"},
+        {150000, "Waiting for the update tool: 150 s"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Tool_Wait_Text(lang, c.Waited_Ms), c.Text) << c.Waited_Ms;
+    lang.Set(838, "Attesa: ");
+    lang.Set(839, " secondi");
+    EXPECT_EQ(Tool_Wait_Text(lang, 2500), "Attesa: 2 secondi");
+}
