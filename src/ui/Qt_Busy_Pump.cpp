@@ -1,6 +1,7 @@
 #include "ui/Qt_Busy_Pump.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
 #include <QLabel>
@@ -12,6 +13,20 @@
 #include "common/UComon_Identity.h"
 #include "ui/Qt_Text.h"
 
+namespace {
+
+// Stays until the wait ends: neither the window manager's close nor Escape takes it away.
+class TBusy_Indicator : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+
 TQt_Busy_Pump::TQt_Busy_Pump(const TLang_Strings& lang, IClock& clock) : lang_(lang), clock_(clock) {}
 
 TQt_Busy_Pump::~TQt_Busy_Pump() = default;
@@ -20,7 +35,7 @@ void TQt_Busy_Pump::Show_Indicator()
 {
     if (Before_Wait) Before_Wait();
     start_ms_ = clock_.Now_Ms();
-    dialog_ = std::make_unique<QDialog>(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog_ = std::make_unique<TBusy_Indicator>(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setWindowTitle(QString::fromUtf8(Identity::SW_Code));
     auto* layout = new QVBoxLayout(dialog_.get());

@@ -198,6 +198,10 @@ private Q_SLOTS:
 
         pump.Process_Events(0);
         QVERIFY(pump.Indicator() && pump.Indicator()->isVisible() && pump.Indicator()->isModal());
+        // Only the end of the wait takes it away.
+        QVERIFY(!pump.Indicator()->close());
+        QTest::keyClick(pump.Indicator(), Qt::Key_Escape);
+        QVERIFY(pump.Indicator()->isVisible());
         clock.now += 3500;
         pump.Process_Events(0);
         QVERIFY(pump.Indicator()->findChild<QLabel*>());
