@@ -22,20 +22,55 @@ const TParGen_Control_Def* Def_Of(int control, Accept accept)
     return accept(d.Kind) ? &d : nullptr;
 }
 
+size_t Utf8_Length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+
+// True when byte i of text continues a character that starts before it.
+bool Inside_Character(const std::string& text, size_t i)
+{
+    return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+}
+
 // The longest start of text that fits in max_units UTF-16 code units, never splitting a character.
 std::string Limit_Utf16(const std::string& text, int max_units)
 {
     int units = 0;
     size_t i = 0;
     while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const size_t bytes = Utf8_Length(static_cast<unsigned char>(text[i]));
         const int needed = bytes == 4 ? 2 : 1;
         if (units + needed > max_units) break;
         units += needed;
         i = std::min(text.size(), i + bytes);
     }
     return text.substr(0, i);
+}
+
+int Utf16_Units(const std::string& text)
+{
+    int units = 0;
+    for (size_t i = 0; i < text.size(); i += Utf8_Length(static_cast<unsigned char>(text[i])))
+        units += Utf8_Length(static_cast<unsigned char>(text[i])) == 4 ? 2 : 1;
+    return units;
+}
+
+// The text an edit keeps when the user turned before into typed: only what was typed is cut, to what still
+// fits in max_units UTF-16 code units. A text that was longer already (loaded so) keeps all of it and does
+// not grow.
+std::string Limit_Typed(const std::string& before, const std::string& typed, int max_units)
+{
+    const int units = Utf16_Units(typed);
+    if (units <= max_units || units <= Utf16_Units(before)) return typed;
+    // The typed part lies between the start and the end that both texts share.
+    size_t head = 0;
+    while (head < before.size() && head < typed.size() && before[head] == typed[head]) ++head;
+    while (head > 0 && (Inside_Character(typed, head) || Inside_Character(before, head))) --head;
+    size_t tail = 0;
+    const size_t tail_room = std::min(before.size(), typed.size()) - head;
+    while (tail < tail_room && before[before.size() - 1 - tail] == typed[typed.size() - 1 - tail]) ++tail;
+    while (tail > 0 && Inside_Character(typed, typed.size() - tail)) --tail;
+    const std::string start = typed.substr(0, head), end = typed.substr(typed.size() - tail);
+    const int room = max_units - Utf16_Units(start) - Utf16_Units(end);
+    return start + Limit_Utf16(typed.substr(head, typed.size() - tail - head), std::max(0, room)) + end;
 }
 
 std::string Lower_Ascii(std::string s)
@@ -233,9 +268,9 @@ void TFParGen::On_Change(int control, const std::string& text)
 {
     const TParGen_Control_Def* d = Def_Of(control, Is_Edit);
     if (!d) return;
-    std::string value = d->Lower_Case ? Lower_Ascii(text) : text;
-    if (d->Max_Length > 0) value = Limit_Utf16(value, d->Max_Length);
     TControl& c = Controls[static_cast<size_t>(control)];
+    std::string value = d->Max_Length > 0 ? Limit_Typed(c.Caption, text, d->Max_Length) : text;
+    if (d->Lower_Case) value = Lower_Ascii(value);
     if (c.Caption == value) return;
     c.Caption = std::move(value);
     Is_Change = true;

@@ -53,7 +53,8 @@ public:
     bool FormCloseQuery();
     // A key typed into a field; false when the key is discarded.
     bool KeyPress(int control, char32_t key);
-    // The text of an edit field changed to text (limits and lower case are applied here).
+    // The text of an edit field changed to text (limits and lower case are applied here: a limit cuts only
+    // what was typed, never a longer text that was loaded).
     void On_Change(int control, const std::string& text);
     // A pick list moved to item_index.
     void On_Change(int control, int item_index);

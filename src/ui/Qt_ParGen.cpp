@@ -70,15 +70,18 @@ QWidget* TQt_ParGen::Make_Field(int control, QWidget* body)
     }
     case Kind::Text_Edit:
     case Kind::Byte_Edit: {
+        // No length limit in the widget: it would cut a longer loaded text. The logic limits what is typed.
         auto* edit = new QLineEdit(body);
-        if (d.Max_Length > 0) edit->setMaxLength(d.Max_Length);
         Bindings.Edit(edit, state);
         connect(edit, &QLineEdit::textEdited, this, [this, control, edit](const QString& typed) {
-            const int cursor = edit->cursorPosition();
+            const int cursor = static_cast<int>(edit->cursorPosition());
             logic_.On_Change(control, S(typed));
             Refresh();
-            // Where the logic changed the text (lower case), the cursor stays where the user typed.
-            if (edit->text() != typed) edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
+            // Where the logic changed the text (lower case, a cut of what was typed), the cursor stays behind
+            // what it kept of the typing.
+            const int shown = static_cast<int>(edit->text().size());
+            const int cut = static_cast<int>(typed.size()) - shown;
+            if (edit->text() != typed) edit->setCursorPosition(std::clamp(cursor - cut, 0, shown));
         });
         return edit;
     }

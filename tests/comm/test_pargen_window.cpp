@@ -212,6 +212,33 @@ TEST_F(ParGen_Window, EditLimitsAndLowerCase)
     EXPECT_TRUE(window.Is_Change);
 }
 
+TEST_F(ParGen_Window, LimitsCutWhatIsTypedNeverALoadedText)
+{
+    const std::string long_name(40, 'h'), a14(14, 'a');
+    const std::string clef = "\xF0\x9D\x84\x9E", e_grave = "\xC3\xA8", e_acute = "\xC3\xA9";  // clef: 2 UTF-16 units
+    TComm_Settings stored;
+    stored.Eth_Conn_Device_Name = long_name;
+    stored.PROFINET_NAME_STATION = "over-fifteen-chars";
+    ASSERT_FALSE(Save_ParGen(stored, workspace.File_ParGen));
+    window.FormShow();
+    EXPECT_EQ(C("E_EthConn_Device_Name").Caption, long_name);
+    const struct { const char* Field; std::string Before, Typed, Shown; } cases[] = {
+        {"E_EthConn_Device_Name", long_name, long_name + "x", long_name},            // a key at the end
+        {"E_EthConn_Device_Name", long_name, "x" + long_name, long_name},            // a key at the start
+        {"E_EthConn_Device_Name", long_name, std::string(39, 'h'), std::string(39, 'h')},  // shortening is fine
+        {"E_PROFINET_Name_Station", "over-fifteen-chars", "over-fifteen-charsX", "over-fifteen-chars"},
+        {"E_PROFINET_Name_Station", "ab", "aXXXXXXXXXXXXXXXXXXb", "axxxxxxxxxxxxxb"},  // a paste cut to fit
+        {"E_PROFINET_Name_Station", "abcdefghijklmn", "abcdefghijklm" + clef + "n", "abcdefghijklmn"},
+        // What was typed shares its first byte with the character after it: never half a character.
+        {"E_PROFINET_Name_Station", a14 + e_acute, a14 + e_grave + e_acute, a14 + e_acute},
+    };
+    for (const auto& c : cases) {
+        C(c.Field).Caption = c.Before;
+        Type(c.Field, c.Typed);
+        EXPECT_EQ(C(c.Field).Caption, c.Shown) << c.Field << " " << c.Typed;
+    }
+}
+
 TEST_F(ParGen_Window, OkSavesOnlyAValidRecord)
 {
     window.FormShow();

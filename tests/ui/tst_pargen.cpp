@@ -176,6 +176,28 @@ private Q_SLOTS:
         });
     }
 
+    void a_loaded_name_longer_than_the_limit_is_never_cut()
+    {
+        const std::string long_name(40, 'h');
+        TComm_Settings stored;
+        stored.Eth_Conn_Device_Name = long_name;
+        TSetup s(stored);
+        const TModal_Result result = Run_Modal(*s.Window, [&] {
+            QLineEdit* name = s.Edit("E_EthConn_Device_Name");
+            QCOMPARE(name->text(), Q(long_name));
+            name->setFocus();
+            name->setCursorPosition(10);
+            QTest::keyClicks(name, "x");  // refused: the text is at its limit and beyond
+            QCOMPARE(name->text(), Q(long_name));
+            QCOMPARE(name->cursorPosition(), 10);
+            QTest::mouseClick(s.Window->Btn_OK, Qt::LeftButton);
+        });
+        QCOMPARE(result, TModal_Result::OK);
+        TComm_Settings saved;
+        QCOMPARE(Load_ParGen(s.Workspace.File_ParGen, saved).status, TXml_Load::Ok);
+        QCOMPARE(saved.Eth_Conn_Device_Name, long_name);
+    }
+
     void wheel_over_the_panels_scrolls_by_the_system_lines_data()
     {
         QTest::addColumn<int>("lines");
