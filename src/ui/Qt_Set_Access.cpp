@@ -1,9 +1,6 @@
 #include "ui/Qt_Set_Access.h"
 
-#include <algorithm>
-
 #include <QPushButton>
-#include <QProgressBar>
 
 #include "ui/Qt_Grid_View.h"
 #include "ui/Qt_Text.h"
@@ -13,7 +10,6 @@ namespace {
 constexpr int Margin = 8;
 constexpr int Usage_Left = 430, Usage_Top = 22, Usage_Height = 24;
 constexpr int Row_Button_Left = 12, Row_Button_Width = 95, Row_Button_Height = 30, Row_Button_Gap = 8;
-const QColor Usage_Warning(0xD0, 0x30, 0x30);
 
 using TSet_Access = TFNMEA_0183_Set_Access;
 struct TRow_Button {
@@ -36,10 +32,8 @@ TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) :
     Set_Client_Size(logic_.Form, Fixed);
     const int width = logic_.Form.Client_Width, height = logic_.Form.Client_Height;
 
-    L_Usage = new QProgressBar(this);
+    L_Usage = new TUsage_Bar(this);
     L_Usage->setGeometry(Usage_Left, Usage_Top, width - Margin - Usage_Left, Usage_Height);
-    L_Usage->setTextVisible(true);
-    L_Usage->setAlignment(Qt::AlignCenter);
 
     sga = new TQt_Grid_View(logic_.sga, this);
     const int table_top = Title_Height + Margin;
@@ -80,22 +74,11 @@ void TQt_Set_Access::Make_Row_Buttons()
     }
 }
 
-void TQt_Set_Access::Refresh_Usage_Bar()
-{
-    const TUsage usage = logic_.Usage();
-    const int size = std::max(1, usage.Size);
-    L_Usage->setRange(0, size);
-    L_Usage->setValue(std::clamp(usage.Bytes, 0, size));
-    L_Usage->setFormat(Q(logic_.L_Usage.Caption));
-    QPalette colours = palette();
-    if (usage.Over) colours.setColor(QPalette::Highlight, Usage_Warning);
-    L_Usage->setPalette(colours);
-}
-
 void TQt_Set_Access::Refresh()
 {
     TQt_Logic_Dialog::Refresh();
-    Refresh_Usage_Bar();
+    const TUsage usage = logic_.Usage();
+    L_Usage->Show_Usage(usage.Bytes, usage.Size, usage.Over, Q(logic_.L_Usage.Caption));
 }
 
 void TQt_Set_Access::Before_Show()

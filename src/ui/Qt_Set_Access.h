@@ -1,8 +1,8 @@
 #pragma once
 #include "nmea/UNMEA_0183_Set_Access.h"
+#include "ui/Qt_Usage_Bar.h"
 #include "ui/Qt_Window.h"
 
-class QProgressBar;
 class TQt_Grid_View;
 
 // The sentence access table window: the table, its four row buttons and the PROFINET data usage bar.
@@ -12,7 +12,7 @@ public:
     void Refresh() override;
 
     TQt_Grid_View* sga;
-    QProgressBar* L_Usage;
+    TUsage_Bar* L_Usage;
     QAbstractButton* Btn_DelRow;
     QAbstractButton* Btn_InsRow;
     QAbstractButton* Btn_CopyRow;
@@ -25,5 +25,4 @@ protected:
 
 private:
     void Make_Row_Buttons();
-    void Refresh_Usage_Bar();
 };

@@ -270,7 +270,6 @@ private Q_SLOTS:
             s.Pick(Col_Sentence, 1, "GGA");
             s.Pick(Col_Serial_Channel, 1, "RS232");
             QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 39 of 1439 bytes"));
-            QCOMPARE(s.Window->L_Usage->palette().color(QPalette::Highlight), s.Window->palette().color(QPalette::Highlight));
             Click_Check(s.Grid(), s.Grid()->Cell_Index(Col_Enable, 1));
             QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 0 of 1439 bytes"));
             Click_Check(s.Grid(), s.Grid()->Cell_Index(Col_Enable, 1));
@@ -278,6 +277,31 @@ private Q_SLOTS:
             TQt_Message_Box::Script().Answers = {TAnswer::Yes};
             s.Click(s.Window->Btn_DelRow);
             QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 0 of 1439 bytes"));
+        });
+    }
+
+    void usage_bar_fill_and_text_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("exactly full") << "39" << false;
+        QTest::newRow("overfull") << "10" << true;
+    }
+    void usage_bar_fill_and_text()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, over);
+        TComm_Settings pargen;
+        pargen.PROFINET_NUM_BYTES = S(size);
+        TSetup s({Row("GGA", "RS232")}, pargen);
+        // A translation may hold "%": the bar shows the text as it stands.
+        s.Lang.Set(631, "Uso %p% PROFINET: ");
+        Run_Modal(*s.Window, [&] {
+            TUsage_Bar* bar = s.Window->L_Usage;
+            QCOMPARE(bar->text(), "Uso %p% PROFINET: 39" + Q(s.Lang[632]) + size + Q(s.Lang[633]));
+            // The whole bar is filled; near its left end the fill's own colour shows.
+            const QColor fill = bar->grab().toImage().pixelColor(6, bar->height() / 2);
+            QCOMPARE(fill, over ? TUsage_Bar::Warning : bar->palette().color(QPalette::Highlight));
         });
     }
 
@@ -297,7 +321,6 @@ private Q_SLOTS:
         bool stayed_open = false;
         const TModal_Result result = Run_Modal(*s.Window, [&] {
             QCOMPARE(s.Usage_Text(), QString("PROFINET data used: 39 of 10 bytes"));
-            QVERIFY(s.Window->L_Usage->palette().color(QPalette::Highlight) != s.Window->palette().color(QPalette::Highlight));
             s.Type(Col_Mnemonic, 1, "mast");
             TQt_Message_Box::Script().Answers = {answer};
             s.Click(s.Window->Btn_OK);
