@@ -102,8 +102,8 @@ void TFParGen::FormCreate()
     Form.Client_Width = Client_Width;
     Form.Client_Height = Client_Height;
     L_SW_Code.Caption = Workspace.SW_Code;
-    Place(L_SW_Code, 8, 4, Client_Width - 16, 36);
-    Place(L_SW_Desc, 8, 44, Client_Width - 16, 18);
+    Place(L_SW_Code, 16, 8, Client_Width - 32, 30);
+    Place(L_SW_Desc, 16, 42, Client_Width - 32, 16);
     const int button_top = Client_Height - Button_Strip_Height + (Button_Strip_Height - Button_Height) / 2;
     Place(Btn_Cancel, Client_Width - Button_Gap - Button_Width, button_top, Button_Width, Button_Height);
     Place(Btn_OK, Btn_Cancel.Left - Button_Gap - Button_Width, button_top, Button_Width, Button_Height);

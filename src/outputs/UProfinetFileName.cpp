@@ -31,6 +31,16 @@ std::string Compose_GSDML_Name(const std::string& Fix1, const std::string& User,
     return Fix1 + "_" + User + Fix2;
 }
 
+namespace {
+
+constexpr int Client_Width = 540, Client_Height = 205;
+// The buttons sit in the middle of the 40 high strip at the bottom, at its right end, as in the other dialogs.
+constexpr int Button_Width = 95, Button_Height = 30, Button_Gap = 8, Button_Margin = 12, Strip_Height = 40;
+constexpr int Button_Top = Client_Height - Strip_Height + (Strip_Height - Button_Height) / 2;
+constexpr int Cancel_Left = Client_Width - Button_Margin - Button_Width;
+
+}  // namespace
+
 TFProfinetFileName::TFProfinetFileName(TWorkspace& Workspace, const TLang_Strings& Lang_Strings)
     : Workspace(Workspace), Lang_Strings(Lang_Strings)
 {
@@ -43,15 +53,15 @@ TFProfinetFileName::TFProfinetFileName(TWorkspace& Workspace, const TLang_String
     Place(E_XML_User, 224, 119, 150, 21);
     Place(L_FixPart_2, 382, 102, 140, 16);
     Place(L_XML_Fix2, 382, 122, 140, 16);
-    Place(Btn_OK, 330, 163, 95, 30);
-    Place(Btn_Cancel, 433, 163, 95, 30);
+    Place(Btn_OK, Cancel_Left - Button_Gap - Button_Width, Button_Top, Button_Width, Button_Height);
+    Place(Btn_Cancel, Cancel_Left, Button_Top, Button_Width, Button_Height);
 }
 
 void TFProfinetFileName::FormCreate(const TCalendar_Date& today)
 {
     L_SW_Code.Caption = Workspace.SW_Code;
-    Form.Client_Width = 540;
-    Form.Client_Height = 205;
+    Form.Client_Width = Client_Width;
+    Form.Client_Height = Client_Height;
     L_XML_Fix1.Caption = GSDML_Name_Fixed_Part;
     L_XML_Fix2.Caption = GSDML_Name_Date_Part(today);
     Set_Lang();

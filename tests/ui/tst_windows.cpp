@@ -172,6 +172,37 @@ private Q_SLOTS:
                                                       .arg(shown.width()).arg(shown.height())));
     }
 
+    void dialogs_share_the_header_and_the_button_strip()
+    {
+        Start();
+        program_->Workspace.Last_IP_Address = "127.0.0.1";
+        TQt_Program& p = *program_;
+        const struct {
+            const char* Name;
+            TQt_Dialog* Window;
+            std::vector<QAbstractButton*> Strip;
+        } dialogs[] = {
+            {"new configuration", p.New_Project_Window.get(), {p.New_Project_Window->Btn_OK, p.New_Project_Window->Btn_Cancel}},
+            {"open configuration", p.Open_Conf_Window.get(), {p.Open_Conf_Window->Btn_OK, p.Open_Conf_Window->Btn_Cancel}},
+            {"options", p.Soft_Options_Window.get(), {p.Soft_Options_Window->Btn_OK, p.Soft_Options_Window->Btn_Cancel}},
+            {"communication settings", p.ParGen_Window.get(), {p.ParGen_Window->Btn_OK, p.ParGen_Window->Btn_Cancel}},
+            {"sentences", p.Set_Access_Window.get(),
+             {p.Set_Access_Window->Btn_OK, p.Set_Access_Window->Btn_Cancel, p.Set_Access_Window->Btn_DelRow,
+              p.Set_Access_Window->Btn_PasteRow}},
+            {"GSDML file name", p.Profinet_File_Name_Window.get(),
+             {p.Profinet_File_Name_Window->Btn_OK, p.Profinet_File_Name_Window->Btn_Cancel}},
+            {"update", p.Boot_Window.get(), {p.Boot_Window->Btn_Cancel, p.Boot_Window->Btn_Update}},
+        };
+        for (const auto& d : dialogs) {
+            d.Window->Prepare_Show();
+            QCOMPARE(d.Window->L_SW_Code->pos(), QPoint(16, 8));
+            QCOMPARE(d.Window->L_SW_Desc->pos(), QPoint(16, 42));
+            const QRect strip(0, d.Window->height() - TDialog_Frame::Strip_Height, d.Window->width(),
+                              TDialog_Frame::Strip_Height);
+            for (QAbstractButton* b : d.Strip) QVERIFY2(strip.contains(b->geometry()), d.Name);
+        }
+    }
+
     void new_configuration_by_enter_then_close_saves_it()
     {
         Start();
