@@ -17,6 +17,7 @@
 #include "common/UComon_Files.h"
 #include "outputs/UBoot_Job.h"
 #include "platform/Echo_Client.h"
+#include "ui/Qt_Grid_View.h"
 #include "ui/Qt_Link_Label.h"
 #include "ui/Qt_Program.h"
 #include "Ui_Test_Support.h"
@@ -268,7 +269,8 @@ private Q_SLOTS:
         fs::create_directories(To_Path(lang));
         Write(Join_Path(lang, "Italiano.lng"),
               "STR1 = Passo 1\nSTR102 = Nome della nuova configurazione\nSTR202 = Configurazioni\n"
-              "STR300 = Opzioni\nSTR700 = Nome del file\nSTR802 = Aggiornamento\n");
+              "STR300 = Opzioni\nSTR400 = Comunicazione\nSTR600 = Frasi NMEA\nSTR615 = Abilita\n"
+              "STR700 = Nome del file\nSTR802 = Aggiornamento\n");
         Write(Join_Path(lang, "Deutsch.lng"), "STR1 = Schritt 1\n");
         Write_Flag(Join_Path(lang, "Italiano.bmp"), Qt::red);
         Write_Flag(Join_Path(lang, "DefaultFlag.bmp"), Qt::blue);
@@ -291,6 +293,10 @@ private Q_SLOTS:
         QCOMPARE(Text_Of(Main_Widget(program_->Main.L_Step_1)), QString("Passo 1"));
         QCOMPARE(program_->New_Project_Window->Label1->text(), QString("Nome della nuova configurazione"));
         QCOMPARE(program_->Open_Conf_Window->Label1->text(), QString("Configurazioni"));
+        QCOMPARE(program_->ParGen_Window->windowTitle(), QString("Comunicazione"));
+        QCOMPARE(program_->Set_Access_Window->windowTitle(), QString("Frasi NMEA"));
+        QCOMPARE(program_->Set_Access_Window->sga->model()->headerData(Col_Enable, Qt::Horizontal).toString(),
+                 QString("Abilita"));
         QCOMPARE(program_->Profinet_File_Name_Window->windowTitle(), QString("Nome del file"));
         QCOMPARE(program_->Boot_Window->windowTitle(), QString("Aggiornamento"));
         QCOMPARE(program_->Workspace.Language, std::string("English"));  // cancelled: not stored
