@@ -16,9 +16,20 @@
 #include "common/UComon_Identity.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
+#include "ui/Qt_Browser.h"
 #include "ui/Qt_Message_Box.h"
+#include "ui/Qt_Save_Dialog.h"
 #include "ui/Qt_Text.h"
 #include "ui/Qt_Window.h"
+
+// Empties the message-box, save-dialog and browser hooks and switches them on or off.
+inline void Reset_Hooks(bool on)
+{
+    TQt_Message_Box::Script() = {};
+    TQt_Save_Dialog::Script() = {};
+    TQt_Browser::Script() = {};
+    TQt_Message_Box::Script().On = TQt_Save_Dialog::Script().On = TQt_Browser::Script().On = on;
+}
 
 // Runs act on the next modal window that opens (the statement after this call opens it).
 inline void On_Next_Modal(std::function<void(QWidget*)> act)

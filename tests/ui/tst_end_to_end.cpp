@@ -171,10 +171,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(exe_dir_.emplace().isValid());
-        TQt_Message_Box::Script() = {};
-        TQt_Save_Dialog::Script() = {};
-        TQt_Browser::Script() = {};
-        TQt_Message_Box::Script().On = TQt_Save_Dialog::Script().On = TQt_Browser::Script().On = true;
+        Reset_Hooks(true);
         // Never the maker's host: a loopback port that answers nothing.
         program_ = std::make_unique<TQt_Program>(Exe_Dir(), "127.0.0.1:9");
         program_->Main_Window->show();

@@ -53,9 +53,7 @@ class Tst_Infrastructure : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        TQt_Message_Box::Script() = {};
-        TQt_Save_Dialog::Script() = {};
-        TQt_Browser::Script() = {};
+        Reset_Hooks(false);
     }
 
     void confirm_maps_the_pressed_button_data()

@@ -60,10 +60,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(exe_dir_.emplace().isValid());
-        TQt_Message_Box::Script() = {};
-        TQt_Save_Dialog::Script() = {};
-        TQt_Browser::Script() = {};
-        TQt_Message_Box::Script().On = TQt_Save_Dialog::Script().On = TQt_Browser::Script().On = true;
+        Reset_Hooks(true);
     }
     void cleanup()
     {
