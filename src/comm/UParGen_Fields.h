@@ -26,8 +26,8 @@ enum class TParGen_Control_Kind { Label, Text_Edit, Byte_Edit, Check_Box, Pick_L
 // One control inside a panel. Positions are relative to the panel's body (below its header).
 struct TParGen_Control_Def {
     std::string Name;
-    TParGen_Control_Kind Kind;
-    int Panel;                        // position in ParGen_Panels
+    TParGen_Control_Kind Kind{};
+    int Panel = 0;                    // position in ParGen_Panels
     int Text_Index = -1;              // caption of a label or check box
     int Hint_Index = -1;
     std::string Fixed_Caption;        // a label's caption that is not a text of the table (the "." separators)
