@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "ui/Qt_Program.h"
-#include "ui/Qt_Text.h"
+#include "ui/widgets/Qt_Text.h"
 
 static bool Save_Picture(QWidget* window, const QString& file)
 {

@@ -16,11 +16,11 @@
 #include "common/UComon_Identity.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
-#include "ui/Qt_Browser.h"
-#include "ui/Qt_Message_Box.h"
-#include "ui/Qt_Save_Dialog.h"
-#include "ui/Qt_Text.h"
-#include "ui/Qt_Window.h"
+#include "ui/services/Qt_Browser.h"
+#include "ui/services/Qt_Message_Box.h"
+#include "ui/services/Qt_Save_Dialog.h"
+#include "ui/widgets/Qt_Text.h"
+#include "ui/windows/Qt_Window.h"
 
 // Empties the message-box, save-dialog and browser hooks and switches them on or off.
 inline void Reset_Hooks(bool on)

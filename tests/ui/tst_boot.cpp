@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "outputs/Boot_Test_Support.h"
-#include "ui/Qt_Boot.h"
-#include "ui/Qt_Busy_Pump.h"
-#include "ui/Qt_Event_Pump.h"
+#include "ui/windows/Qt_Boot.h"
+#include "ui/services/Qt_Busy_Pump.h"
+#include "ui/services/Qt_Event_Pump.h"
 #include "Ui_Test_Support.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "nmea/UNMEA_0183_Catalogue.h"
 #include "nmea/UNMEA_0183_Set_Access.h"
 #include "outputs/USaveBincc.h"
-#include "ui/Qt_Grid_View.h"
+#include "ui/widgets/Qt_Grid_View.h"
 #include "ui/Qt_Program.h"
 #include "Ui_Test_Support.h"
 

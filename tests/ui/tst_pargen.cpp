@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "common/UComon_Files.h"
-#include "ui/Qt_Message_Box.h"
-#include "ui/Qt_ParGen.h"
-#include "ui/Qt_ParGen_Panel.h"
+#include "ui/services/Qt_Message_Box.h"
+#include "ui/windows/Qt_ParGen.h"
+#include "ui/widgets/Qt_ParGen_Panel.h"
 #include "Ui_Test_Support.h"
 
 Q_DECLARE_METATYPE(TAnswer)

@@ -12,9 +12,9 @@
 #include "comm/UParGen.h"
 #include "common/UComon_Files.h"
 #include "nmea/UNMEA_0183_Set_Access_File.h"
-#include "ui/Qt_Grid_View.h"
-#include "ui/Qt_Message_Box.h"
-#include "ui/Qt_Set_Access.h"
+#include "ui/widgets/Qt_Grid_View.h"
+#include "ui/services/Qt_Message_Box.h"
+#include "ui/windows/Qt_Set_Access.h"
 #include "Ui_Test_Support.h"
 
 Q_DECLARE_METATYPE(TAnswer)

@@ -17,8 +17,8 @@
 #include "common/UComon_Files.h"
 #include "outputs/UBoot_Job.h"
 #include "platform/Echo_Client.h"
-#include "ui/Qt_Grid_View.h"
-#include "ui/Qt_Link_Label.h"
+#include "ui/widgets/Qt_Grid_View.h"
+#include "ui/widgets/Qt_Link_Label.h"
 #include "ui/Qt_Program.h"
 #include "Ui_Test_Support.h"
 

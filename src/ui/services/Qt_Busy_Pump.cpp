@@ -1,0 +1,64 @@
+#include "ui/services/Qt_Busy_Pump.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "app/UStart_Program.h"
+#include "common/UComon_Identity.h"
+#include "ui/widgets/Qt_Text.h"
+
+namespace {
+
+// Stays until the wait ends: neither the window manager's close nor Escape takes it away.
+class TBusy_Indicator : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+
+TQt_Busy_Pump::TQt_Busy_Pump(const TLang_Strings& lang, IClock& clock) : lang_(lang), clock_(clock) {}
+
+TQt_Busy_Pump::~TQt_Busy_Pump() = default;
+
+void TQt_Busy_Pump::Show_Indicator()
+{
+    if (Before_Wait) Before_Wait();
+    start_ms_ = clock_.Now_Ms();
+    dialog_ = std::make_unique<TBusy_Indicator>(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setWindowTitle(QString::fromUtf8(Identity::SW_Code));
+    auto* layout = new QVBoxLayout(dialog_.get());
+    text_ = new QLabel(dialog_.get());
+    auto* bar = new QProgressBar(dialog_.get());
+    bar->setRange(0, 0);
+    layout->addWidget(text_);
+    layout->addWidget(bar);
+    dialog_->show();
+}
+
+void TQt_Busy_Pump::Process_Events(int wait_ms)
+{
+    if (!dialog_) Show_Indicator();
+    text_->setText(Q(Tool_Wait_Text(lang_, clock_.Now_Ms() - start_ms_)));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (wait_ms > 0) QThread::msleep(static_cast<unsigned long>(wait_ms));
+}
+
+void TQt_Busy_Pump::Finish()
+{
+    // Input that arrived during the wait meets the modal indicator and is dropped, not replayed afterwards.
+    if (dialog_) QCoreApplication::processEvents();
+    dialog_.reset();
+    text_ = nullptr;
+}

@@ -1,0 +1,135 @@
+#include "ui/widgets/Qt_Bind.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include "ui/widgets/Qt_Picture_Button.h"
+#include "ui/widgets/Qt_Text.h"
+
+void Sync_Common(QWidget* w, const TControl& c)
+{
+    const QString hint = Q(c.Hint);
+    if (w->toolTip() != hint) w->setToolTip(hint);
+    if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
+    // isHidden, not isVisible: a control of a window not yet shown is not visible but need not be hidden.
+    if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
+}
+
+void Sync_Geometry(QWidget* w, const TControl& c)
+{
+    if (c.Width > 0 && c.Height > 0 && w->size() != QSize(c.Width, c.Height)) w->resize(c.Width, c.Height);
+    if ((c.Left != 0 || c.Top != 0) && w->pos() != QPoint(c.Left, c.Top)) w->move(c.Left, c.Top);
+}
+
+void Sync_Label(QLabel* w, const TControl& c)
+{
+    const QString text = Q(c.Caption);
+    if (w->text() != text) w->setText(text);
+    Sync_Common(w, c);
+}
+
+void Sync_Button(QAbstractButton* w, const TControl& c)
+{
+    const QString text = Q(c.Caption);
+    if (w->text() != text) w->setText(text);
+    Sync_Common(w, c);
+}
+
+void Sync_Check(QCheckBox* w, const TControl& c)
+{
+    const QString text = Q(c.Caption);
+    if (w->text() != text) w->setText(text);
+    Sync_Common(w, c);
+    if (w->isChecked() != c.Checked) w->setChecked(c.Checked);
+}
+
+void Sync_Combo(QComboBox* w, const TControl& c)
+{
+    QStringList items;
+    for (const std::string& item : c.Items) items << Q(item);
+    QStringList shown;
+    for (int i = 0; i < w->count(); ++i) shown << w->itemText(i);
+    if (shown != items) {
+        w->clear();
+        w->addItems(items);
+    }
+    const int index = c.Item_Index < w->count() ? c.Item_Index : -1;
+    if (w->currentIndex() != index) w->setCurrentIndex(index);
+    Sync_Common(w, c);
+}
+
+void Sync_Edit(QLineEdit* w, const TControl& c)
+{
+    const QString text = Q(c.Caption);
+    if (w->text() != text) w->setText(text);
+    Sync_Common(w, c);
+}
+
+void Sync_List(QListWidget* w, const TControl& c)
+{
+    QStringList items;
+    for (const std::string& item : c.Items) items << Q(item);
+    QStringList shown;
+    for (int i = 0; i < w->count(); ++i) shown << w->item(i)->text();
+    if (shown != items) {
+        w->clear();
+        w->addItems(items);
+    }
+    const int index = c.Item_Index < w->count() ? c.Item_Index : -1;
+    if (w->currentRow() != index) w->setCurrentRow(index);
+    Sync_Common(w, c);
+}
+
+void Sync_Tab(QTabWidget* tabs, int index, const TControl& c)
+{
+    const QString text = Q(c.Caption);
+    if (tabs->tabText(index) != text) tabs->setTabText(index, text);
+    tabs->setTabToolTip(index, Q(c.Hint));
+    tabs->setTabEnabled(index, c.Enabled);
+    tabs->setTabVisible(index, c.Visible);
+}
+
+void Sync_Caption(QWidget* window, const TForm& f)
+{
+    const QString caption = Q(f.Caption);
+    if (window->windowTitle() != caption) window->setWindowTitle(caption);
+}
+
+void TBindings::Label(QLabel* w, const TControl& c, TFit fit) { bound_.push_back({w, &c, TKind::Label, fit}); }
+void TBindings::Button(QAbstractButton* w, const TControl& c) { Add(w, c, TKind::Button); }
+void TBindings::Check(QCheckBox* w, const TControl& c) { bound_.push_back({w, &c, TKind::Check, TFit::Text}); }
+void TBindings::Combo(QComboBox* w, const TControl& c) { Add(w, c, TKind::Combo); }
+void TBindings::Edit(QLineEdit* w, const TControl& c) { Add(w, c, TKind::Edit); }
+void TBindings::List(QListWidget* w, const TControl& c) { Add(w, c, TKind::List); }
+
+void TBindings::Refresh() const
+{
+    for (const TBound& b : bound_) {
+        const TControl& c = *b.Control;
+        switch (b.Kind) {
+        case TKind::Label: Sync_Label(static_cast<QLabel*>(b.Widget), c); break;
+        case TKind::Button: Sync_Button(static_cast<QAbstractButton*>(b.Widget), c); break;
+        case TKind::Check: Sync_Check(static_cast<QCheckBox*>(b.Widget), c); break;
+        case TKind::Combo: Sync_Combo(static_cast<QComboBox*>(b.Widget), c); break;
+        case TKind::Edit: Sync_Edit(static_cast<QLineEdit*>(b.Widget), c); break;
+        case TKind::List: Sync_List(static_cast<QListWidget*>(b.Widget), c); break;
+        case TKind::Plain: Sync_Common(b.Widget, c); break;
+        }
+        // Fitting first, so a size that the state gives wins.
+        if (b.Fit == TFit::Text && c.Width <= 0) b.Widget->adjustSize();
+        Sync_Geometry(b.Widget, c);
+        if (auto* picture = dynamic_cast<TPicture_Button*>(b.Widget)) picture->Fit_Caption();
+    }
+}
+
+QWidget* TBindings::Widget_Of(const TControl* c) const
+{
+    for (const TBound& b : bound_)
+        if (b.Control == c) return b.Widget;
+    return nullptr;
+}

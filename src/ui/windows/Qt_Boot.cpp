@@ -1,0 +1,86 @@
+#include "ui/windows/Qt_Boot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/services/Qt_Busy_Pump.h"
+#include "ui/services/Qt_Event_Pump.h"
+#include "ui/widgets/Qt_Picture_Button.h"
+#include "ui/widgets/Qt_Text.h"
+
+TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent)
+    : TQt_Logic_Dialog(logic, parent), tool_wait_(tool_wait)
+{
+    Centred_On_Screen = true;
+    Bindings.Label(new QLabel(this), logic_.L_IP_Address);
+    const auto edits = Edit_States();
+    for (size_t i = 0; i < E_IP.size(); ++i) {
+        E_IP[i] = new QLineEdit(this);
+        E_IP[i]->installEventFilter(this);
+        Bindings.Edit(E_IP[i], *edits[i]);
+        TControl& state = *edits[i];
+        connect(E_IP[i], &QLineEdit::textEdited, this, [&state](const QString& t) { state.Caption = S(t); });
+    }
+    for (const TControl& dot : logic_.L_Dots) Bindings.Label(new QLabel(this), dot);
+    Bindings.Label(new QLabel(this), logic_.L_Update_Option);
+    CB_Update_Options = new QComboBox(this);
+    CB_Update_Option_Read_Back = new QCheckBox(this);
+    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Btn_Update = new TPicture_Button("update", 16, TPicture_Button::With_Caption, this);
+    Bindings.Combo(CB_Update_Options, logic_.CB_Update_Options);
+    Bindings.Check(CB_Update_Option_Read_Back, logic_.CB_Update_Option_Read_Back);
+    Bindings.Button(Btn_Update, logic_.Btn_Update);
+    // Keyboard order: the address edits, the options, the buttons.
+    QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], CB_Update_Options, CB_Update_Option_Read_Back, Btn_Cancel, Btn_Update};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    connect(CB_Update_Options, &QComboBox::activated, this, [this](int index) { logic_.CB_Update_Options.Item_Index = index; });
+    connect(CB_Update_Option_Read_Back, &QCheckBox::clicked, this,
+            [this](bool checked) { logic_.CB_Update_Option_Read_Back.Checked = checked; });
+    connect(Btn_Update, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_UpdateClick();
+        tool_wait_.Finish();
+        Refresh();
+    });
+    ping_pump.Before_Wait = [this] { Refresh(); };
+    tool_wait_.Before_Wait = [this] { Refresh(); };
+}
+
+std::array<TControl*, 4> TQt_Boot::Edit_States() { return {&logic_.E_IP1, &logic_.E_IP2, &logic_.E_IP3, &logic_.E_IP4}; }
+
+void TQt_Boot::Refresh()
+{
+    if (logic_.Form.Client_Width > 0) Set_Client_Size(logic_.Form, Fixed);
+    TQt_Logic_Dialog::Refresh();
+}
+
+void TQt_Boot::Before_Show()
+{
+    logic_.FormShow();
+    Refresh();
+    Apply_Focus();
+}
+
+void TQt_Boot::Apply_Focus(Qt::FocusReason reason)
+{
+    if (QWidget* w = Bindings.Widget_Of(logic_.Focused)) w->setFocus(reason);
+}
+
+bool TQt_Boot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return TQt_Logic_Dialog::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.size() != 1 || text[0].unicode() > 0x7F) return false;  // the filter knows only typed ASCII keys
+    const auto edits = Edit_States();
+    for (size_t i = 0; i < E_IP.size(); ++i) {
+        if (watched != E_IP[i]) continue;
+        logic_.Focused = edits[i];  // the focus as the user left it
+        const bool enter = logic_.KeyPress(*edits[i], static_cast<char>(text[0].unicode()));
+        if (logic_.Focused != edits[i]) Apply_Focus(Qt::TabFocusReason);  // as by Tab: the next byte is selected
+        return !enter;
+    }
+    return false;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+
+#include "outputs/UBoot.h"
+#include "ui/windows/Qt_Window.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class TQt_Busy_Pump;
+class TQt_Event_Pump;
+
+// The update window, Ethernet mode. Both waits of an update show the window's state first (Btn_Update
+// disabled); during the device check the window keeps working, during the tool's run the busy indicator
+// stands in front of it.
+class TQt_Boot : public TQt_Logic_Dialog<TFBoot> {
+public:
+    TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent = nullptr);
+    void Refresh() override;
+
+    std::array<QLineEdit*, 4> E_IP;  // E_IP1 .. E_IP4
+    QComboBox* CB_Update_Options;
+    QCheckBox* CB_Update_Option_Read_Back;
+    QAbstractButton* Btn_Cancel;
+    QAbstractButton* Btn_Update;
+
+protected:
+    void Before_Show() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Apply_Focus(Qt::FocusReason reason = Qt::OtherFocusReason);
+    std::array<TControl*, 4> Edit_States();
+    TQt_Busy_Pump& tool_wait_;
+};

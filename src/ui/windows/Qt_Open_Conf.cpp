@@ -1,0 +1,41 @@
+#include "ui/windows/Qt_Open_Conf.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+TQt_Open_Conf::TQt_Open_Conf(TFOpenConf& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
+{
+    Label1 = new QLabel(this);
+    Label1->move(16, 78);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Add_Strip_Button(Btn_OK);
+    Add_Strip_Button(Btn_Cancel);
+    Bindings.Label(Label1, logic_.Label1);
+    Bindings.List(ListBox1, logic_.ListBox1);
+
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row == logic_.ListBox1.Item_Index) return;  // a refresh, not the user
+        logic_.ListBox1.Item_Index = row;
+        logic_.ListBox1Click();
+        Refresh();
+    });
+
+    logic_.FormCreate();
+    Set_Client_Size(logic_.Form, Resizable);
+    Refresh();
+}
+
+void TQt_Open_Conf::Before_Show()
+{
+    logic_.FormShow();
+    ListBox1->setFocus();
+}
+
+void TQt_Open_Conf::resizeEvent(QResizeEvent* event)
+{
+    TQt_Logic_Dialog::resizeEvent(event);
+    ListBox1->setGeometry(16, 96, width() - 32, height() - Strip_Height - 8 - 96);
+}

@@ -1,0 +1,31 @@
+#include "ui/windows/Qt_Profinet_File_Name.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/widgets/Qt_Text.h"
+
+TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidget* parent)
+    : TQt_Logic_Dialog(logic, parent)
+{
+    Centred_On_Screen = true;
+    for (const TControl* c : {&logic_.L_Select_Name, &logic_.L_FixPart_1, &logic_.L_XML_Fix1, &logic_.L_UsedPart,
+                              &logic_.L_FixPart_2, &logic_.L_XML_Fix2})
+        Bindings.Label(new QLabel(this), *c);
+    E_XML_User = new QLineEdit(this);
+    Bindings.Edit(E_XML_User, logic_.E_XML_User);
+    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OK_Click(); });
+    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+
+    connect(E_XML_User, &QLineEdit::textEdited, this, [this](const QString& t) { logic_.E_XML_User.Caption = S(t); });
+
+    logic_.FormCreate();
+    Set_Client_Size(logic_.Form, Fixed);
+    Refresh();
+}
+
+void TQt_Profinet_File_Name::Before_Show()
+{
+    logic_.FormShow();
+    E_XML_User->setFocus();
+}

@@ -1,0 +1,88 @@
+#include "ui/windows/Qt_Set_Access.h"
+
+#include <QPushButton>
+
+#include "ui/widgets/Qt_Grid_View.h"
+#include "ui/widgets/Qt_Text.h"
+
+namespace {
+
+constexpr int Margin = 8;
+constexpr int Usage_Left = 430, Usage_Top = 22, Usage_Height = 24;
+constexpr int Row_Button_Left = 12, Row_Button_Width = 95, Row_Button_Height = 30, Row_Button_Gap = 8;
+
+using TSet_Access = TFNMEA_0183_Set_Access;
+struct TRow_Button {
+    QAbstractButton* TQt_Set_Access::* Widget;
+    TControl TSet_Access::* State;
+    void (TSet_Access::*Click)();
+};
+constexpr TRow_Button Row_Buttons[] = {
+    {&TQt_Set_Access::Btn_DelRow, &TSet_Access::Btn_DelRow, &TSet_Access::Btn_DelRowClick},
+    {&TQt_Set_Access::Btn_InsRow, &TSet_Access::Btn_InsRow, &TSet_Access::Btn_InsRowClick},
+    {&TQt_Set_Access::Btn_CopyRow, &TSet_Access::Btn_CopyRow, &TSet_Access::Btn_CopyRowClick},
+    {&TQt_Set_Access::Btn_PasteRow, &TSet_Access::Btn_PasteRow, &TSet_Access::Btn_PasteRowClick},
+};
+
+}  // namespace
+
+TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
+{
+    logic_.FormCreate();
+    Set_Client_Size(logic_.Form, Fixed);
+    const int width = logic_.Form.Client_Width, height = logic_.Form.Client_Height;
+
+    L_Usage = new TUsage_Bar(this);
+    L_Usage->setGeometry(Usage_Left, Usage_Top, width - Margin - Usage_Left, Usage_Height);
+
+    sga = new TQt_Grid_View(logic_.sga, this);
+    const int table_top = Title_Height + Margin;
+    sga->setGeometry(Margin, table_top, width - 2 * Margin, height - Strip_Height - Margin - table_top);
+    sga->Hint_Of = [this](int row, int col) { return logic_.sgaGridHint(row, col); };
+    sga->On_Key = [this](int key) { return logic_.sgaKeyPress(key); };
+    sga->On_Dbl_Click = [this](int row, int col) { logic_.sgaDblClickCell(row, col); };
+    sga->On_Edited = [this](int col, int row) {
+        logic_.sgaCellEdited(col, row);
+        Refresh();
+    };
+
+    Make_Row_Buttons();
+    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Add_Strip_Button(Btn_OK);
+    Add_Strip_Button(Btn_Cancel);
+    Bindings.Plain(L_Usage, logic_.L_Usage);
+    Refresh();
+}
+
+void TQt_Set_Access::Make_Row_Buttons()
+{
+    const int top = logic_.Form.Client_Height - Strip_Height + (Strip_Height - Row_Button_Height) / 2;
+    int left = Row_Button_Left;
+    for (const TRow_Button& b : Row_Buttons) {
+        auto* button = new QPushButton(this);
+        // Enter belongs to the table, never to a row button.
+        button->setAutoDefault(false);
+        button->setGeometry(left, top, Row_Button_Width, Row_Button_Height);
+        left += Row_Button_Width + Row_Button_Gap;
+        this->*b.Widget = button;
+        Bindings.Button(button, logic_.*b.State);
+        connect(button, &QAbstractButton::clicked, this, [this, click = b.Click] {
+            (logic_.*click)();
+            Refresh();
+        });
+    }
+}
+
+void TQt_Set_Access::Refresh()
+{
+    TQt_Logic_Dialog::Refresh();
+    const TUsage usage = logic_.Usage();
+    L_Usage->Show_Usage(usage.Bytes, usage.Size, usage.Over, Q(logic_.L_Usage.Caption));
+}
+
+void TQt_Set_Access::Before_Show()
+{
+    logic_.FormShow();
+    sga->setFocus();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include <QTimer>
+#include <QWidget>
+
+#include "app/UTesseleFirmWare.h"
+#include "ui/widgets/Qt_Bind.h"
+
+class QAbstractButton;
+class QLabel;
+class TClick_Label;
+class TLink_Label;
+
+// The main window: header, the six steps, the update-check timer. Closing it saves the settings.
+class TQt_TesseleFirmWare : public QWidget {
+public:
+    // Runs the logic's FormCreate with the folder beside which the program keeps its files.
+    TQt_TesseleFirmWare(TFTesseleFirmWare& logic, const std::string& exe_dir);
+    void Refresh();
+    // The widget that shows the state c, or nullptr.
+    QWidget* Widget_Of(const TControl& c) const { return bindings_.Widget_Of(&c); }
+
+    TLink_Label* LL_Update;
+    TClick_Label* L_Korvane;
+    QTimer Timer_Update;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Make_Header();
+    void Make_Steps();
+    void Add_Button(TControl TFTesseleFirmWare::*state, const char* icon, bool with_caption);
+    void Sync_Timer();
+
+    TFTesseleFirmWare& logic_;
+    TBindings bindings_;
+};

@@ -1,0 +1,39 @@
+#include "ui/windows/Qt_Window.h"
+
+#include "ui/widgets/Qt_Picture_Button.h"
+#include "ui/services/Qt_Screen.h"
+
+void TQt_Dialog::Prepare_Show()
+{
+    Before_Show();
+    Refresh();
+}
+
+TModal_Result TQt_Dialog::Show_Modal()
+{
+    Prepare_Show();
+    // A logic that closed its window while showing it (a file it could not read) has set the result already.
+    if (Logic_Result() == TModal_Result::None) {
+        if (Centred_On_Screen) Centre_On_Screen(this);
+        exec();
+    }
+    return Logic_Result() == TModal_Result::OK ? TModal_Result::OK : TModal_Result::Cancel;
+}
+
+void TQt_Dialog::After_Handler()
+{
+    Refresh();
+    const TModal_Result r = Logic_Result();
+    if (r != TModal_Result::None) done(r == TModal_Result::OK ? QDialog::Accepted : QDialog::Rejected);
+}
+
+QAbstractButton* TQt_Dialog::Closing_Button(const char* icon, const TControl& state, std::function<void()> handler)
+{
+    auto* button = new TPicture_Button(icon, 16, TPicture_Button::With_Caption, this);
+    Bindings.Button(button, state);
+    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+        handler();
+        After_Handler();
+    });
+    return button;
+}

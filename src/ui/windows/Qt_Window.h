@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+
+#include "common/UComon_Ui.h"
+#include "ui/widgets/Qt_Bind.h"
+#include "ui/windows/Qt_Dialog_Frame.h"
+
+// What every dialog of the program does around its logic: refresh its widgets from the state, and show
+// itself modally with the result the logic set (closing by the close box or Escape counts as Cancel).
+class TQt_Dialog : public TDialog_Frame {
+public:
+    using TDialog_Frame::TDialog_Frame;
+    virtual void Refresh() = 0;
+    // Runs the logic's FormShow (through Before_Show) and refreshes: the window as it is about to appear.
+    void Prepare_Show();
+    TModal_Result Show_Modal();
+
+protected:
+    virtual void Before_Show() = 0;
+    // The result the logic set; None while the window stays open.
+    virtual TModal_Result Logic_Result() const = 0;
+    // After a handler: refresh, and close when the logic set a result.
+    void After_Handler();
+    // A captioned picture button bound to state; a click runs the logic's handler, then After_Handler.
+    QAbstractButton* Closing_Button(const char* icon, const TControl& state, std::function<void()> handler);
+    TBindings Bindings;
+    // Shown in the middle of the screen each time, else over its owner.
+    bool Centred_On_Screen = false;
+};
+
+// A dialog over its logic class: the header shows the logic's software code and description, Refresh copies
+// the logic's caption and every bound control, and the logic's Modal_Result closes the window. Escape and the
+// close box go through the logic's Btn_CancelClick, as the Cancel button does, so the logic may refuse them.
+template <class TLogic>
+class TQt_Logic_Dialog : public TQt_Dialog {
+public:
+    TQt_Logic_Dialog(TLogic& logic, QWidget* parent) : TQt_Dialog(parent), logic_(logic)
+    {
+        Bindings.Label(L_SW_Code, logic_.L_SW_Code);
+        Bindings.Label(L_SW_Desc, logic_.L_SW_Desc);
+    }
+    void Refresh() override
+    {
+        Sync_Caption(this, logic_.Form);
+        Bindings.Refresh();
+    }
+    // After a language change of the text table.
+    void Set_Lang()
+    {
+        logic_.Set_Lang();
+        Refresh();
+    }
+
+protected:
+    TModal_Result Logic_Result() const override { return logic_.Modal_Result; }
+    void reject() override
+    {
+        logic_.Btn_CancelClick();
+        After_Handler();
+    }
+    TLogic& logic_;
+};
