@@ -6,6 +6,7 @@
 #include "app/UProject_Folder.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
+#include "platform/File_Attributes.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ std::vector<std::string> List_Configurations(const std::string& Projects_Dir)
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(To_Path(Projects_Dir), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = From_Path(it->path().filename());
         std::error_code kind_ec;
-        if (!name.empty() && name[0] != '.' && it->is_directory(kind_ec)) names.push_back(name);
+        if (it->is_directory(kind_ec) && !Is_Hidden_Entry(*it)) names.push_back(From_Path(it->path().filename()));
     }
     if (ec) return {};
     std::sort(names.begin(), names.end());

@@ -3,21 +3,28 @@
 namespace {
 constexpr int Wait_Step_Ms = 10;
 constexpr uint64_t Max_Wait_Ms = 150000;
+constexpr const char* Wait_Event_Name = "HandleCed";
 }  // namespace
 
 void Start_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
                    const std::string& Parameter, uint8_t tipo)
 {
+    const std::unique_ptr<IWait_Event> event = launcher.Create_Event(Wait_Event_Name);
     std::unique_ptr<IRunning_Process> process = launcher.Start(NomeSW, Parameter, tipo == 0);
     if (!process) return;
+    // The pump itself does not wait; each pass sleeps on the event.
+    auto pass = [&] {
+        pump.Process_Events(0);
+        event->Wait(Wait_Step_Ms);
+    };
     const uint64_t start = clock.Now_Ms();
     for (;;) {
         if (process->Has_Exited()) {
-            pump.Process_Events(Wait_Step_Ms);
+            pass();
             return;
         }
         if (clock.Now_Ms() - start >= Max_Wait_Ms) return;
-        pump.Process_Events(Wait_Step_Ms);
+        pass();
     }
 }
 

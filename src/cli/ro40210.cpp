@@ -5,6 +5,7 @@
 
 #include "cli/Cli_Command.h"
 #include "cli/Cli_Workspace.h"
+#include "platform/Console.h"
 
 static void Print_Help(std::ostream& out)
 {
@@ -26,7 +27,8 @@ static void Print_Help(std::ostream& out)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    Use_Utf8_Console();
+    const std::vector<std::string> args = Program_Arguments(argc, argv);
     std::string workspace_dir, project;
     size_t i = 0;
     for (; i < args.size(); ++i) {

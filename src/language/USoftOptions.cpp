@@ -6,6 +6,7 @@
 
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
+#include "platform/File_Attributes.h"
 
 namespace fs = std::filesystem;
 
@@ -34,15 +35,6 @@ constexpr TCaption_Text Captions[] = {
     {&TFSoftOptions::Btn_Cancel, 313},      {&TFSoftOptions::TS_Soft_Settings, 319},
     {&TFSoftOptions::CB_Soft_Set_Jump_Table, 320}, {&TFSoftOptions::CB_DoubleClick_Auto_Size, 321},
 };
-
-// A language file as the list takes it: a regular file (no folder or link) that its owner may write.
-bool Is_Listed_Entry(const fs::directory_entry& entry)
-{
-    std::error_code ec;
-    const fs::file_status st = entry.symlink_status(ec);
-    if (ec || !fs::is_regular_file(st)) return false;
-    return (st.permissions() & fs::perms::owner_write) != fs::perms::none;
-}
 
 bool Less_Ignoring_Case(const std::string& a, const std::string& b)
 {
@@ -98,7 +90,7 @@ void TFSoftOptions::Create_Lang_List()
     std::error_code ec;
     for (fs::directory_iterator it(To_Path(ws_.Language_Dir), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = From_Path(it->path().filename());
-        if (Ends_With(name, Lang_Ext) && Is_Listed_Entry(*it)) SL_Languages.push_back(name);
+        if (Has_Extension(name, Lang_Ext) && Is_Plain_Writable_File(*it)) SL_Languages.push_back(name);
     }
     std::sort(SL_Languages.begin(), SL_Languages.end(), Less_Ignoring_Case);
     Show_Page = 1;

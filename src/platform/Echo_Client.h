@@ -14,5 +14,6 @@ public:
     virtual std::optional<int> Poll() = 0;
 };
 
-// The operating system's echo client: an unprivileged ICMP datagram socket, else a raw socket.
+// The operating system's echo client: on Windows its ICMP API, elsewhere an unprivileged ICMP datagram
+// socket, else a raw socket.
 std::unique_ptr<IEcho_Client> Create_Icmp_Echo_Client();

@@ -8,11 +8,23 @@ public:
     virtual bool Has_Exited() = 0;
 };
 
+// The object a wait for a started program sleeps on, at most wait_ms each time.
+class IWait_Event {
+public:
+    virtual ~IWait_Event() = default;
+    virtual void Wait(int wait_ms) = 0;
+};
+
 // Starts programs; nullptr when the start fails.
 class IProcess_Launcher {
 public:
     virtual ~IProcess_Launcher() = default;
     virtual std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) = 0;
+    // A named event (automatic reset, not set), closed with the object; where the system has no named
+    // events, or the name is taken by another kind of object, a plain timed sleep.
+    virtual std::unique_ptr<IWait_Event> Create_Event(const std::string& name) = 0;
 };
 
+// The system's launcher: on Windows the shell's default action for the file, elsewhere the program run
+// directly.
 std::unique_ptr<IProcess_Launcher> Create_Process_Launcher();

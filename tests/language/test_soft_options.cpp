@@ -1,6 +1,5 @@
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,14 +102,25 @@ TEST_F(Soft_Options_Test, SevenLanguagesMakeTwoPages)
 TEST_F(Soft_Options_Test, ListsWritableLanguageFilesSortedWithoutRegardToCase)
 {
     Languages({"english", "Italiano", "Deutsch", "Locked"});
-    ASSERT_EQ(chmod((dir / "Locked.lng").c_str(), 0444), 0);
+    namespace fs = std::filesystem;
+    // Read-only: the owner-write bit on POSIX systems, the read-only attribute on Windows.
+    fs::permissions(To_Path(dir / "Locked.lng"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
     ASSERT_TRUE(Create_Dir(dir / "Folder.lng"));
     Write_Test_File(dir / "notes.txt", "");
     Write_Test_File(dir / "Old.lng.bak", "");
-    ASSERT_EQ(symlink((dir / "Deutsch.lng").c_str(), (dir / "Link.lng").c_str()), 0);
+    Write_Test_File(dir / "Shout.LNG", "");
+    std::error_code ec;  // where links cannot be made, there is none to leave out
+    fs::create_symlink(To_Path(dir / "Deutsch.lng"), To_Path(dir / "Link.lng"), ec);
     form.FormShow();
+#ifdef _WIN32
+    // Windows matches "*.lng" without regard to case.
+    EXPECT_EQ(form.SL_Languages, (std::vector<std::string>{"Deutsch.lng", "english.lng", "Italiano.lng", "Shout.LNG"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Deutsch", "english", "Italiano", "Shout"}));
+#else
     EXPECT_EQ(form.SL_Languages, (std::vector<std::string>{"Deutsch.lng", "english.lng", "Italiano.lng"}));
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Deutsch", "english", "Italiano"}));
+#endif
 }
 
 TEST_F(Soft_Options_Test, NoLanguageFilesLeaveAnEmptyPage)

@@ -70,4 +70,8 @@ struct TFake_Launcher : IProcess_Launcher {
         Started.push_back({program, arguments, show});
         return std::make_unique<TEnded>();
     }
+    struct TNo_Wait : IWait_Event {
+        void Wait(int) override {}
+    };
+    std::unique_ptr<IWait_Event> Create_Event(const std::string&) override { return std::make_unique<TNo_Wait>(); }
 };

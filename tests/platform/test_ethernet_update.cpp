@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <functional>
 
@@ -13,9 +9,9 @@
 #include "common/UComon_Xml.h"
 #include "outputs/UBoot_Job.h"
 #include "outputs/USaveBincc.h"
+#include "platform/Program_Run.h"
+#include "support/Cli_Runner.h"
 #include "support/Test_Temp_Dir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -28,8 +24,8 @@ class Update_Folder {
 public:
     Update_Folder()
     {
-        tool_ = Join_Path(dir_.Path(), "Ethernet_Update");
-        fs::copy_file(ETHERNET_UPDATE_PATH, tool_);
+        tool_ = Join_Path(dir_.Path(), ETHERNET_UPDATE_NAME);
+        fs::copy_file(To_Path(Program_Beside_Tests(ETHERNET_UPDATE_NAME)), To_Path(tool_));
         fs::permissions(tool_, fs::perms::owner_all);
         Force_Dirs(Join_Path(dir_.Path(), "MASTER"));
         Force_Dirs(Join_Path(Join_Path(dir_.Path(), "P"), "bin"));
@@ -89,19 +85,8 @@ public:
     TRun Run() const
     {
         const std::string out = Join_Path(dir_.Path(), "stdout.txt");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::string argv0 = tool_;
-        char* argv[] = {argv0.data(), nullptr};
-        pid_t pid = 0;
         TRun r;
-        const int rc = posix_spawn(&pid, tool_.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) return r;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+        r.exit_code = Run_Program(tool_, {}, out, Join_Path(dir_.Path(), "stderr.txt"));
         r.out = Read_File(out).value_or("");
         r.log = Read_File(Join_Path(dir_.Path(), "Ethernet_Update.log")).value_or("");
         return r;

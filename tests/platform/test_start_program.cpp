@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "platform/Process_Launcher.h"
 #include "platform/Sleep_Event_Pump.h"
 #include "platform/System_Clock.h"
+#include "support/Cli_Runner.h"
 #include "support/Test_Fakes.h"
 #include "support/Test_Temp_Dir.h"
 
@@ -26,7 +26,23 @@ struct TFake_Process : IRunning_Process {
     TFake_Process(int running, int* count) : running_polls(running), polls(count) {}
 };
 
+// Each wait moves the fake time on, as the real event's timed wait would.
+struct TFake_Event : IWait_Event {
+    TFake_Time& time;
+    std::vector<int>* waits;
+    void Wait(int wait_ms) override
+    {
+        waits->push_back(wait_ms);
+        time.now += static_cast<uint64_t>(wait_ms);
+    }
+    TFake_Event(TFake_Time& t, std::vector<int>* w) : time(t), waits(w) {}
+};
+
 struct TFake_Launcher : IProcess_Launcher {
+    explicit TFake_Launcher(TFake_Time& t) : time(t) {}
+    TFake_Time& time;
+    std::vector<std::string> events;  // names of the events created
+    std::vector<int> event_waits;
     bool start_fails = false;
     int running_polls = 0;
     int polls = 0;
@@ -40,15 +56,20 @@ struct TFake_Launcher : IProcess_Launcher {
         if (start_fails) return nullptr;
         return std::make_unique<TFake_Process>(running_polls, &polls);
     }
+    std::unique_ptr<IWait_Event> Create_Event(const std::string& name) override
+    {
+        events.push_back(name);
+        return std::make_unique<TFake_Event>(time, &event_waits);
+    }
 };
 
-std::string Write_Script(const std::string& dir, const std::string& name, const std::string& body)
-{
-    const std::string path = Join_Path(dir, name);
-    EXPECT_EQ(Write_File_Atomic(path, "#!/bin/sh\n" + body), std::nullopt);
-    ::chmod(path.c_str(), 0755);
-    return path;
-}
+// A folder with a copy of the small program that records its arguments.
+struct TRecorder_Folder {
+    TTemp_Dir dir;
+    std::string program = dir / ARGS_RECORDER_NAME;
+    TRecorder_Folder() { std::filesystem::copy_file(To_Path(Program_Beside_Tests(ARGS_RECORDER_NAME)), To_Path(program)); }
+    std::optional<std::string> Recorded() const { return Read_File(dir / "args.txt"); }
+};
 
 }  // namespace
 
@@ -67,22 +88,24 @@ TEST(Start_Program, WaitsForTheEndOrGivesUpAfter150Seconds)
         {"never ends: stops once 150000 ms have passed", false, -1, 15000, 15001},
     };
     for (const Case& c : cases) {
-        TFake_Launcher launcher;
+        TFake_Time time;
+        TFake_Launcher launcher(time);
         launcher.start_fails = c.start_fails;
         launcher.running_polls = c.running_polls;
-        TFake_Time time;
         Start_Program(launcher, time, time, "/opt/tool", "", 0);
-        EXPECT_EQ(time.waits.size(), c.expected_waits) << c.what;
+        EXPECT_EQ(launcher.events, std::vector<std::string>{"HandleCed"}) << c.what;
+        EXPECT_EQ(launcher.event_waits.size(), c.expected_waits) << c.what;
         EXPECT_EQ(launcher.polls, c.expected_polls) << c.what;
-        for (int w : time.waits) EXPECT_EQ(w, 10) << c.what;
+        for (int w : launcher.event_waits) EXPECT_EQ(w, 10) << c.what;
+        EXPECT_EQ(time.waits, std::vector<int>(c.expected_waits, 0)) << c.what << ": the pump runs once a pass, never waiting";
     }
 }
 
 TEST(Start_Program, PassesProgramArgumentsAndShowFlag)
 {
     for (uint8_t tipo : {uint8_t{0}, uint8_t{1}, uint8_t{255}}) {
-        TFake_Launcher launcher;
         TFake_Time time;
+        TFake_Launcher launcher(time);
         Start_Program(launcher, time, time, "/opt/tool", "-x y", tipo);
         EXPECT_EQ(launcher.program, "/opt/tool");
         EXPECT_EQ(launcher.arguments, "-x y");
@@ -90,25 +113,35 @@ TEST(Start_Program, PassesProgramArgumentsAndShowFlag)
     }
 }
 
-TEST(Process_Launcher, RunsTheProgramDirectlyWithOneArgumentAndReapsIt)
+// The argument text reaches the program as the system passes a command line on: POSIX as one argument,
+// Windows split at blanks by the program's runtime. Neither runs it through a command interpreter.
+TEST(Process_Launcher, StartsTheProgramWithTheArgumentTextAndWaitsForItsEnd)
 {
-    TTemp_Dir dir;
-    const std::string out = Join_Path(dir.Path(), "out.txt");
-    const std::string script = Write_Script(dir.Path(), "tool.sh", "printf '%s|%s' \"$#\" \"$1\" > '" + out + "'\n");
+    TRecorder_Folder folder;
+    // What a command interpreter would make of it lands in the working folder, which the program shares.
+    const std::string injected = From_Path(std::filesystem::current_path() / "injected");
+    const std::string argument = "a b; echo x > injected & echo x > \"injected\"";
+#ifdef _WIN32
+    const std::string recorded = "11|a|b;|echo|x|>|injected|&|echo|x|>|injected";
+#else
+    const std::string recorded = "1|" + argument;
+#endif
     std::unique_ptr<IProcess_Launcher> launcher = Create_Process_Launcher();
     TSystem_Clock clock;
     TSleep_Event_Pump pump;
+    const struct {
+        std::string arguments;
+        uint8_t tipo;
+        std::string recorded;
+    } cases[] = {{argument, 0, recorded}, {"", 1, "0"}, {"Überseehafen", 0, "1|Überseehafen"}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(To_Path(folder.dir / "args.txt"));
+        Start_Program(*launcher, clock, pump, folder.program, c.arguments, c.tipo);
+        EXPECT_EQ(folder.Recorded(), c.recorded) << c.arguments;
+    }
+    EXPECT_FALSE(File_Exists(injected));
 
-    // Shell syntax in the argument text must reach the program as plain text.
-    const std::string argument = "a b; touch '" + Join_Path(dir.Path(), "injected") + "'";
-    Start_Program(*launcher, clock, pump, script, argument, 0);
-    EXPECT_EQ(Read_File(out), std::optional<std::string>("1|" + argument));
-    EXPECT_FALSE(File_Exists(Join_Path(dir.Path(), "injected")));
-
-    Start_Program(*launcher, clock, pump, script, "", 1);
-    EXPECT_EQ(Read_File(out), std::optional<std::string>("0|"));
-
-    std::unique_ptr<IRunning_Process> process = launcher->Start("/bin/true", "", true);
+    std::unique_ptr<IRunning_Process> process = launcher->Start(folder.program, "", true);
     ASSERT_NE(process, nullptr);
     while (!process->Has_Exited()) pump.Process_Events(1);
     EXPECT_TRUE(process->Has_Exited()) << "an ended program stays ended";
@@ -117,11 +150,23 @@ TEST(Process_Launcher, RunsTheProgramDirectlyWithOneArgumentAndReapsIt)
 TEST(Process_Launcher, StartFailsForMissingOrNonExecutableProgram)
 {
     TTemp_Dir dir;
-    const std::string plain = Join_Path(dir.Path(), "plain.txt");
-    ASSERT_EQ(Write_File_Atomic(plain, "not a program"), std::nullopt);
     std::unique_ptr<IProcess_Launcher> launcher = Create_Process_Launcher();
-    for (const std::string& program : {std::string(), Join_Path(dir.Path(), "missing"), plain, dir.Path()})
-        EXPECT_EQ(launcher->Start(program, "", true), nullptr) << '"' << program << '"';
+    std::vector<std::string> programs = {std::string(), dir / "missing", dir / "missing.exe"};
+#ifndef _WIN32
+    // On Windows the shell's default action opens a document or a folder in a program of its own.
+    programs.push_back(dir.Write("plain.txt", "not a program"));
+    programs.push_back(dir.Path());
+#endif
+    for (const std::string& program : programs) EXPECT_EQ(launcher->Start(program, "", true), nullptr) << '"' << program << '"';
+}
+
+TEST(Process_Launcher, EventWaitsItsTimeWhenNobodySetsIt)
+{
+    std::unique_ptr<IWait_Event> event = Create_Process_Launcher()->Create_Event("HandleCed");
+    TSystem_Clock clock;
+    const uint64_t start = clock.Now_Ms();
+    for (int i = 0; i < 5; ++i) event->Wait(10);
+    EXPECT_GE(clock.Now_Ms() - start, 45u);
 }
 
 TEST(Start_Program, WaitTextCountsWholeSeconds)

@@ -1,10 +1,8 @@
 #pragma once
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/Program_Run.h"
 #include "support/Test_Temp_Dir.h"
 
 // Exit status and both outputs of one run of ro40210.
@@ -13,24 +11,17 @@ struct TCli_Run {
     std::string Out, Err;
 };
 
-// Single-quoted for the shell, so the text reaches the program as one argument whatever it holds.
-inline std::string Shell_Quoted(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+// The path of a program built beside the test executable.
+inline std::string Program_Beside_Tests(const std::string& file_name) { return Join_Path(Executable_Dir(), file_name); }
 
 // Runs ro40210 with --workspace and args; the output is kept beside the workspace, not in it.
 inline TCli_Run Run_Cli(const std::string& workspace, const std::vector<std::string>& args)
 {
     TTemp_Dir io;
-    std::string command = Shell_Quoted(RO40210_CLI_PATH) + " --workspace " + Shell_Quoted(workspace);
-    for (const std::string& a : args) command += " " + Shell_Quoted(a);
-    command += " >" + Shell_Quoted(io / "out") + " 2>" + Shell_Quoted(io / "err");
-    const int status = std::system(command.c_str());
+    std::vector<std::string> all{"--workspace", workspace};
+    all.insert(all.end(), args.begin(), args.end());
     TCli_Run run;
-    if (WIFEXITED(status)) run.Exit = WEXITSTATUS(status);
+    run.Exit = Run_Program(Program_Beside_Tests(RO40210_CLI_NAME), all, io / "out", io / "err");
     run.Out = Read_File(io / "out").value_or("");
     run.Err = Read_File(io / "err").value_or("");
     return run;

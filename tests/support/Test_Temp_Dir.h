@@ -1,6 +1,6 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,8 +12,12 @@ class TTemp_Dir {
 public:
     TTemp_Dir()
     {
-        std::string templ = From_Path(std::filesystem::path(testing::TempDir()) / "ro40210-XXXXXX");
-        if (::mkdtemp(templ.data())) path_ = templ;
+        static std::mt19937_64 rng{std::random_device{}()};
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("ro40210-" + std::to_string(rng() % 1000000000ULL));
+            std::error_code ec;
+            if (std::filesystem::create_directory(dir, ec)) path_ = From_Path(dir);
+        }
     }
     ~TTemp_Dir()
     {

@@ -1,7 +1,5 @@
 // Stand-in for the maker's Ethernet update tool. It checks the job that the configurator wrote beside it
 // and the files the job names, and reports what it would transfer. It talks to no device.
-#include <arpa/inet.h>
-
 #include <cstdint>
 #include <iostream>
 #include <sstream>
@@ -13,6 +11,8 @@
 #include "common/UComon_Files.h"
 #include "common/UComon_Identity.h"
 #include "common/UComon_Xml.h"
+#include "platform/Console.h"
+#include "platform/Ipv4_Address.h"
 
 namespace {
 
@@ -229,8 +229,7 @@ TReason Read_Job(pugi::xml_node root, TJob& job)
         if (TReason r = Expect_Text(root, f.element, f.text)) return r;
 
     if (TReason r = Leaf_Text(root, "IP_Address_Dev", job.target)) return r;
-    in_addr address{};
-    if (::inet_pton(AF_INET, job.target.c_str(), &address) != 1) return "IP_Address_Dev must be a dotted IPv4 address, it is " + Quoted(job.target);
+    if (!Dotted_IPv4_Address(job.target)) return "IP_Address_Dev must be a dotted IPv4 address, it is " + Quoted(job.target);
 
     pugi::xml_node protections = root.child("Protections");
     if (TReason r = Children_In_Order(protections, {"Protection"})) return r;
@@ -267,6 +266,7 @@ std::string Transfer_Plan(const TJob& job)
 
 int main()
 {
+    Use_Utf8_Console();
     const std::string dir = Executable_Dir();
     const std::string job_path = Join_Path(dir, Job_File_Name);
     TJob job;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Process_Launcher.h"
+#include "platform/Sleep_Wait_Event.h"
 
 extern char** environ;
 
@@ -48,6 +49,9 @@ public:
         if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return nullptr;
         return std::make_unique<TPosix_Process>(pid);
     }
+
+    // POSIX has no named events; the wait sleeps.
+    std::unique_ptr<IWait_Event> Create_Event(const std::string& /*name*/) override { return std::make_unique<TSleep_Wait_Event>(); }
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Echo_Client.h"
-#include "platform/Icmp_Socket.h"
+#include "platform/posix/Icmp_Socket.h"
 
 namespace {
 
