@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing, and fetches the sources that
+# the Windows build compiles itself (pugixml's Debian source package) into build-deps/.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev
-          qt6-base-dev qt6-svg-dev xvfb xauth)
+cd "$(dirname "$0")/.."
+packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev googletest
+          qt6-base-dev qt6-svg-dev xvfb xauth
+          g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "Installing: ${missing[*]}"
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+scripts/fetch_pugixml_source.sh

@@ -3,7 +3,9 @@
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "app/UProject_Folder.h"
+#include "comm/UParGen.h"
 #include "language/Lang_Test_Support.h"
+#include "support/Hidden_Dir.h"
 #include "support/Test_Fakes.h"
 #include "support/Test_Temp_Dir.h"
 
@@ -120,7 +122,8 @@ TEST_F(Configurations, NewProjectReportsAFolderThatCannotBeCreated)
 
 TEST_F(Configurations, OpenListsFoldersInNameOrderAndPreselects)
 {
-    for (const char* name : {"beta", "Alpha", "alpha2", ".hidden", "\xC3\xA9t\xC3\xA9"}) Create_Dir(Project(name));
+    for (const char* name : {"beta", "Alpha", "alpha2", "\xC3\xA9t\xC3\xA9"}) Create_Dir(Project(name));
+    Make_Hidden_Dir(W.Projects_Dir, "hidden");
     Write_Test_File(Project("file.txt"), "x");
     const std::vector<std::string> listed{"Alpha", "alpha2", "beta", "\xC3\xA9t\xC3\xA9"};
 
@@ -158,4 +161,26 @@ TEST_F(Configurations, OpenWithNothingToListChoosesNothing)
         EXPECT_EQ(window.ListBox1.Item_Index, -1);
         EXPECT_EQ(window.Name_Conf, "");
     }
+}
+
+// Created, listed under the same name and its files written and read back on every system: UTF-8 in the
+// program, the system's own encoding only at its interface.
+TEST_F(Configurations, NameOutsideAsciiWorksThroughout)
+{
+    const std::string name = "\xC3\x9C" "berseehafen \xC3\x85lesund \xE6\x9D\xB1\xE4\xBA\xAC";  // Überseehafen Ålesund 東京
+    TFNew_Project create(W, Lang, Box);
+    create.FormCreate();
+    create.FormShow();
+    create.E_New_Proj.Caption = name;
+    create.Btn_OKClick();
+    ASSERT_EQ(create.Modal_Result, TModal_Result::OK) << (Box.Errors.empty() ? "" : Box.Errors.front());
+    EXPECT_TRUE(Dir_Exists(Join_Path(Project(name), "bin")));
+    EXPECT_EQ(List_Configurations(W.Projects_Dir), std::vector<std::string>{name});
+
+    TComm_Settings settings;
+    settings.PROFINET_NAME_STATION = "plant-\xC3\xA5";
+    ASSERT_EQ(Save_ParGen(settings, W.File_ParGen), std::nullopt);
+    TComm_Settings loaded;
+    Load_ParGen(W.File_ParGen, loaded);
+    EXPECT_EQ(loaded.PROFINET_NAME_STATION, settings.PROFINET_NAME_STATION);
 }

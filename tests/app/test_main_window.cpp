@@ -303,7 +303,8 @@ TEST_F(Main_Window, ObjectsMapNameRuleAndOverwriteQuestion)
 {
     Start_With_Project("Plant A");
     struct Case { const char* chosen; const char* written; } names[] = {
-        {"map", "map.csv"}, {"MAP.CSV", "MAP.CSV"}, {"map.Csv", "map.Csv"}, {"map.csv.txt", "map.csv.txt.csv"}, {"csv", "csv.csv"},
+        // Names apart in more than case, so a file system that ignores case asks no question either.
+        {"map", "map.csv"}, {"UPPER.CSV", "UPPER.CSV"}, {"mixed.Csv", "mixed.Csv"}, {"map.csv.txt", "map.csv.txt.csv"}, {"csv", "csv.csv"},
     };
     for (const Case& c : names) {
         Save_Dialog.Answer = Exe / c.chosen;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Cli_Runner.h"
+#include "support/Hidden_Dir.h"
 
 TEST(Cli_Foundation, NewCreatesTheConfigurationAndKeepsItActive)
 {
@@ -24,12 +25,24 @@ TEST(Cli_Foundation, NewCreatesTheConfigurationAndKeepsItActive)
 TEST(Cli_Foundation, ListPrintsFoldersInNameOrder)
 {
     TTemp_Dir w;
-    for (const char* name : {"b", "Plant A", ".hidden", "a"}) Force_Dirs(Join_Path(w / "PROJECTS", name));
+    for (const char* name : {"b", "Plant A", "a"}) Force_Dirs(Join_Path(w / "PROJECTS", name));
+    Make_Hidden_Dir(w / "PROJECTS", "hidden");
     Write_Test_File(w / "PROJECTS/file.csv", "x");
     const TCli_Run r = Run_Cli(w.Path(), {"list"});
     EXPECT_EQ(r.Exit, 0) << r.Err;
     EXPECT_EQ(r.Out, "Plant A\na\nb\n");
     EXPECT_EQ(Run_Cli(w / "PROJECTS/a", {"list"}).Out, "");
+}
+
+// On Windows the arguments come from the wide command line and the output is UTF-8, not the code pages.
+TEST(Cli_Foundation, NamesOutsideAsciiPassThroughArgumentsAndOutput)
+{
+    TTemp_Dir w;
+    const std::string name = "\xC3\x9C" "berseehafen \xE6\x9D\xB1\xE4\xBA\xAC";  // Überseehafen 東京
+    const TCli_Run made = Run_Cli(w.Path(), {"new", name});
+    EXPECT_EQ(made.Exit, 0) << made.Err;
+    EXPECT_TRUE(Dir_Exists(Join_Path(Join_Path(w / "PROJECTS", name), "bin")));
+    EXPECT_EQ(Run_Cli(w.Path(), {"list"}).Out, name + "\n");
 }
 
 TEST(Cli_Foundation, RefusalsAndTheirExitCodes)

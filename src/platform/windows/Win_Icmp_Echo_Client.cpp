@@ -22,7 +22,8 @@ class TEcho_Request {
 public:
     TEcho_Request(IPAddr host, const std::string& data)
         : icmp_(::IcmpCreateFile()), event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)), data_(data),
-          reply_(sizeof(ICMP_ECHO_REPLY) + data.size() + 8 + sizeof(IO_STATUS_BLOCK) + 64)
+          // The reply, the data, 8 bytes for an ICMP error and room for the call's status block.
+          reply_(sizeof(ICMP_ECHO_REPLY) + data.size() + 8 + 64)
     {
         if (icmp_ == INVALID_HANDLE_VALUE || !event_) return;
         const DWORD r = ::IcmpSendEcho2(icmp_, event_, nullptr, nullptr, host, data_.data(), static_cast<WORD>(data_.size()),
@@ -46,9 +47,16 @@ public:
     // the data sent (time-out, unreachable host, other data).
     std::optional<int> Outcome()
     {
-        if (!sent_) return std::nullopt;
+        if (!sent_ || outcome_) return outcome_;
         if (!ended_ && ::WaitForSingleObject(event_, 0) != WAIT_OBJECT_0) return std::nullopt;
         ended_ = true;
+        outcome_ = Echoed_Size();
+        return outcome_;
+    }
+
+private:
+    int Echoed_Size()
+    {
         if (::IcmpParseReplies(reply_.data(), static_cast<DWORD>(reply_.size())) == 0) return 0;
         const auto* reply = reinterpret_cast<const ICMP_ECHO_REPLY*>(reply_.data());
         if (reply->Status != IP_SUCCESS || reply->DataSize != data_.size()) return 0;
@@ -56,13 +64,13 @@ public:
         return static_cast<int>(reply->DataSize);
     }
 
-private:
     HANDLE icmp_;
     HANDLE event_;
     std::string data_;
     std::vector<unsigned char> reply_;
     bool sent_ = false;
     bool ended_ = false;
+    std::optional<int> outcome_;
 };
 
 class TWin_Echo_Client final : public IEcho_Client {

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Fetches and unpacks pugixml's Debian source package into build-deps/pugixml (once), for the Windows build.
+# apt runs with a source list and state of its own under build-deps/apt, so the machine's apt
+# configuration and package lists stay as they are. The archive is the one the machine's own list names.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deps="$PWD/build-deps"
+[ -f "$deps/pugixml/src/pugixml.cpp" ] && exit 0
+
+# The first Debian archive of the machine's own sources (deb822 or one-line form) and its release.
+archive=""
+keyring=""
+for f in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] || continue
+  archive="$(awk '/^URIs:/ {print $2; exit}' "$f")"
+  keyring="$(awk '/^Signed-By:/ {print $2; exit}' "$f")"
+  [ -n "$archive" ] && break
+done
+if [ -z "$archive" ] && [ -f /etc/apt/sources.list ]; then
+  archive="$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' /etc/apt/sources.list)"
+fi
+[ -n "$archive" ] || { echo "fetch_pugixml_source: no Debian archive in the apt sources" >&2; exit 1; }
+release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+keyring="${keyring:-/usr/share/keyrings/debian-archive-keyring.gpg}"
+
+apt_dir="$deps/apt"
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/sources.list.d" "$apt_dir/preferences.d"
+echo "deb-src [signed-by=$keyring] $archive $release main" > "$apt_dir/sources.list"
+apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+             -o "Dir::Etc::Preferences=$apt_dir/preferences" -o "Dir::Etc::PreferencesParts=$apt_dir/preferences.d"
+             -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir" -o "Dir::Cache::archives=$apt_dir/archives"
+             -o "APT::Sandbox::User=root" -q)
+apt-get "${apt_options[@]}" update
+work="$(mktemp -d "$deps/pugixml.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && apt-get "${apt_options[@]}" source pugixml)
+rm -rf "$deps/pugixml"
+mv "$work"/pugixml-*/ "$deps/pugixml"
+echo "pugixml sources in $deps/pugixml"
