@@ -4,12 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The platform's path separator: "\" on Windows, "/" elsewhere.
-#ifdef _WIN32
-inline constexpr char Path_Sep = '\\';
-#else
-inline constexpr char Path_Sep = '/';
-#endif
+#include "platform/System_Names.h"  // Path_Sep
 
 // UTF-8 text to and from filesystem paths.
 std::filesystem::path To_Path(const std::string& utf8);

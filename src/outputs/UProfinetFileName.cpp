@@ -4,16 +4,11 @@
 #include <ctime>
 
 #include "common/UComon_Text.h"
+#include "platform/Local_Time.h"
 
 TCalendar_Date Today_Local()
 {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = Local_Time(std::time(nullptr));
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

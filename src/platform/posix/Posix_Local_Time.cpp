@@ -1,0 +1,8 @@
+#include "platform/Local_Time.h"
+
+std::tm Local_Time(std::time_t moment)
+{
+    std::tm local{};
+    ::localtime_r(&moment, &local);
+    return local;
+}
