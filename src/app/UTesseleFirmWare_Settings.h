@@ -16,4 +16,4 @@ std::string Settings_File_Path(const TWorkspace& Workspace);
 TXml_Load Read_Setting_File(const std::string& path, TWorkspace& Workspace);
 
 // Writes the whole settings file from Workspace, replacing the old one; the system's message on failure.
-std::optional<std::string> Write_Setting_File(const std::string& path, const TWorkspace& Workspace);
+TXml_Written Write_Setting_File(const std::string& path, const TWorkspace& Workspace);

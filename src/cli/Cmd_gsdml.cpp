@@ -17,7 +17,8 @@ static int Run_Gsdml(TCli_Context& context)
     window.E_XML_User.Caption = user_part;
     window.Btn_OK_Click();
     const std::string path = Join_Path(dir, window.Name_File_XML);
-    if (std::optional<std::string> error = GSDML_Write(context.Workspace, path)) return Cli_Failure(*error);
+    if (TXml_Written error = GSDML_Write(context.Workspace, path))
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     std::cout << path << "\n";
     return Exit_Ok;
 }

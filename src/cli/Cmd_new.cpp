@@ -8,7 +8,8 @@ static int Run_New(TCli_Context& context)
     if (context.Args.size() != 1) return Cli_Usage_Error("new: exactly one NAME is needed");
     TWorkspace& ws = context.Workspace;
     if (std::optional<int> refused = Create_Project(ws, context.Args[0])) return Cli_Failure(context.Lang_Strings[*refused]);
-    if (std::optional<std::string> failed = Write_Setting_File(Settings_File_Path(ws), ws)) return Cli_Failure(*failed);
+    if (TXml_Written failed = Write_Setting_File(Settings_File_Path(ws), ws))
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *failed));
     return Exit_Ok;
 }
 

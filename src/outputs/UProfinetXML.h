@@ -19,7 +19,7 @@ TGSDML_Settings GSDML_Read_Settings(const TWorkspace& Workspace);
 // The whole file: UTF-8 with a byte-order mark, CR LF after every line.
 std::string GSDML_Document(const TGSDML_Settings& settings);
 // Reads the settings and replaces the file at path; an error text on failure (nothing written then).
-std::optional<std::string> GSDML_Write(const TWorkspace& Workspace, const std::string& path);
+TXml_Written GSDML_Write(const TWorkspace& Workspace, const std::string& path);
 
 // The save step: asks for the folder, asks before replacing, writes, and reports a failure in an error box.
 class TProfinetXML {

@@ -1,7 +1,8 @@
 #include "ui/Qt_Program.h"
 
-TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host)
-    : Tool_Wait(Lang_Strings, Clock),
+TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host, int http_timeout_ms)
+    : Http(http_timeout_ms),
+      Tool_Wait(Lang_Strings, Clock),
       Echo_Client(Create_Icmp_Echo_Client()),
       Launcher(Create_Process_Launcher()),
       Open_Conf(Workspace, Lang_Strings),
