@@ -115,3 +115,19 @@ TEST(Xml_Writers, GsdmlStationNameIsEscapedOrRefused)
         EXPECT_EQ(failure->Element, "PROFINET_NAME_STATION");
     }
 }
+
+// No reader walks the document by recursion: a file nested far deeper than any stack allows is read
+// like any other, and written back whole.
+TEST(Xml_Readers, DeepNestingIsReadWithoutRecursion)
+{
+    constexpr int depth = 300000;
+    std::string deep;
+    for (int i = 0; i < depth; ++i) deep += "<d>";
+    for (int i = 0; i < depth; ++i) deep += "</d>";
+    TTemp_Dir dir;
+    for (const TXml_Writer& w : Writers) w.Read(dir.Write(w.File, "<r>" + deep + "</r>"));
+    const std::string nested = dir.Write("nested.xml", "<r><d>" + deep + "</d></r>");
+    pugi::xml_document doc;
+    ASSERT_EQ(Load_Xml(nested, doc).status, TXml_Load::Ok);
+    EXPECT_EQ(Save_Xml(doc, dir / "copy.xml"), std::nullopt);
+}
