@@ -22,7 +22,7 @@ std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name
 {
     if (name.empty()) return Msg_Empty;
     // Checked before the folder test so that "." or ".." never name an existing folder outside the list.
-    if (!Project_Name_Allowed(name)) return Msg_Not_Created;
+    if (!New_Name_Allowed(name)) return Msg_Not_Created;
     const std::string dir = Join_Path(Workspace.Projects_Dir, name);
     if (Dir_Exists(dir)) return Msg_Exists;
     if (!Create_Dir(dir)) return Msg_Not_Created;
