@@ -21,7 +21,7 @@ std::optional<std::string> Xml_Child_Text(pugi::xml_node parent, const char* nam
 // Why an XML file was not written: Element names the element whose value XML cannot carry; otherwise
 // Message holds the system's message. Nothing was written either way.
 struct TXml_Write_Failure {
-    TXml_Write_Failure(std::string message) : Message(std::move(message)) {}  // NOLINT: a system message converts
+    TXml_Write_Failure(std::string message) : Message(std::move(message)) {}  // a system message converts
     static TXml_Write_Failure Unsavable(std::string element);
     std::string Element;
     std::string Message;
