@@ -44,7 +44,7 @@ public:
     // Key filter of the address edits; true when the key is to be entered into the edit.
     bool KeyPress(TControl& Edit, char Key);
     bool Send_Ping();
-    // Writes the job file beside the executable; the system's message on failure.
+    // Writes the job file beside the executable; why not, on failure.
     TXml_Written Compile_XML_Parameter();
     void Btn_UpdateClick();
     // Cancel, Escape and the close box; refused while Busy.

@@ -29,5 +29,5 @@ inline constexpr const char* Update_Tool_Name = "Ethernet_Update";
 
 // The job file's element tree (root Ethernet_Update).
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc);
-// Replaces the job file at path; the system's message on failure.
+// Replaces the job file at path; why not, on failure.
 TXml_Written Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path);
