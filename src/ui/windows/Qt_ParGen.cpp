@@ -75,7 +75,7 @@ QWidget* TQt_ParGen::Make_Field(int control, QWidget* body)
         Bindings.Edit(edit, state);
         connect(edit, &QLineEdit::textEdited, this, [this, control, edit](const QString& typed) {
             const int cursor = static_cast<int>(edit->cursorPosition());
-            logic_.On_Change(control, S(typed));
+            logic_.On_Change(control, S(typed), S(typed.left(cursor)).size());
             Refresh();
             // Where the logic changed the text (lower case, a cut of what was typed), the cursor stays behind
             // what it kept of the typing.
