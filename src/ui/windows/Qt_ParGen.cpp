@@ -51,6 +51,7 @@ TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logi
 
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Default_Button = Btn_OK;
 
     // The wheel anywhere over the group, and the keys of the byte fields, go through the window first.
     Panel_Group->installEventFilter(this);

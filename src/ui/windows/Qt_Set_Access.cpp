@@ -51,6 +51,7 @@ TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) :
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Add_Strip_Button(Btn_OK);
     Add_Strip_Button(Btn_Cancel);
+    Default_Button = Btn_OK;
     Bindings.Plain(L_Usage, logic_.L_Usage);
     Refresh();
 }

@@ -37,6 +37,7 @@ TQt_Soft_Options::TQt_Soft_Options(TFSoftOptions& logic, QWidget* parent) : TQt_
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Add_Strip_Button(Btn_OK);
     Add_Strip_Button(Btn_Cancel);
+    Default_Button = Btn_OK;
 
     connect(PC_Options, &QTabWidget::currentChanged, this, [this](int index) { logic_.PC_Options.Item_Index = index; });
     logic_.On_Async_Change = [this] { Refresh(); };
