@@ -232,9 +232,12 @@ TQt_Grid_View::TQt_Grid_View(TGrid& grid, QWidget* parent) : QTableView(parent),
     setSelectionBehavior(SelectItems);
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
     setWordWrap(false);
-    for (int c = 1; c < grid.Col_Count(); ++c) setColumnWidth(c, grid.Column(c).Width);
-    // The last column takes the width that is left: at the design size all columns show, with no sideways
-    // scrolling that would shift the table when its last cell becomes current.
+    // The last column takes the width that is left beside the others and the scroll bar, a little less than its
+    // design width: so all columns show with no sideways scrolling, which shifted the table whenever a cell of
+    // the last column became current.
+    const int last = grid.Col_Count() - 1;
+    for (int c = 1; c < last; ++c) setColumnWidth(c, grid.Column(c).Width);
+    setColumnWidth(last, header->minimumSectionSize());
     header->setStretchLastSection(true);
 
     // Every double click on a header cell, its edge included, goes to the window: nothing fits a column by itself.

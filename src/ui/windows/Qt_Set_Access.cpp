@@ -78,6 +78,7 @@ void TQt_Set_Access::Make_Row_Buttons()
 void TQt_Set_Access::Refresh()
 {
     TQt_Logic_Dialog::Refresh();
+    sga->setAccessibleName(Q(logic_.L_SW_Desc.Caption));
     const TUsage usage = logic_.Usage();
     L_Usage->Show_Usage(usage.Bytes, usage.Size, usage.Over, Q(logic_.L_Usage.Caption));
 }

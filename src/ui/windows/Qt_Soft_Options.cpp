@@ -146,6 +146,7 @@ void TQt_Soft_Options::Refresh_Flags()
 void TQt_Soft_Options::Refresh()
 {
     TQt_Logic_Dialog::Refresh();
+    PC_Options->setAccessibleName(Q(logic_.Form.Caption));
     for (auto [index, tab] : {std::pair{0, &logic_.TS_Language}, std::pair{1, &logic_.TS_Con_Options},
                               std::pair{2, &logic_.TS_Soft_Settings}})
         Sync_Tab(PC_Options, index, *tab);
