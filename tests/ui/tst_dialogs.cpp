@@ -100,26 +100,30 @@ private Q_SLOTS:
         exe_dir_.reset();
     }
 
+    void buttons_have_their_size_at_the_first_showing_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QSize>("left");   // the strip's two buttons
+        QTest::addColumn<QSize>("right");
+        QTest::newRow("communication settings") << int(TWindow_Id::ParGen) << QSize(100, 30) << QSize(100, 30);
+        QTest::newRow("update") << int(TWindow_Id::Boot) << QSize(100, 30) << QSize(150, 30);
+    }
     void buttons_have_their_size_at_the_first_showing()
     {
+        QFETCH(int, window);
+        QFETCH(QSize, left);
+        QFETCH(QSize, right);
         TQt_Program& p = *program_;
-        QSize ok, cancel, update;
-        Inside_Next_Modal([&](QWidget* w) {
-            ok = p.ParGen_Window->Btn_OK->size();
-            cancel = p.ParGen_Window->Btn_Cancel->size();
-            w->close();
+        const bool boot = TWindow_Id(window) == TWindow_Id::Boot;
+        QAbstractButton* buttons[] = {boot ? p.Boot_Window->Btn_Cancel : p.ParGen_Window->Btn_OK,
+                                      boot ? p.Boot_Window->Btn_Update : p.ParGen_Window->Btn_Cancel};
+        QSize shown[2];
+        Inside_Next_Modal([&](QWidget*) {
+            for (int i = 0; i < 2; ++i) shown[i] = buttons[i]->size();
         });
-        p.Modal_Shower.Show_Modal(TWindow_Id::ParGen);
-        QCOMPARE(ok, QSize(100, 30));
-        QCOMPARE(cancel, QSize(100, 30));
-        Inside_Next_Modal([&](QWidget* w) {
-            cancel = p.Boot_Window->Btn_Cancel->size();
-            update = p.Boot_Window->Btn_Update->size();
-            w->close();
-        });
-        p.Modal_Shower.Show_Modal(TWindow_Id::Boot);
-        QCOMPARE(cancel, QSize(100, 30));
-        QCOMPARE(update, QSize(150, 30));
+        p.Modal_Shower.Show_Modal(TWindow_Id(window));
+        QCOMPARE(shown[0], left);
+        QCOMPARE(shown[1], right);
     }
 
     void enter_answers_the_default_or_the_focused_button_data()
