@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite (no display needed): the Linux build's
-# suites, then the Windows build's under Wine with the check that both systems write the same files.
+# suites, then the Windows build's under Wine with the check that both systems write the same files, then
+# each fuzz target for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,3 +10,4 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/build_windows.sh
 scripts/test_windows.sh
+scripts/fuzz_smoke.sh

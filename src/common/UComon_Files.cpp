@@ -6,16 +6,13 @@
 
 #include "platform/Executable_Path.h"
 #include "platform/File_Replace.h"
+#include "platform/Path_Text.h"
 
 namespace fs = std::filesystem;
 
-fs::path To_Path(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+fs::path To_Path(const std::string& utf8) { return Path_Of_Utf8(utf8); }
 
-std::string From_Path(const fs::path& path)
-{
-    std::u8string u = path.u8string();
-    return std::string(u.begin(), u.end());
-}
+std::string From_Path(const fs::path& path) { return Utf8_Of_Path(path); }
 
 std::string Join_Path(std::string_view folder, std::string_view name)
 {
@@ -68,8 +65,4 @@ std::optional<std::string> Read_File(const std::string& path)
     return ss.str();
 }
 
-std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes)
-{
-    if (std::optional<std::string> error = Replace_File(To_Path(path), bytes)) return path + ": " + *error;
-    return std::nullopt;
-}
+std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes) { return Replace_File(path, bytes); }

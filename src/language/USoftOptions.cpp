@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/UComon_Case.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
 #include "platform/File_Attributes.h"
@@ -36,11 +37,7 @@ constexpr TCaption_Text Captions[] = {
     {&TFSoftOptions::CB_Soft_Set_Jump_Table, 320}, {&TFSoftOptions::CB_DoubleClick_Auto_Size, 321},
 };
 
-bool Less_Ignoring_Case(const std::string& a, const std::string& b)
-{
-    const std::string ua = Upper_Ascii(a), ub = Upper_Ascii(b);
-    return ua != ub ? ua < ub : a < b;
-}
+bool Less_Ignoring_Case(const std::string& a, const std::string& b) { return Compare_Ignoring_Case(a, b) < 0; }
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/UComon_Workspace.h"
+#include "common/UComon_Xml.h"
 #include "platform/System_Names.h"
-#include "pugixml.hpp"
 
 // The items of the update-options list, by index.
 enum class TUpdate_Option { Firmware_And_Configuration = 0, Firmware = 1, Configuration = 2 };
@@ -26,5 +26,5 @@ inline const std::string Update_Tool_Name = std::string("Ethernet_Update") + std
 
 // The job file's element tree (root Ethernet_Update).
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc);
-// Replaces the job file at path; the system's message on failure.
-std::optional<std::string> Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path);
+// Replaces the job file at path; why not, on failure.
+TXml_Written Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path);

@@ -1,14 +1,22 @@
 #pragma once
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Puts bytes in place of the file at target in one step: a temporary file beside it is written, flushed to
-// the disk and moved over the old one, so a reader finds the old file or the new one, never part of one.
-// The system's message on failure, nullopt on success; after a failure the old file is untouched and no
-// temporary file is left.
-std::optional<std::string> Replace_File(const std::filesystem::path& target, std::string_view bytes);
+// Files and folders are put in place whole: each is built beside its place under a temporary name of our
+// own (".NAME.tmpDIGITS"), held locked while it is built, then renamed into place. A temporary that no
+// live writer holds is what a killed writer left behind; the next write into the same folder removes it.
 
-// A fresh name for the temporary file beside target.
-std::filesystem::path Temp_Path_Beside(const std::filesystem::path& target);
+// Replaces the file at path with bytes, keeping the permission bits of the file it replaces (on Windows its
+// attributes; a read-only file is not replaced there). nullopt on success, else the path and the system's
+// message; the old file is then untouched.
+std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes);
+// Creates the folder path together with the given subfolders, or nothing at all; path must not exist.
+// ready, when given, runs once they are built, just before they are put in place; when it returns false
+// nothing is made (and the result is an empty message).
+std::optional<std::string> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
+                                              const std::function<bool()>& ready = {});
+// Whether name is one of the temporary names above.
+bool Is_Temporary_Name(std::string_view name);

@@ -14,14 +14,19 @@ struct TCli_Run {
 // The path of a program built beside the test executable.
 inline std::string Program_Beside_Tests(const std::string& file_name) { return Join_Path(Executable_Dir(), file_name); }
 
-// Runs ro40210 with --workspace and args; the output is kept beside the workspace, not in it.
-inline TCli_Run Run_Cli(const std::string& workspace, const std::vector<std::string>& args)
+// Runs ro40210 with --workspace and args; the output is kept beside the workspace, not in it. prefix, when
+// given, is a program (found on PATH) with its arguments that runs ro40210, such as a tracer.
+inline TCli_Run Run_Cli(const std::string& workspace, const std::vector<std::string>& args,
+                        const std::vector<std::string>& prefix = {})
 {
     TTemp_Dir io;
-    std::vector<std::string> all{"--workspace", workspace};
+    std::vector<std::string> all(prefix.begin() + (prefix.empty() ? 0 : 1), prefix.end());
+    const std::string cli = Program_Beside_Tests(RO40210_CLI_NAME);
+    if (!prefix.empty()) all.push_back(cli);
+    all.insert(all.end(), {"--workspace", workspace});
     all.insert(all.end(), args.begin(), args.end());
     TCli_Run run;
-    run.Exit = Run_Program(Program_Beside_Tests(RO40210_CLI_NAME), all, io / "out", io / "err");
+    run.Exit = Run_Program(prefix.empty() ? cli : prefix.front(), all, io / "out", io / "err");
     run.Out = Read_File(io / "out").value_or("");
     run.Err = Read_File(io / "err").value_or("");
     return run;

@@ -4,43 +4,14 @@
 
 #include "platform/Executable_Path.h"
 #include "platform/File_Attributes.h"
-#include "platform/File_Replace.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool Write_All(HANDLE file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const DWORD chunk = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
-        DWORD written = 0;
-        if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
-        bytes.remove_prefix(written);
-    }
-    return true;
-}
-
 char Lower_Ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
-
-std::optional<std::string> Replace_File(const fs::path& target, std::string_view bytes)
-{
-    const fs::path tmp = Temp_Path_Beside(target);
-    const HANDLE file = ::CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return System_Message(::GetLastError());
-    bool ok = Write_All(file, bytes) && ::FlushFileBuffers(file);
-    DWORD error = ok ? 0 : ::GetLastError();
-    if (!::CloseHandle(file) && ok) {
-        ok = false;
-        error = ::GetLastError();
-    }
-    if (ok && ::MoveFileExW(tmp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return std::nullopt;
-    if (ok) error = ::GetLastError();
-    ::DeleteFileW(tmp.c_str());
-    return System_Message(error);
-}
 
 bool Is_Hidden_Entry(const fs::directory_entry& entry)
 {

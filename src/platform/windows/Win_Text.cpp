@@ -1,13 +1,47 @@
 #include "platform/windows/Win_Text.h"
 
-#include <filesystem>
+#include "platform/Path_Text.h"
 
-std::wstring Wide(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring(); }
+namespace {
+
+// UTF-8 to UTF-16 as the system converts it; strict refuses what is no UTF-8, else it becomes U+FFFD.
+std::wstring Converted(const std::string& utf8, bool strict, bool& ok)
+{
+    ok = true;
+    if (utf8.empty()) return {};
+    const DWORD flags = strict ? MB_ERR_INVALID_CHARS : 0;
+    const int n = ::MultiByteToWideChar(CP_UTF8, flags, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (n <= 0) {
+        ok = false;
+        return {};
+    }
+    std::wstring wide(static_cast<size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, flags, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    return wide;
+}
+
+}  // namespace
+
+std::filesystem::path Path_Of_Utf8(const std::string& utf8)
+{
+    bool valid = false;
+    Converted(utf8, true, valid);
+    if (valid) return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+    return std::filesystem::path(Converted(utf8, false, valid));
+}
+
+std::string Utf8_Of_Path(const std::filesystem::path& path) { return Utf8(path.native()); }
+
+std::wstring Wide(const std::string& utf8) { return Path_Of_Utf8(utf8).native(); }
 
 std::string Utf8(const std::wstring& wide)
 {
-    const std::u8string u = std::filesystem::path(wide).u8string();
-    return std::string(u.begin(), u.end());
+    if (wide.empty()) return {};
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    if (n <= 0) return {};
+    std::string utf8(static_cast<size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
+    return utf8;
 }
 
 std::string System_Message(DWORD code)

@@ -3,8 +3,8 @@
 
 #include <string>
 
-// The core speaks UTF-8; the wide Windows API UTF-16. Both ways go through std::filesystem::path built from
-// UTF-8, never through the ANSI code page.
+// The core speaks UTF-8; the wide Windows API UTF-16 (as Path_Text.h converts, never through the ANSI code
+// page, never failing).
 std::wstring Wide(const std::string& utf8);
 std::string Utf8(const std::wstring& wide);
 

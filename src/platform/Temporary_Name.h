@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+// What both systems' implementations of File_Replace.h share: where a temporary goes and what it is named.
+
+// A fresh temporary name (".NAME.tmpDIGITS") beside path, in UTF-8.
+std::string Temporary_Beside(const std::string& path);
+// The folder of path, "." when it names none.
+std::string Folder_Of(const std::string& path);
