@@ -131,10 +131,11 @@ private:
         observer_.Line("  device " + identity->Device_Code + ", firmware " + identity->Firmware_Version + ", valid images: " +
                        Images_Text(identity->Valid_Images));
         if (identity->Mode == TDevice_Mode::Application) {
+            // A lost confirmation is no failure: the device may be restarting already, and the boot
+            // loader's answer (or its silence) tells.
             std::optional<TDevice_Packet> done = Ask(*socket, app, TDevice_Op::Go_Boot);
-            if (!done) return TStep_Failure{"the device did not confirm the restart into its boot loader"};
-            if (done->Status != 0) return TStep_Failure{"the device refused to restart into its boot loader: " + done->Message};
-            observer_.Line("  the device restarts into its boot loader");
+            if (done && done->Status != 0) return TStep_Failure{"the device refused to restart into its boot loader: " + done->Message};
+            observer_.Line(done ? "  the device restarts into its boot loader" : "  no confirmation of the restart into the boot loader: waiting for it");
             Wait_For_Boot_Loader(*socket, target);
         }
         in_boot_[target] = true;
@@ -290,7 +291,10 @@ private:
         std::vector<uint8_t> read;
         TReceive_Hooks hooks;
         hooks.On_Block = [&](uint32_t, size_t bytes) { return progress(bytes); };
-        const TTransfer_Result r = Receive_Blocks(link, Params(agreed.Block_Size), last_sent, first_data, op.Bytes.size(), read, hooks);
+        // The device resends a lost block only after the time-out it was told, in whole seconds.
+        TTransfer_Params params = Params(agreed.Block_Size);
+        params.Timeout_Ms = std::max(params.Timeout_Ms, wish.Timeout_S * 1000);
+        const TTransfer_Result r = Receive_Blocks(link, params, last_sent, first_data, op.Bytes.size(), read, hooks);
         if (!r.Ok()) return Transfer_Failure(r, "read-back", op.Bytes.size());
         return Compare(read, op.Bytes);
     }
@@ -319,8 +323,13 @@ private:
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket)) return f;
         std::optional<TDevice_Packet> done = Ask(*socket, {target, port_used_}, TDevice_Op::Go_App);
-        if (!done) return TStep_Failure{"the device did not confirm the return to its application"};
-        if (done->Status != 0) return TStep_Failure{"the device refused to return to its application: " + done->Message};
+        if (done && done->Status != 0) return TStep_Failure{"the device refused to return to its application: " + done->Message};
+        if (!done) {
+            // The confirmation may be lost while the device restarts: its application's answer tells.
+            std::optional<TDevice_Packet> identity = Ask(*socket, {target, job_.Application_Port}, TDevice_Op::Identify);
+            if (!identity || identity->Mode != TDevice_Mode::Application)
+                return TStep_Failure{"the device did not confirm the return to its application"};
+        }
         observer_.Line("  the device restarts into its application");
         in_boot_.erase(target);
         return std::nullopt;

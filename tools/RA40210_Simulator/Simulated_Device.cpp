@@ -71,9 +71,10 @@ void Acknowledge_Device_Options(const TTftp_Packet& request, std::vector<TTftp_O
         if (std::optional<std::string> v = Find_Option(request.Options, name)) oack.push_back({name, *v});
 }
 
-TTransfer_Params Session_Params(int timeout_s, size_t block_size)
+TTransfer_Params Session_Params(int timeout_s, size_t block_size, const std::atomic<bool>& stopping)
 {
     TTransfer_Params p;
+    p.Cancel = &stopping;
     p.Timeout_Ms = (timeout_s > 0 ? timeout_s : 1) * 1000;
     p.Tries = Session_Tries;
     p.Block_Size = block_size;
@@ -276,7 +277,7 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
         Log(std::string(region->Name) + ": " + std::to_string(data.size()) + " bytes taken into use");
         return std::nullopt;
     };
-    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed.Block_Size);
+    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed.Block_Size, stopping_);
     std::vector<uint8_t> data;
     const TTransfer_Result r = Receive_Blocks(link, params, first, std::nullopt, region->Capacity, data, hooks);
     if (!r.Ok()) {
@@ -307,7 +308,7 @@ void TSimulated_Device::Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_E
         Log("fault: byte " + std::to_string(*options_.Wrong_Read_Back_Byte) + " of the read is wrong");
     }
     const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, content.size());
-    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed.Block_Size);
+    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed.Block_Size, stopping_);
     std::vector<TTftp_Option> oack = agreement.Oack;
     Acknowledge_Device_Options(request, oack);
     if (!oack.empty()) {

@@ -5,6 +5,7 @@
 namespace {
 
 using TClock = std::chrono::steady_clock;
+constexpr int Cancel_Poll_Ms = 100;
 
 TTransfer_Result Failure(TTransfer_Result::TKind kind, std::string message, const TTransfer_Result& so_far)
 {
@@ -21,12 +22,17 @@ public:
     // The next datagram of this wait; nullopt when the wait is over.
     std::optional<TUdp_Datagram> Next(IUdp_Socket& socket) const
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end_ - TClock::now()).count();
-        if (left <= 0 || params_.Deadline.Passed()) return std::nullopt;
-        return socket.Receive(params_.Deadline.Clamp(static_cast<int>(left)));
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end_ - TClock::now()).count();
+            if (left <= 0 || params_.Deadline.Passed() || Cancelled()) return std::nullopt;
+            // A cancellable wait looks at its flag at least every Cancel_Poll_Ms.
+            const int step = params_.Cancel ? std::min<int>(static_cast<int>(left), Cancel_Poll_Ms) : static_cast<int>(left);
+            if (std::optional<TUdp_Datagram> d = socket.Receive(params_.Deadline.Clamp(step))) return d;
+        }
     }
 
 private:
+    bool Cancelled() const { return params_.Cancel && params_.Cancel->load(); }
     const TTransfer_Params& params_;
     TClock::time_point end_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The two halves of a TFTP transfer after the request: sending blocks and answering ACKs, receiving
 // blocks and sending ACKs. The client and the device each use both (write and read back).
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,7 @@ struct TTransfer_Params {
     int Tries = 5;          // sendings of one packet, the first included
     size_t Block_Size = Tftp_Default_Block_Size;
     TDeadline Deadline = TDeadline::Never();
+    const std::atomic<bool>* Cancel = nullptr;  // set: the transfer ends at its next wait (the device shuts down)
 };
 
 // The socket of one transfer and its peer: a datagram from any other address or port is a stranger
