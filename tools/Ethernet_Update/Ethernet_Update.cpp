@@ -10,9 +10,8 @@
 #include "Ethernet_Update/Update_Tool.h"
 #include "common/UComon_Files.h"
 
-#ifdef ETHERNET_UPDATE_WINDOW
 #include "Ethernet_Update/window/Update_Window.h"
-#endif
+#include "platform/Dynamic_Library.h"
 
 namespace {
 
@@ -89,6 +88,17 @@ int Finish(const TUpdate_Report& report, bool ok)
     return ok ? 0 : 1;
 }
 
+// The window module beside the executable; nullptr (and a word on standard error) when it is not there.
+std::unique_ptr<IDynamic_Library> Window_Module(TRun_In_Update_Window*& entry)
+{
+    std::string error;
+    std::unique_ptr<IDynamic_Library> module =
+        Open_Dynamic_Library(Join_Path(Executable_Dir(), Dynamic_Library_File_Name(Update_Window_Module)), error);
+    entry = module ? reinterpret_cast<TRun_In_Update_Window*>(module->Symbol(Update_Window_Entry)) : nullptr;
+    if (!entry) std::cerr << "Ethernet_Update: no progress window (" << (module ? "no entry" : error) << "); the report follows here\n";
+    return entry ? std::move(module) : nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -96,17 +106,17 @@ int main(int argc, char** argv)
     TTool_Options options;
     if (std::optional<int> exit = Read_Options(std::vector<std::string>(argv + 1, argv + argc), options)) return *exit;
     const auto run = [&](IUpdate_Observer& observer) { return Run_Update_Tool(Update_Job_Path(), options.Settings, observer); };
-#ifdef ETHERNET_UPDATE_WINDOW
-    if (!options.No_Window && Display_Present()) {
+    TRun_In_Update_Window* window = nullptr;
+    std::unique_ptr<IDynamic_Library> module = !options.No_Window && Display_Present() ? Window_Module(window) : nullptr;
+    if (window) {
         bool ok = false;
         std::optional<TUpdate_Report> report;
-        Run_In_Update_Window(argc, argv, [&](IUpdate_Observer& window) {
-            report.emplace(std::cout, std::vector<IUpdate_Observer*>{&window});
+        window(argc, argv, [&](IUpdate_Observer& observer) {
+            report.emplace(std::cout, std::vector<IUpdate_Observer*>{&observer});
             ok = run(*report);
         });
         return report ? Finish(*report, ok) : 1;
     }
-#endif
     TUpdate_Report report(std::cout, {});
     const bool ok = run(report);
     return Finish(report, ok);

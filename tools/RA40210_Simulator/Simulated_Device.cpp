@@ -170,9 +170,10 @@ void TSimulated_Device::Handle_Application(IUdp_Socket& socket, const TUdp_Datag
     if (!request) return;
     if (request->Op == TDevice_Op::Identify) Reply(socket, d.From, Encode_Device(Identity(*request)));
     if (request->Op == TDevice_Op::Go_Boot) {
+        // The restart is under way before the confirmation leaves, so no request can slip in between.
+        Restart_Into(TDevice_Mode::Boot_Loader);
         Reply(socket, d.From, Encode_Device(Device_Done(*request, 0, "")));
         Log("restart into the boot loader");
-        Restart_Into(TDevice_Mode::Boot_Loader);
     }
 }
 
@@ -184,9 +185,9 @@ void TSimulated_Device::Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datag
         if (request->Op == TDevice_Op::Identify) Reply(socket, d.From, Encode_Device(Identity(*request)));
         if (request->Op == TDevice_Op::Go_Boot) Reply(socket, d.From, Encode_Device(Device_Done(*request, 0, "")));
         if (request->Op == TDevice_Op::Go_App) {
+            Restart_Into(TDevice_Mode::Application);
             Reply(socket, d.From, Encode_Device(Device_Done(*request, 0, "")));
             Log("restart into the application");
-            Restart_Into(TDevice_Mode::Application);
         }
         return;
     }

@@ -119,7 +119,7 @@ private:
 
 }  // namespace
 
-void Run_In_Update_Window(int& argc, char** argv, const std::function<void(IUpdate_Observer&)>& job)
+extern "C" void Run_In_Update_Window(int& argc, char** argv, const std::function<void(IUpdate_Observer&)>& job)
 {
     QApplication app(argc, argv);
     TUpdate_Window window;
