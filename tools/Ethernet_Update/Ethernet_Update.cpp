@@ -79,13 +79,14 @@ bool Display_Present()
 #endif
 }
 
-int Finish(const TUpdate_Report& report, bool ok)
+// The log holds the same report; it is written as soon as the job ends, while a window may stay open.
+bool Write_Log(const TUpdate_Report& report)
 {
     if (std::optional<std::string> r = Write_File_Atomic(Update_Log_Path(), report.Text())) {
         std::cerr << "Ethernet_Update: the log cannot be written: " << *r << "\n";
-        return 1;
+        return false;
     }
-    return ok ? 0 : 1;
+    return true;
 }
 
 // The window module beside the executable; nullptr (and a word on standard error) when it is not there.
@@ -108,16 +109,17 @@ int main(int argc, char** argv)
     const auto run = [&](IUpdate_Observer& observer) { return Run_Update_Tool(Update_Job_Path(), options.Settings, observer); };
     TRun_In_Update_Window* window = nullptr;
     std::unique_ptr<IDynamic_Library> module = !options.No_Window && Display_Present() ? Window_Module(window) : nullptr;
+    bool ok = false;
     if (window) {
-        bool ok = false;
-        std::optional<TUpdate_Report> report;
         window(argc, argv, [&](IUpdate_Observer& observer) {
-            report.emplace(std::cout, std::vector<IUpdate_Observer*>{&observer});
-            ok = run(*report);
+            TUpdate_Report report(std::cout, {&observer});
+            const bool done = run(report);
+            ok = Write_Log(report) && done;
         });
-        return report ? Finish(*report, ok) : 1;
+        return ok ? 0 : 1;
     }
     TUpdate_Report report(std::cout, {});
-    const bool ok = run(report);
-    return Finish(report, ok);
+    const bool done = run(report);
+    ok = Write_Log(report) && done;
+    return ok ? 0 : 1;
 }
