@@ -185,17 +185,17 @@ private:
     }
 
     // The first answer to a request: from the boot port, else from the second one. Sets port_used_.
-    std::optional<TUdp_Datagram> Request(IUdp_Socket& socket, uint32_t target, const TJob_Operation& op, const TTftp_Packet& request)
+    std::optional<TUdp_Datagram> Request(IUdp_Socket& socket, uint32_t target, uint16_t port, uint16_t port_sec, const TTftp_Packet& request)
     {
         const std::vector<uint8_t> bytes = Encode_Tftp(request);
         const auto is_tftp = [](const TUdp_Datagram& d) { return Decode_Tftp(d.Bytes.data(), d.Bytes.size()).has_value(); };
-        for (uint16_t port : {op.Port, op.Port_Sec}) {
-            if (std::optional<TUdp_Datagram> d = Exchange(socket, {target, port}, bytes, Params(), is_tftp)) {
-                port_used_ = port;
+        for (uint16_t p : {port, port_sec}) {
+            if (std::optional<TUdp_Datagram> d = Exchange(socket, {target, p}, bytes, Params(), is_tftp)) {
+                port_used_ = p;
                 return d;
             }
-            if (deadline_.Passed() || op.Port_Sec == op.Port) break;
-            observer_.Line("  no answer on port " + std::to_string(port));
+            if (deadline_.Passed() || port_sec == port) break;
+            observer_.Line("  no answer on port " + std::to_string(p));
         }
         return std::nullopt;
     }
@@ -239,7 +239,7 @@ private:
         if (TStep f = Open_Socket(socket)) return f;
         const TTftp_Wish wish = Wish(op.Bytes.size(), Device_Options(op));
         const std::string name = From_Path(To_Path(op.File).filename());
-        std::optional<TUdp_Datagram> answer = Request(*socket, target, op, Tftp_Request(TTftp_Op::WRQ, name, Request_Options(wish)));
+        std::optional<TUdp_Datagram> answer = Request(*socket, target, op.Port, op.Port_Sec, Tftp_Request(TTftp_Op::WRQ, name, Request_Options(wish)));
         if (TStep f = Out_Of_Time()) return f;
         if (!answer) return TStep_Failure{No_Boot_Loader(target, op)};
         TTftp_Agreed agreed;
@@ -265,12 +265,7 @@ private:
                                          {Device_Option::Bank, op.Kind == TOperation_Kind::Firmware ? "1" : "2"}});
         const std::string name = From_Path(To_Path(op.File).filename());
         const TTftp_Packet rrq = Tftp_Request(TTftp_Op::RRQ, name, Request_Options(wish));
-        const TJob_Operation same_port = [&] {
-            TJob_Operation o;
-            o.Port = o.Port_Sec = port_used_;
-            return o;
-        }();
-        std::optional<TUdp_Datagram> answer = Request(*socket, target, same_port, rrq);
+        std::optional<TUdp_Datagram> answer = Request(*socket, target, port_used_, port_used_, rrq);
         if (TStep f = Out_Of_Time()) return f;
         if (!answer) return TStep_Failure{"no answer to the read-back request on port " + std::to_string(port_used_)};
         TTftp_Agreed agreed;

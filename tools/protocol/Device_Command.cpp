@@ -1,29 +1,8 @@
 #include "protocol/Device_Command.h"
 
+#include "protocol/Wire_Bytes.h"
+
 namespace {
-
-void Put_U16(std::vector<uint8_t>& out, uint16_t v)
-{
-    out.push_back(static_cast<uint8_t>(v >> 8));
-    out.push_back(static_cast<uint8_t>(v));
-}
-
-void Put_String(std::vector<uint8_t>& out, const std::string& s)
-{
-    out.insert(out.end(), s.begin(), s.end());
-    out.push_back(0);
-}
-
-std::optional<std::string> Get_String(const uint8_t* p, size_t n, size_t& at)
-{
-    for (size_t i = at; i < n; ++i)
-        if (p[i] == 0) {
-            std::string s(reinterpret_cast<const char*>(p + at), i - at);
-            at = i + 1;
-            return s;
-        }
-    return std::nullopt;
-}
 
 bool Known_Op(uint16_t op) { return op >= static_cast<uint16_t>(TDevice_Op::Identify) && op <= static_cast<uint16_t>(TDevice_Op::Done); }
 
@@ -32,20 +11,21 @@ bool Known_Op(uint16_t op) { return op >= static_cast<uint16_t>(TDevice_Op::Iden
 std::optional<TDevice_Packet> Decode_Device(const uint8_t* p, size_t n)
 {
     if (n < 4) return std::nullopt;
-    const uint16_t op = static_cast<uint16_t>(p[0] << 8 | p[1]);
+    const uint16_t op = Get_U16(p);
     if (!Known_Op(op)) return std::nullopt;
     TDevice_Packet d;
     d.Op = static_cast<TDevice_Op>(op);
-    d.Sequence = static_cast<uint16_t>(p[2] << 8 | p[3]);
-    size_t at = 4;
+    d.Sequence = Get_U16(p + 2);
     switch (d.Op) {
     case TDevice_Op::Identify:
     case TDevice_Op::Go_Boot:
     case TDevice_Op::Go_App:
         return n == 4 ? std::optional(d) : std::nullopt;
     case TDevice_Op::Identity: {
-        std::optional<std::string> code = Get_String(p, n, at);
-        std::optional<std::string> version = code ? Get_String(p, n, at) : std::nullopt;
+        TString_Reader r(p + 4, n - 4);
+        std::optional<std::string> code = r.Next();
+        std::optional<std::string> version = code ? r.Next() : std::nullopt;
+        const size_t at = 4 + r.Position();
         if (!version || n - at != 2 || p[at] > 1) return std::nullopt;
         d.Device_Code = *code;
         d.Firmware_Version = *version;
@@ -55,13 +35,13 @@ std::optional<TDevice_Packet> Decode_Device(const uint8_t* p, size_t n)
     }
     case TDevice_Op::Done: {
         if (n < 7) return std::nullopt;
-        const uint16_t answered = static_cast<uint16_t>(p[4] << 8 | p[5]);
+        const uint16_t answered = Get_U16(p + 4);
         if (!Known_Op(answered)) return std::nullopt;
         d.Answered = static_cast<TDevice_Op>(answered);
         d.Status = p[6];
-        at = 7;
-        std::optional<std::string> message = Get_String(p, n, at);
-        if (!message || at != n) return std::nullopt;
+        TString_Reader r(p + 7, n - 7);
+        std::optional<std::string> message = r.Next();
+        if (!message || !r.At_End()) return std::nullopt;
         d.Message = *message;
         return d;
     }

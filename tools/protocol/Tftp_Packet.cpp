@@ -2,45 +2,13 @@
 
 #include <cctype>
 
+#include "protocol/Wire_Bytes.h"
+
 namespace {
 
 constexpr const char* Error_Texts[] = {
     "not defined",        "file not found",      "access violation", "disk full or allocation exceeded", "illegal TFTP operation",
     "unknown transfer ID", "file already exists", "no such user",     "option negotiation refused",
-};
-
-void Put_U16(std::vector<uint8_t>& out, uint16_t v)
-{
-    out.push_back(static_cast<uint8_t>(v >> 8));
-    out.push_back(static_cast<uint8_t>(v));
-}
-
-void Put_String(std::vector<uint8_t>& out, const std::string& s)
-{
-    out.insert(out.end(), s.begin(), s.end());
-    out.push_back(0);
-}
-
-// Reads the NUL-terminated strings of a packet in turn.
-class TString_Reader {
-public:
-    TString_Reader(const uint8_t* p, size_t n) : p_(p), n_(n) {}
-    bool At_End() const { return at_ == n_; }
-    std::optional<std::string> Next()
-    {
-        for (size_t i = at_; i < n_; ++i)
-            if (p_[i] == 0) {
-                std::string s(reinterpret_cast<const char*>(p_ + at_), i - at_);
-                at_ = i + 1;
-                return s;
-            }
-        return std::nullopt;
-    }
-
-private:
-    const uint8_t* p_;
-    size_t n_;
-    size_t at_ = 0;
 };
 
 bool Read_Options(TString_Reader& r, std::vector<TTftp_Option>& options)
@@ -80,7 +48,7 @@ std::optional<std::string> Find_Option(const std::vector<TTftp_Option>& options,
 std::optional<TTftp_Packet> Decode_Tftp(const uint8_t* bytes, size_t size)
 {
     if (size < 2) return std::nullopt;
-    const uint16_t op = static_cast<uint16_t>(bytes[0] << 8 | bytes[1]);
+    const uint16_t op = Get_U16(bytes);
     TTftp_Packet p;
     p.Op = static_cast<TTftp_Op>(op);
     const uint8_t* body = bytes + 2;
@@ -100,12 +68,12 @@ std::optional<TTftp_Packet> Decode_Tftp(const uint8_t* bytes, size_t size)
     case TTftp_Op::DATA:
     case TTftp_Op::ACK:
         if (n < 2 || (p.Op == TTftp_Op::ACK && n != 2)) return std::nullopt;
-        p.Block = static_cast<uint16_t>(body[0] << 8 | body[1]);
+        p.Block = Get_U16(body);
         p.Data.assign(body + 2, body + n);
         return p;
     case TTftp_Op::ERROR: {
         if (n < 2) return std::nullopt;
-        p.Error_Code = static_cast<uint16_t>(body[0] << 8 | body[1]);
+        p.Error_Code = Get_U16(body);
         // Some servers leave out the final NUL or pad behind it: the message ends at the first NUL.
         const uint8_t* text = body + 2;
         size_t length = 0;
