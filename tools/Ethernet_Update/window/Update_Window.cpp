@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -23,13 +24,16 @@ public:
         bars_ = new QVBoxLayout;
         layout_->addLayout(bars_);
         report_ = new QPlainTextEdit;
+        report_->setObjectName("report");
         report_->setReadOnly(true);
         report_->setMinimumSize(520, 180);
         layout_->addWidget(report_);
         result_ = new QLabel("Updating the device ...");
+        result_->setObjectName("result");
         result_->setWordWrap(true);
         layout_->addWidget(result_);
         close_ = new QPushButton("Close");
+        close_->setObjectName("close");
         close_->setEnabled(false);
         connect(close_, &QPushButton::clicked, this, &QWidget::close);
         layout_->addWidget(close_, 0, Qt::AlignRight);
@@ -121,11 +125,13 @@ private:
 
 extern "C" void Run_In_Update_Window(int& argc, char** argv, const std::function<void(IUpdate_Observer&)>& job)
 {
-    QApplication app(argc, argv);
+    // A program that already runs Qt (the window's test) lends its application object.
+    std::optional<QApplication> app;
+    if (!QCoreApplication::instance()) app.emplace(argc, argv);
     TUpdate_Window window;
     TWindow_Observer observer(window);
     window.show();
     std::thread worker([&] { job(observer); });
-    app.exec();
+    QApplication::exec();
     worker.join();
 }
