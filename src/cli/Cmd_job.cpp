@@ -10,7 +10,8 @@ static int Run_Job(TCli_Context& context)
     std::string file = Join_Path(context.Workspace.Exe_Dir, Update_Job_File_Name);
     TUpdate_Job job;
     if (std::optional<int> usage = Cli_Read_Update_Options("job", context, job, {{"-o", &file}})) return *usage;
-    if (std::optional<std::string> error = Write_Update_Job(context.Workspace, job, file)) return Cli_Failure(*error);
+    if (TXml_Written error = Write_Update_Job(context.Workspace, job, file))
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     std::cout << file << "\n";
     return Exit_Ok;
 }

@@ -48,7 +48,7 @@ static int Run_Update(TCli_Context& context)
     boot.CB_Update_Options.Item_Index = static_cast<int>(job.Option);
     boot.CB_Update_Option_Read_Back.Checked = job.Read_Back;
     if (!boot.Send_Ping()) return Cli_Failure("update: " + context.Lang_Strings[boot.ping_res == 2 ? 836 : 837]);
-    if (std::optional<std::string> error = boot.Compile_XML_Parameter()) return Cli_Failure(*error);
+    if (TXml_Written error = boot.Compile_XML_Parameter()) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     std::cout.flush();
     const std::optional<int> result =
         Run_Program(*launcher, clock, pump, Join_Path(ws.Exe_Dir, Update_Tool_Name), "--no-window", 1);
