@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "common/UComon_Text.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
 #include "outputs/UBank_Layout.h"
 
@@ -48,13 +49,6 @@ uint32_t Get(const std::vector<uint8_t>& bytes, size_t at, size_t width)
     return v;
 }
 
-std::string Hex(uint32_t v)
-{
-    std::ostringstream s;
-    s << "0x" << std::hex << std::uppercase << v;
-    return s.str();
-}
-
 uint32_t Checksum_Of(const std::vector<uint8_t>& bytes)
 {
     uint32_t sum = 0;
@@ -68,7 +62,7 @@ std::string Value_Text(const std::vector<uint8_t>& bytes, const TNamed_Field& f)
     const size_t at = f.Field.Offset;
     switch (f.Show) {
     case TShow::Number: return std::to_string(Get(bytes, at, f.Field.Width));
-    case TShow::Hex: return Hex(Get(bytes, at, f.Field.Width));
+    case TShow::Hex: return Hex_Text(Get(bytes, at, f.Field.Width));
     case TShow::Address: {
         std::string a;
         for (size_t i = 0; i < f.Field.Count; ++i) a += (i ? "." : "") + std::to_string(Get(bytes, at + i, 1));
@@ -125,7 +119,7 @@ std::optional<std::string> Bank_Image_Fault(const std::vector<uint8_t>& bytes)
     if (bytes.size() != Bank_File_Size)
         return "the image holds " + std::to_string(bytes.size()) + " bytes; a configuration image holds " + std::to_string(Bank_File_Size);
     const uint32_t sum = Checksum_Of(bytes), stored = Get(bytes, Bank_Field::Checksum.Offset, 4);
-    if (sum != stored) return "the stored checksum " + Hex(stored) + " is not the sum of bytes 0 to 2043 (" + Hex(sum) + ")";
+    if (sum != stored) return "the stored checksum " + Hex_Text(stored) + " is not the sum of bytes 0 to 2043 (" + Hex_Text(sum) + ")";
     return std::nullopt;
 }
 
@@ -134,7 +128,7 @@ std::string Inspect_Bank_Text(const std::vector<uint8_t>& bytes)
     std::ostringstream out;
     out << "Size: " << bytes.size() << " bytes\n";
     for (const TNamed_Field& f : Named_Fields) out << f.Name << ": " << Value_Text(bytes, f) << "\n";
-    out << "Checksum_Computed: " << Hex(Checksum_Of(bytes)) << "\n";
+    out << "Checksum_Computed: " << Hex_Text(Checksum_Of(bytes)) << "\n";
     const std::optional<std::string> fault = Bank_Image_Fault(bytes);
     out << "Sound: " << (fault ? "no, " + *fault : std::string("yes")) << "\n";
     for (const TEntry_View& e : Entries(bytes))
@@ -154,7 +148,7 @@ std::string Inspect_Bank_Json(const std::vector<uint8_t>& bytes)
         first = false;
     }
     const std::optional<std::string> fault = Bank_Image_Fault(bytes);
-    out << "}, \"checksum_computed\": " << Json_String(Hex(Checksum_Of(bytes))) << ", \"sound\": " << (fault ? "false" : "true");
+    out << "}, \"checksum_computed\": " << Json_String(Hex_Text(Checksum_Of(bytes))) << ", \"sound\": " << (fault ? "false" : "true");
     if (fault) out << ", \"fault\": " << Json_String(*fault);
     out << ", \"sentences\": [";
     first = true;

@@ -2,10 +2,10 @@
 
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "common/UComon_Files.h"
 #include "common/UComon_Identity.h"
+#include "common/UComon_Text.h"
 #include "platform/Udp_Socket.h"
 #include "protocol/Device_Command.h"
 #include "protocol/Device_Options.h"
@@ -19,13 +19,6 @@ struct TStep_Failure {
     std::string Reason;
 };
 using TStep = std::optional<TStep_Failure>;
-
-std::string Hex(uint32_t v)
-{
-    std::ostringstream s;
-    s << "0x" << std::hex << std::uppercase << v;
-    return s.str();
-}
 
 constexpr int Boot_Wait_Ms = 10000;  // a restart into the boot loader takes at most this long
 constexpr int Boot_Poll_Ms = 50;
@@ -65,7 +58,7 @@ public:
             const std::string title = "Operation " + std::to_string(i + 1) + " of " + std::to_string(job_.Operations.size()) + ": " +
                                       Kind_Name(op.Kind);
             observer_.Operation_Started(i, title);
-            observer_.Line(title + " " + op.File + ", " + std::to_string(op.Bytes.size()) + " bytes at " + Hex(op.Start_Address));
+            observer_.Line(title + " " + op.File + ", " + std::to_string(op.Bytes.size()) + " bytes at " + Hex_Text(op.Start_Address));
             if (TStep f = Run_Operation(i, op)) {
                 const std::string result = "operation " + std::to_string(i + 1) + " (" + Kind_Name(op.Kind) + ") failed: " + f->Reason;
                 observer_.Line("Result: " + result);
@@ -163,15 +156,15 @@ private:
 
     std::vector<TTftp_Option> Device_Options(const TJob_Operation& op) const
     {
-        return {{Device_Option::Address, Hex(op.Start_Address)},
+        return {{Device_Option::Address, Hex_Text(op.Start_Address)},
                 {Device_Option::Memory, std::to_string(op.Memory_Type)},
                 {Device_Option::Bank, op.Kind == TOperation_Kind::Firmware ? "1" : "2"},
                 {Device_Option::Erase, op.Erase ? "1" : "0"},
                 {Device_Option::Protection, job_.Protection},
-                {Device_Option::Protection_Address, Hex(job_.Address_Protection)},
+                {Device_Option::Protection_Address, Hex_Text(job_.Address_Protection)},
                 {Device_Option::Css, op.Write_Css ? "1" : "0"},
-                {Device_Option::Css_Address, Hex(op.Css_Address)},
-                {Device_Option::Css_Command, Hex(op.Css_Command)}};
+                {Device_Option::Css_Address, Hex_Text(op.Css_Address)},
+                {Device_Option::Css_Command, Hex_Text(op.Css_Command)}};
     }
 
     TTftp_Wish Wish(std::optional<uint64_t> size, std::vector<TTftp_Option> extra) const
@@ -259,7 +252,7 @@ private:
     {
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket)) return f;
-        const TTftp_Wish wish = Wish(0, {{Device_Option::Address, Hex(op.Start_Address)},
+        const TTftp_Wish wish = Wish(0, {{Device_Option::Address, Hex_Text(op.Start_Address)},
                                          {Device_Option::Length, std::to_string(op.Bytes.size())},
                                          {Device_Option::Memory, std::to_string(op.Memory_Type)},
                                          {Device_Option::Bank, op.Kind == TOperation_Kind::Firmware ? "1" : "2"}});
@@ -298,8 +291,8 @@ private:
     {
         for (size_t i = 0; i < read.size() && i < written.size(); ++i)
             if (read[i] != written[i])
-                return TStep_Failure{"the read-back differs from the file at byte " + std::to_string(i) + " (" + Hex(read[i]) + " read, " +
-                                     Hex(written[i]) + " written)"};
+                return TStep_Failure{"the read-back differs from the file at byte " + std::to_string(i) + " (" + Hex_Text(read[i]) + " read, " +
+                                     Hex_Text(written[i]) + " written)"};
         if (read.size() != written.size())
             return TStep_Failure{"the read-back returned " + std::to_string(read.size()) + " bytes, the file holds " + std::to_string(written.size())};
         return std::nullopt;

@@ -1,7 +1,6 @@
 #include "RA40210_Simulator/Simulated_Device.h"
 
 #include <iostream>
-#include <sstream>
 
 #include "common/UComon_Identity.h"
 #include "common/UComon_Text.h"
@@ -27,13 +26,6 @@ constexpr const char* Known_Device_Options[] = {
     Device_Option::Protection_Address, Device_Option::Css, Device_Option::Css_Address, Device_Option::Css_Command, Device_Option::Length,
 };
 
-std::string Hex(uint32_t v)
-{
-    std::ostringstream s;
-    s << "0x" << std::hex << std::uppercase << v;
-    return s.str();
-}
-
 // A refusal to send back: the TFTP error, or nothing.
 struct TRefusal {
     TTftp_Error Code;
@@ -58,7 +50,7 @@ const TRegion* Requested_Region(const TTftp_Packet& request, std::optional<TRefu
     if (std::optional<std::string> bank = Find_Option(request.Options, Device_Option::Bank)) {
         const TRegion_Kind expected = *bank == "1" ? TRegion_Kind::Firmware : TRegion_Kind::Configuration;
         if ((*bank != "1" && *bank != "2") || region->Kind != expected) {
-            refusal = TRefusal{TTftp_Error::Access_Violation, "bank type " + *bank + " does not match the region at " + Hex(region->Start)};
+            refusal = TRefusal{TTftp_Error::Access_Violation, "bank type " + *bank + " does not match the region at " + Hex_Text(region->Start)};
             return nullptr;
         }
     }
@@ -233,7 +225,7 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
         refusal = TRefusal{TTftp_Error::Access_Violation, code ? "wrong protection code" : "no protection code"};
     const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, std::nullopt);
     if (!refusal && agreement.Agreed.Size && *agreement.Agreed.Size > region->Capacity)
-        refusal = TRefusal{TTftp_Error::Disk_Full, "the region at " + Hex(region->Start) + " holds at most " + std::to_string(region->Capacity) + " bytes"};
+        refusal = TRefusal{TTftp_Error::Disk_Full, "the region at " + Hex_Text(region->Start) + " holds at most " + std::to_string(region->Capacity) + " bytes"};
     if (refusal) {
         Log("write refused: " + refusal->Message);
         link.Send(Tftp_Error_Packet(refusal->Code, refusal->Message));
