@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev googletest
           qt6-base-dev qt6-svg-dev xvfb xauth clang libclang-rt-14-dev strace
+          tftpd-hpa tftp-hpa curl bc
           g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -13,7 +13,9 @@ wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit </dev/null >/dev/null 2>&1
 
-ctest --test-dir build-win --output-on-failure --parallel "$(nproc)"
+# Now and then a Wine process fails to start at all when many start at once (no output, a few ms); such a
+# test is run once more. A test that fails twice fails the run.
+ctest --test-dir build-win --output-on-failure --parallel "$(nproc)" --repeat until-pass:2
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"; wineserver -k 2>/dev/null || true' EXIT

@@ -9,9 +9,15 @@ constexpr const char* Wait_Event_Name = "HandleCed";
 void Start_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
                    const std::string& Parameter, uint8_t tipo)
 {
+    Run_Program(launcher, clock, pump, NomeSW, Parameter, tipo);
+}
+
+std::optional<int> Run_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
+                               const std::string& Parameter, uint8_t tipo)
+{
     const std::unique_ptr<IWait_Event> event = launcher.Create_Event(Wait_Event_Name);
     std::unique_ptr<IRunning_Process> process = launcher.Start(NomeSW, Parameter, tipo == 0);
-    if (!process) return;
+    if (!process) return std::nullopt;
     // The pump itself does not wait; each pass sleeps on the event.
     auto pass = [&] {
         pump.Process_Events(0);
@@ -21,9 +27,9 @@ void Start_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump
     for (;;) {
         if (process->Has_Exited()) {
             pass();
-            return;
+            return process->Exit_Code();
         }
-        if (clock.Now_Ms() - start >= Max_Wait_Ms) return;
+        if (clock.Now_Ms() - start >= Max_Wait_Ms) return std::nullopt;
         pass();
     }
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Echo_Client.h"
-#include "platform/Ipv4_Address.h"
+#include "platform/Udp_Socket.h"
 
 namespace {
 
@@ -79,9 +79,9 @@ public:
     bool Send(const std::string& host, const std::string& data, unsigned /*sequence*/) override
     {
         request_.reset();
-        const std::optional<uint32_t> address = Dotted_IPv4_Address(host);
+        const std::optional<uint32_t> address = Parse_IPv4_Address(host);
         if (!address) return false;
-        request_ = std::make_unique<TEcho_Request>(*address, data);
+        request_ = std::make_unique<TEcho_Request>(::htonl(*address), data);
         if (request_->Sent()) return true;
         request_.reset();
         return false;

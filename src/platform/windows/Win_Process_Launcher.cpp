@@ -15,13 +15,19 @@ public:
     // code is told apart by its handle, which is signalled once it has ended.
     bool Has_Exited() override
     {
+        if (exit_code_) return true;
         DWORD code = 0;
-        if (::GetExitCodeProcess(process_.Get(), &code) && code != STILL_ACTIVE) return true;
-        return ::WaitForSingleObject(process_.Get(), 0) == WAIT_OBJECT_0;
+        const bool queried = ::GetExitCodeProcess(process_.Get(), &code);
+        if (!(queried && code != STILL_ACTIVE) && ::WaitForSingleObject(process_.Get(), 0) != WAIT_OBJECT_0) return false;
+        exit_code_ = queried ? static_cast<int>(code) : -1;
+        return true;
     }
+
+    std::optional<int> Exit_Code() const override { return exit_code_; }
 
 private:
     TWin_Handle process_;
+    std::optional<int> exit_code_;
 };
 
 class TWin_Named_Event final : public IWait_Event {
