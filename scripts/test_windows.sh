@@ -48,3 +48,25 @@ cmp "$work/linux/bank.bin" "$work/windows/bank.bin"
 cmp "$work/linux/map.csv" "$work/windows/map.csv"
 cmp "$work/linux"/GSDML-*.xml "$work/windows"/GSDML-*.xml
 echo "ro40210.exe under Wine: bank.bin, objects map and GSDML file are byte-identical to the Linux build's"
+
+# Step 6 on Windows: ro40210.exe echoes the simulator through the ICMP API, writes the job and starts
+# Ethernet_Update.exe through the shell, which sends bank.bin by TFTP over Winsock to RA40210_Simulator.exe,
+# all under Wine. On 127.0.0.1: Wine binds any other loopback address as every address (0.0.0.0), so the
+# simulator would take its ports from the other simulators on the machine and listen beyond loopback.
+address="127.0.0.1"
+cp build-win/bin/Ethernet_Update.exe "$work/ws-win/"
+wine build-win/bin/RA40210_Simulator.exe --address "$address" --memory "$(w "$work/memory")" \
+  </dev/null >"$work/simulator.txt" 2>&1 &
+simulator=$!
+trap 'kill "$simulator" 2>/dev/null || true; rm -rf "$work"; wineserver -k 2>/dev/null || true' EXIT
+for _ in $(seq 100); do grep -qs listening "$work/simulator.txt" && break; sleep 0.1; done
+# The shell starts the tool without handing it ro40210.exe's output, so its report is read from its log.
+if ! wine "$windows" --workspace "$(w "$work/ws-win")" update --ip "$address" --option 2 </dev/null >"$work/update.txt" 2>&1 ||
+   ! grep -qs "Result: the update succeeded" "$work/ws-win/Ethernet_Update.log" ||
+   ! cmp "$work/linux/bank.bin" "$work/memory/configuration.bin"; then
+  cat "$work/update.txt" "$work/ws-win/Ethernet_Update.log" "$work/simulator.txt" >&2 || true
+  ls -R "$work/memory" >&2 || true
+  echo "Step 6 under Wine failed" >&2
+  exit 1
+fi
+echo "Step 6 under Wine: Ethernet_Update.exe put bank.bin into RA40210_Simulator.exe over Winsock"
