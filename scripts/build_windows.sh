@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds for Windows, into ./build-win, everything that needs no Qt: the core, ro40210.exe,
-# Ethernet_Update.exe, the GoogleTest suites and the programs they start. Needs scripts/setup.sh first.
+# Ethernet_Update.exe, RA40210_Simulator.exe, the GoogleTest suites and the programs they start. Needs
+# scripts/setup.sh first.
 # Unoptimised and without debug information, which builds fastest (and GCC 12 reports false -Wrestrict
 # warnings in the standard strings when optimising). Extra arguments go to cmake's configure step.
 set -euo pipefail

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows build's test suites under Wine (headless, in build-win/wine), then checks that
 # ro40210.exe makes of a workspace written by the Linux build the same bank.bin, objects map and GSDML
-# file, byte for byte, as the Linux ro40210 does. Needs scripts/build.sh and scripts/build_windows.sh first.
+# file, byte for byte, as the Linux ro40210 does, and runs Step 6 against the Windows simulator. Needs
+# scripts/build.sh and scripts/build_windows.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
