@@ -86,8 +86,8 @@ public:
     virtual void Process_Events(int wait_ms) = 0;
 };
 
-// The windows that the main window shows modally.
-enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot };
+// The program's windows; all but Main are shown modally from the main window.
+enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot, Main };
 class IModal_Shower {
 public:
     virtual ~IModal_Shower() = default;

@@ -40,7 +40,6 @@ TQt_About::TQt_About(TFAbout& logic, QWidget* parent) : QDialog(parent), logic_(
         accept();
     });
 
-    logic_.FormCreate();
     Refresh();
 }
 

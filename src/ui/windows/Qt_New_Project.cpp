@@ -24,7 +24,6 @@ TQt_New_Project::TQt_New_Project(TFNew_Project& logic, QWidget* parent) : TQt_Lo
         After_Handler();
     });
 
-    logic_.FormCreate();
     Set_Client_Size(logic_.Form, Fixed);
     Refresh();
 }

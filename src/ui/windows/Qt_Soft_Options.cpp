@@ -41,7 +41,6 @@ TQt_Soft_Options::TQt_Soft_Options(TFSoftOptions& logic, QWidget* parent) : TQt_
     connect(PC_Options, &QTabWidget::currentChanged, this, [this](int index) { logic_.PC_Options.Item_Index = index; });
     logic_.On_Async_Change = [this] { Refresh(); };
 
-    logic_.FormCreate();
     Set_Client_Size(logic_.Form, Fixed);
     Refresh();
 }
