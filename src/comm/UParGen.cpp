@@ -1,5 +1,6 @@
 #include "comm/UParGen.h"
 
+#include "comm/UParGen_Size.h"
 #include <algorithm>
 
 #include "common/UComon_Identity.h"
@@ -163,7 +164,6 @@ constexpr TByte_Group_Check Byte_Group_Checks[] = {
     {"PROFINET_GAT1", &S::PROFINET_EN_GAT, 464},
 };
 constexpr int Num_Bytes_Message = 468;
-constexpr int Num_Bytes_Max = 1439;
 }  // namespace
 
 static bool In_Range(const std::string& text, int low, int high)
@@ -180,6 +180,6 @@ TCheck_Result Controllo_Dati(const TComm_Settings& s)
         for (int b = 0; b < 4; ++b)
             if (!In_Range(Element_Text(s, first[b]), 0, 255)) return {false, g.First_Message + b};
     }
-    if (!In_Range(s.PROFINET_NUM_BYTES, 1, Num_Bytes_Max)) return {false, Num_Bytes_Message};
+    if (!In_Range(s.PROFINET_NUM_BYTES, 1, Profinet_Bytes_Max)) return {false, Num_Bytes_Message};
     return {true, 0};
 }

@@ -77,10 +77,16 @@ TPort_Bits Read_Image_Ports(const std::string& pargen_path)
     pugi::xml_document doc;
     ports.Load = Load_Xml(pargen_path, doc);
     if (ports.Load.status != TXml_Load::Ok) return ports;
-    const pugi::xml_node root = Xml_Root(doc);
-    for (const TPort_Enable& p : Port_Enables)
-        if (Xml_Child_Text(root, p.Element) == "1") ports.Bits |= p.Bit;
+    ports.Bits = Image_Port_Bits(Xml_Root(doc));
     return ports;
+}
+
+int Image_Port_Bits(pugi::xml_node pargen_root)
+{
+    int bits = 0;
+    for (const TPort_Enable& p : Port_Enables)
+        if (Xml_Child_Text(pargen_root, p.Element) == "1") bits |= p.Bit;
+    return bits;
 }
 
 TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, int port_bits)

@@ -35,6 +35,8 @@ struct TPort_Bits {
     int Bits = 0;
 };
 TPort_Bits Read_Image_Ports(const std::string& pargen_path);
+// The same bits from the root of a ParGen.xml already loaded.
+int Image_Port_Bits(pugi::xml_node pargen_root);
 
 // One sentence that the device will take, in the order it stores them.
 struct TLayout_Entry {

@@ -129,7 +129,7 @@ bool TFNMEA_0183_Set_Access::Read_Enabled_Ports()
         for (const TSerial_Channel& ch : Serial_Channels)
             if (Xml_Child_Text(root, ch.Enable_Element) == "0") Enable_Serial &= ~ch.Bit;
         usage_size_ = Profinet_Size(root);
-        usage_ports_ = Read_Image_Ports(Workspace.File_ParGen).Bits;
+        usage_ports_ = Image_Port_Bits(root);
     }
     for (const TSerial_Channel& ch : Serial_Channels)
         if (Enable_Serial & ch.Bit) sga.Column(Col_Serial_Channel).Items.push_back(ch.Text);
@@ -331,6 +331,7 @@ void TFNMEA_0183_Set_Access::Btn_CopyRowClick()
 
 void TFNMEA_0183_Set_Access::Btn_PasteRowClick()
 {
-    Grid_Paste_Row(sga, sga.Row(), Do_Copy_Listener, Row_Clipboard, Message_Box, Lang_Strings);
+    Grid_Paste_Row(sga, sga.Row(), Do_Copy_Listener, Row_Clipboard, Message_Box,
+                   {Lang_Strings[902], Lang_Strings[901], Lang_Strings[900]});
     After_Row_Change();
 }

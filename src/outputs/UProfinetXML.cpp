@@ -220,8 +220,7 @@ TGSDML_Settings GSDML_Read_Settings(const TWorkspace& Workspace)
     if (s.Load.status == TXml_Load::Ok) {
         pugi::xml_node root = Xml_Root(doc);
         name = Xml_Child_Text(root, "PROFINET_NAME_STATION").value_or("");
-        if (std::optional<std::string> n = Xml_Child_Text(root, "PROFINET_NUM_BYTES"))
-            s.Input_Length = Int_Or_Default(*n, s.Input_Length);
+        s.Input_Length = Profinet_Size(root);
     }
     if (!name.empty()) s.Station_Name = name;
     return s;

@@ -9,7 +9,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/UStart_Program.h"
+#include "outputs/UBoot.h"
 #include "common/UComon_Identity.h"
 #include "ui/widgets/Qt_Text.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/UComon_Ui.h"
-#include "language/ULanguage.h"
 #include "platform/Process_Launcher.h"
 
 // Starts NomeSW with the argument text Parameter, shown when tipo is 0 and hidden otherwise, and returns
@@ -12,6 +11,3 @@
 // interface must stay still while the program runs.
 void Start_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
                    const std::string& Parameter, uint8_t tipo);
-
-// What the busy indicator shows once the wait has lasted waited_ms: text 838, the whole seconds, text 839.
-std::string Tool_Wait_Text(const TLang_Strings& Lang_Strings, uint64_t waited_ms);
