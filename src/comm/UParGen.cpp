@@ -124,16 +124,18 @@ TXml_Load Load_ParGen(const std::string& path, TComm_Settings& out)
     pugi::xml_document doc;
     TXml_Load load = Load_Xml(path, doc);
     if (load.status == TXml_Load::Error) return load;
-    TComm_Settings s;
-    if (load.status == TXml_Load::Ok) {
-        const pugi::xml_node root = Xml_Root(doc);
-        for (const TParGen_Element& e : ParGen_Elements) {
-            std::optional<std::string> text = e.Read ? Xml_Child_Text(root, e.Name) : std::nullopt;
-            Set_Element_Text(s, e, text ? *text : std::string(e.Element_Missing));
-        }
-    }
-    out = s;
+    out = load.status == TXml_Load::Ok ? Read_ParGen(Xml_Root(doc)) : TComm_Settings{};
     return load;
+}
+
+TComm_Settings Read_ParGen(pugi::xml_node root)
+{
+    TComm_Settings s;
+    for (const TParGen_Element& e : ParGen_Elements) {
+        std::optional<std::string> text = e.Read ? Xml_Child_Text(root, e.Name) : std::nullopt;
+        Set_Element_Text(s, e, text ? *text : std::string(e.Element_Missing));
+    }
+    return s;
 }
 
 std::optional<std::string> Save_ParGen(const TComm_Settings& s, const std::string& path)

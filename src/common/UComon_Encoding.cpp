@@ -1,6 +1,7 @@
 #include "common/UComon_Encoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -54,6 +55,19 @@ void Append_Utf8(std::string& out, char32_t cp)
     }
 }
 
+// The end of the run of ASCII bytes that starts at i; most text is ASCII, so eight bytes are tested at a time.
+size_t Ascii_End(std::string_view s, size_t i)
+{
+    constexpr uint64_t High_Bits = 0x8080808080808080ull;
+    uint64_t word = 0;
+    for (; i + sizeof word <= s.size(); i += sizeof word) {
+        std::memcpy(&word, s.data() + i, sizeof word);
+        if (word & High_Bits) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
 char Win1252_Byte(char32_t cp)
 {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
@@ -80,7 +94,7 @@ std::u16string Utf16_Units(std::string_view bytes, bool big_endian)
 
 bool Is_Valid_Utf8(std::string_view utf8)
 {
-    for (size_t i = 0; i < utf8.size();)
+    for (size_t i = Ascii_End(utf8, 0); i < utf8.size(); i = Ascii_End(utf8, i))
         if (Next_Code_Point(utf8, i) == No_Char) return false;
     return true;
 }
@@ -100,7 +114,12 @@ std::string Utf8_To_Win1252(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) out += Win1252_Byte(Next_Code_Point(utf8, i));
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t ascii_end = Ascii_End(utf8, i);
+        out.append(utf8.substr(i, ascii_end - i));  // ASCII stands for itself in the code page
+        i = ascii_end;
+        if (i < utf8.size()) out += Win1252_Byte(Next_Code_Point(utf8, i));
+    }
     return out;
 }
 

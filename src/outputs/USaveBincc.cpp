@@ -154,9 +154,9 @@ TXml_Load Fill_From_ParGen(TBank_Image& image, const std::string& path, int& por
 TXml_Load Fill_Sentence_Table(TBank_Image& image, TBank_Sentence_Table& table, const std::string& path, int port_bits)
 {
     image.Put(Field::Entry_Count, 0);
-    TAccess_File access = Read_Access_File(path);
-    if (access.Load.status != TXml_Load::Ok) return access.Load;
-    TSentence_Layout layout = Compute_Sentence_Layout(access.Rows, port_bits);
+    const TStored_Rows stored = Read_Stored_Rows(path, port_bits);
+    if (stored.Access.Load.status != TXml_Load::Ok) return stored.Access.Load;
+    const TSentence_Layout& layout = stored.Layout;
     const size_t count = layout.Entries.size();
     for (size_t k = 0; k < count; ++k) {
         const TLayout_Entry& e = layout.Entries[k];
@@ -167,7 +167,7 @@ TXml_Load Fill_Sentence_Table(TBank_Image& image, TBank_Sentence_Table& table, c
         entry.Put(Entry::Index, static_cast<uint32_t>(e.Index));
     }
     image.Put(Field::Entry_Count, static_cast<uint32_t>(count));
-    return access.Load;
+    return stored.Access.Load;
 }
 
 void Put_Checksum(TBank_Image& image)
