@@ -5,7 +5,7 @@
 TPicture_Button::TPicture_Button(const QString& icon_name, int icon_size, TStyle style, QWidget* parent)
     : QToolButton(parent), style_(style)
 {
-    setIcon(Ui_Icon(icon_name));
+    setIcon(QIcon(Ui_Picture(icon_name, icon_size)));
     setIconSize(QSize(icon_size, icon_size));
     setToolButtonStyle(style == Picture_Only ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     setFocusPolicy(Qt::StrongFocus);
