@@ -1,11 +1,13 @@
-// The floor of the configurator's start-up: a bare Qt 6 dialog of the main window's size with the same font,
-// which ends as soon as it has been painted once.
+// The floor of the configurator's start-up: a bare Qt 6 dialog of the main window's size with the same font and
+// one line of text (so the font database is loaded, as for any window with a caption), which ends as soon as it
+// has been painted once.
 #include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -33,6 +35,8 @@ int main(int argc, char** argv)
     QApplication::setFont(font);
     QDialog dialog;
     dialog.setFixedSize(694, 484);
+    QLabel label(QStringLiteral("RO40210"), &dialog);
+    label.move(16, 8);
     TFirst_Paint_Exit exit_after_paint;
     dialog.installEventFilter(&exit_after_paint);
     dialog.show();

@@ -18,9 +18,10 @@ Median_Seconds() {
   rm -f "$csv"
 }
 
-# Instructions the command executes (callgrind's count, steady where timing is noisy).
+# Instructions the command executes (callgrind's count, steady where timing is noisy). A process that forks reports
+# twice, the child with the count it inherited: the larger figure is the whole run.
 Instructions() {
-  { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null || true; } | awk '/Collected/ { print $NF }' || true
+  { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null || true; } | awk '/Collected/ && $NF > max { max = $NF } END { print max }' || true
 }
 
 Ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }

@@ -7,7 +7,7 @@
 #include "ui/services/Qt_Browser.h"
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
-#include "ui/services/Qt_Http_Get.h"
+#include "ui/services/Qt_Lazy_Http.h"
 #include "ui/services/Qt_Message_Box.h"
 #include "ui/services/Qt_Save_Dialog.h"
 #include "ui/windows/Qt_About.h"
@@ -27,7 +27,7 @@ struct TQt_Services {
     TQt_Message_Box Message_Box;
     TQt_Save_Dialog Save_Dialog;
     TQt_Browser Browser;
-    TQt_Http_Get Http;
+    TQt_Lazy_Http Http;
     TSystem_Clock Clock;
     TQt_Event_Pump Ping_Pump;
     TQt_Busy_Pump Tool_Wait;
