@@ -5,6 +5,7 @@ BUILD=${BENCH_BUILD:-$ROOT/build-bench}
 RUNS=${BENCH_RUNS:-30}
 
 Build_Bench() {
+  "$ROOT/scripts/setup.sh" hyperfine valgrind
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRO_BUILD_BENCH=ON "$@" >/dev/null
   cmake --build "$BUILD" --parallel >/dev/null
 }
