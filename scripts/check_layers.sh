@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 # Lowest first; cli and ui stand side by side at the top and must not include each other.
 rank() {
   case "$1" in
-    common) echo 0 ;; platform) echo 1 ;; language) echo 2 ;; comm) echo 3 ;; nmea) echo 4 ;;
+    platform) echo 0 ;; common) echo 1 ;; language) echo 2 ;; comm) echo 3 ;; nmea) echo 4 ;;
     outputs) echo 5 ;; app) echo 6 ;; cli | ui) echo 7 ;; *) echo -1 ;;
   esac
 }

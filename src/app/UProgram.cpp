@@ -10,7 +10,7 @@ TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services
       About(services.Browser, maker_host),
       ParGen(Workspace, Lang_Strings, services.Message_Box),
       Set_Access(Workspace, Lang_Strings, Main.Row_Clipboard, services.Message_Box),
-      Profinet_File_Name(Workspace, Lang_Strings),
+      Profinet_File_Name(Workspace, Lang_Strings, services.Message_Box),
       Boot(Workspace, Lang_Strings,
            TBoot_Services{services.Echo_Client, services.Clock, services.Ping_Pump, services.Tool_Wait,
                           services.Message_Box, services.Launcher}),

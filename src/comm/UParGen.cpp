@@ -5,6 +5,7 @@
 
 #include "common/UComon_Identity.h"
 #include "common/UComon_Text.h"
+#include "language/ULanguage.h"
 
 using S = TComm_Settings;
 using K = TParGen_Kind;
@@ -138,7 +139,7 @@ TComm_Settings Read_ParGen(pugi::xml_node root)
     return s;
 }
 
-std::optional<std::string> Save_ParGen(const TComm_Settings& s, const std::string& path)
+TXml_Written Save_ParGen(const TComm_Settings& s, const std::string& path)
 {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Par_Gen");
@@ -183,5 +184,7 @@ TCheck_Result Controllo_Dati(const TComm_Settings& s)
             if (!In_Range(Element_Text(s, first[b]), 0, 255)) return {false, g.First_Message + b};
     }
     if (!In_Range(s.PROFINET_NUM_BYTES, 1, Profinet_Bytes_Max)) return {false, Num_Bytes_Message};
+    for (const TParGen_Element& e : ParGen_Elements)
+        if (e.Kind == TParGen_Kind::Text && !Xml_Can_Hold(Element_Text(s, e))) return {false, Msg_Unsavable_Text, e.Name};
     return {true, 0};
 }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/UComon_Ui.h"
+#include "platform/Clock.h"
 #include "platform/Process_Launcher.h"
 
 // Starts NomeSW with the argument text Parameter, shown when tipo is 0 and hidden otherwise, and returns

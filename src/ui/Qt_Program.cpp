@@ -1,7 +1,7 @@
 #include "ui/Qt_Program.h"
 
-TQt_Services::TQt_Services()
-    : Tool_Wait(Clock), Echo_Client(Create_Icmp_Echo_Client()), Launcher(Create_Process_Launcher())
+TQt_Services::TQt_Services(int http_timeout_ms)
+    : Http(http_timeout_ms), Tool_Wait(Clock), Echo_Client(Create_Icmp_Echo_Client()), Launcher(Create_Process_Launcher())
 {
 }
 
@@ -10,8 +10,8 @@ TProgram_Services TQt_Services::Program_Services()
     return {Message_Box, Save_Dialog, Browser, Http, *Echo_Client, Clock, Ping_Pump, Tool_Wait, *Launcher};
 }
 
-TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host)
-    : TProgram(exe_dir, Program_Services(), maker_host),
+TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host, int http_timeout_ms)
+    : TQt_Services(http_timeout_ms), TProgram(exe_dir, Program_Services(), maker_host),
       Main_Window(std::make_unique<TQt_TesseleFirmWare>(Main)),
       New_Project_Window([this] { return std::make_unique<TQt_New_Project>(New_Project, Main_Window.get()); }),
       Open_Conf_Window([this] { return std::make_unique<TQt_Open_Conf>(Open_Conf, Main_Window.get()); }),

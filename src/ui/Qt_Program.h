@@ -23,7 +23,8 @@
 
 // The services the program takes from Qt and from the platform; made before the program that uses them.
 struct TQt_Services {
-    TQt_Services();
+    // http_timeout_ms bounds each HTTP request.
+    explicit TQt_Services(int http_timeout_ms);
     TQt_Message_Box Message_Box;
     TQt_Save_Dialog Save_Dialog;
     TQt_Browser Browser;
@@ -40,7 +41,9 @@ struct TQt_Services {
 // window is made at start-up; each dialog's widgets at its first showing.
 class TQt_Program : public TQt_Services, public TProgram {
 public:
-    TQt_Program(const std::string& exe_dir, const std::string& maker_host);
+    // exe_dir: the folder the program keeps its files beside; maker_host: the host of the version check and of the
+    // web links; http_timeout_ms bounds its HTTP requests.
+    TQt_Program(const std::string& exe_dir, const std::string& maker_host, int http_timeout_ms = 5000);
 
     std::unique_ptr<TQt_TesseleFirmWare> Main_Window;
     TQt_Lazy_Window<TQt_New_Project> New_Project_Window;

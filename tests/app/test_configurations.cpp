@@ -84,6 +84,8 @@ TEST_F(Configurations, NewProjectRefusesNamesAndCreatesNothing)
         {"../escape", "Error! Name project is not valid"},
         {"x\ty", "Error! Name project is not valid"},
         {"x\x7Fy", "Error! Name project is not valid"},
+        {".plant", "Error! Name project is not valid"},  // the open window would never list it
+        {"caf\xC3", "Error! Name project is not valid"},  // the settings file could not hold it
     };
     TFNew_Project window(W, Lang, Box);
     window.FormCreate();
@@ -144,6 +146,16 @@ TEST_F(Configurations, OpenListsFoldersInNameOrderAndPreselects)
     window.ListBox1.Item_Index = 3;
     window.ListBox1Click();
     EXPECT_EQ(window.Name_Conf, "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+    // No line selected: nothing to open, whatever was chosen before.
+    window.ListBox1.Item_Index = -1;
+    window.ListBox1Click();
+    EXPECT_EQ(window.Name_Conf, "");
+    // A double click chooses its line and closes with OK.
+    window.ListBox1.Item_Index = 2;
+    window.ListBox1DblClick();
+    EXPECT_EQ(window.Name_Conf, "beta");
+    EXPECT_EQ(window.Modal_Result, TModal_Result::OK);
 }
 
 TEST_F(Configurations, OpenWithNothingToListChoosesNothing)

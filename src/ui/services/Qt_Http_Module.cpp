@@ -4,4 +4,4 @@
 
 #include "ui/services/Qt_Http_Get.h"
 
-extern "C" Q_DECL_EXPORT IHttp_Get* Ro40210_Create_Http_Get() { return new TQt_Http_Get(); }
+extern "C" Q_DECL_EXPORT IHttp_Get* Ro40210_Create_Http_Get(int timeout_ms) { return new TQt_Http_Get(timeout_ms); }

@@ -10,10 +10,11 @@
 // first request. A module that cannot be loaded fails that request as a failed connection would.
 class TQt_Lazy_Http : public IHttp_Get {
 public:
-    TQt_Lazy_Http();
+    explicit TQt_Lazy_Http(int timeout_ms);
     ~TQt_Lazy_Http() override;
     void Get(const std::string& url, std::function<void(std::optional<std::string> body)> done) override;
 
 private:
+    int timeout_ms_;
     std::unique_ptr<IHttp_Get> http_;
 };

@@ -16,6 +16,7 @@ public:
         return window_.get();
     }
     TWindow* operator->() { return get(); }
+    TWindow& operator*() { return *get(); }
     bool Made() const { return window_ != nullptr; }
 
 private:
