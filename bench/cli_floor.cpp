@@ -3,6 +3,7 @@
 // Usage: cli_floor OUTPUT REFERENCE INPUT...   (OUTPUT "-" writes to standard output)
 #include <cstdio>
 #include <fstream>
+#include <fcntl.h>
 #include <unistd.h>
 #include <iostream>
 #include <iterator>
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
     if (out == "-") {
         std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     } else {
-        // Replaced as the command replaces its output: written beside it, flushed to disk, renamed over it.
+        // Replaced as durably as the command replaces its output: written beside it, flushed to disk, renamed over
+        // it, and the folder's entry flushed too.
         const std::string temp = out + ".tmp";
         FILE* f = std::fopen(temp.c_str(), "wb");
         if (!f) return 1;
@@ -53,6 +55,12 @@ int main(int argc, char** argv)
         ::fsync(fileno(f));
         std::fclose(f);
         std::rename(temp.c_str(), out.c_str());
+        const size_t slash = out.find_last_of('/');
+        const int dir = ::open(slash == std::string::npos ? "." : out.substr(0, slash).c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
     }
     return seen == 0 ? 1 : 0;
 }
