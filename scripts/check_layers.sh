@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the arrows between source folders: Qt only in src/ui, and no include from a lower folder to a higher one.
+# Checks the arrows between source folders: Qt only in src/ui (and in the update tool's own window module), and
+# no include from a lower folder to a higher one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ status=0
 while IFS= read -r hit; do
   echo "Qt outside src/ui: $hit"
   status=1
-done < <(grep -rnE '^\s*#\s*include\s*<Q' src tools --include='*.h' --include='*.cpp' | grep -v '^src/ui/' || true)
+done < <(grep -rnE '^\s*#\s*include\s*<Q' src tools --include='*.h' --include='*.cpp' | grep -vE '^(src/ui|tools/Ethernet_Update/window)/' || true)
 
 while IFS=: read -r file line include; do
   from=${file#src/}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Clock.h"
@@ -11,3 +12,7 @@
 // interface must stay still while the program runs.
 void Start_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
                    const std::string& Parameter, uint8_t tipo);
+// The same wait, with the program's exit code when it ended within it.
+std::optional<int> Run_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
+                               const std::string& Parameter, uint8_t tipo);
+
