@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing, and fetches the sources that
-# the Windows build compiles itself (pugixml's Debian source package) into build-deps/.
+# Installs the Debian packages the build needs, only those that are missing (arguments name further packages:
+# the benchmarks ask for theirs), and fetches the sources that the Windows build compiles itself (pugixml's
+# Debian source package) into build-deps/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev googletest
           qt6-base-dev qt6-svg-dev xvfb xauth clang libclang-rt-14-dev strace
           tftpd-hpa tftp-hpa curl bc
-          g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev)
+          g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
