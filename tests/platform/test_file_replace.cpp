@@ -1,27 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/Test_Temp_Dir.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// The names in the folder, so a temporary left behind shows.
-std::vector<std::string> Names_In(const std::string& folder)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(To_Path(folder), ec)) names.push_back(From_Path(e.path().filename()));
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-}  // namespace
 
 TEST(File_Replace, AtomicWriteReplacesTheWholeFileAndLeavesNothingBeside)
 {

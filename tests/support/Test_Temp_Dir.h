@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,16 @@ public:
 private:
     std::string path_;
 };
+
+// The names in a folder, sorted; a temporary file left behind shows here.
+inline std::vector<std::string> Names_In(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(To_Path(folder), ec)) names.push_back(From_Path(e.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 inline void Write_Test_File(const std::string& path, const std::string& bytes)
 {

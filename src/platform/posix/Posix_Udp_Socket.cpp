@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
+#include "platform/Udp_Receive.h"
 #include "platform/Udp_Socket.h"
 
 namespace {
@@ -42,16 +42,10 @@ public:
 
     std::optional<TUdp_Datagram> Receive(int timeout_ms) override
     {
-        using clock = std::chrono::steady_clock;
-        const auto end = clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
-        for (;;) {
-            if (std::optional<TUdp_Datagram> d = Receive_Waiting()) return d;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - clock::now()).count();
-            if (left <= 0) return std::nullopt;
+        return Receive_Within(timeout_ms, [this] { return Receive_Waiting(); }, [this](int ms) {
             pollfd p{fd_, POLLIN, 0};
-            const int r = ::poll(&p, 1, static_cast<int>(left));
-            if (r < 0 && errno != EINTR) return std::nullopt;
-        }
+            return ::poll(&p, 1, ms) >= 0 || errno == EINTR;
+        });
     }
 
     uint16_t Local_Port() const override { return port_; }

@@ -3,8 +3,7 @@
 #include <ws2tcpip.h>
 // clang-format on
 
-#include <chrono>
-
+#include "platform/Udp_Receive.h"
 #include "platform/Udp_Socket.h"
 #include "platform/windows/Win_Text.h"
 
@@ -49,15 +48,10 @@ public:
 
     std::optional<TUdp_Datagram> Receive(int timeout_ms) override
     {
-        using clock = std::chrono::steady_clock;
-        const auto end = clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
-        for (;;) {
-            if (std::optional<TUdp_Datagram> d = Receive_Waiting()) return d;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - clock::now()).count();
-            if (left <= 0) return std::nullopt;
+        return Receive_Within(timeout_ms, [this] { return Receive_Waiting(); }, [this](int ms) {
             WSAPOLLFD p{s_, POLLRDNORM, 0};
-            if (::WSAPoll(&p, 1, static_cast<INT>(left)) == SOCKET_ERROR) return std::nullopt;
-        }
+            return ::WSAPoll(&p, 1, ms) != SOCKET_ERROR;
+        });
     }
 
     uint16_t Local_Port() const override { return port_; }

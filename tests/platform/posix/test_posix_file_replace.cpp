@@ -22,15 +22,6 @@ std::string Shell_Quoted(const std::string& s)
     return q + "'";
 }
 
-std::vector<std::string> Names_In(const std::string& folder)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(To_Path(folder), ec)) names.push_back(From_Path(e.path().filename()));
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 fs::perms Mode(const std::string& path) { return fs::status(To_Path(path)).permissions() & fs::perms::mask; }
 
 // A workspace with Tessel.xml naming configuration Old, and Old's ParGen.xml.
