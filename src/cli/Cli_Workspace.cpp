@@ -10,7 +10,7 @@ namespace {
 
 constexpr int Msg_Project_Not_Valid = 18;
 
-// The folder as the configurator keeps Exe_Dir: without a trailing separator.
+// The folder as the configurator keeps Work_Dir: without a trailing separator.
 std::string Without_Trailing_Separator(std::string dir)
 {
     while (dir.size() > 1 && (dir.back() == '/' || dir.back() == Path_Sep)) dir.pop_back();
@@ -24,11 +24,15 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
     const std::string& project = context.Project_Option;
     if (!project.empty() && !Project_Name_Allowed(project))
         return Cli_Usage_Error("--project: '" + project + "' is not a configuration name");
-    const std::string exe_dir = dir.empty() ? Executable_Dir() : Without_Trailing_Separator(dir);
-    if (!Dir_Exists(exe_dir)) return Cli_Failure("ro40210: workspace folder '" + exe_dir + "' does not exist");
+    const std::string exe_dir = Executable_Dir();
+    TWorkspace_Place place = Locate_Workspace(exe_dir);
+    if (!dir.empty()) {
+        place.Dir = Without_Trailing_Separator(dir);
+        if (!Dir_Exists(place.Dir)) return Cli_Failure("ro40210: workspace folder '" + place.Dir + "' does not exist");
+    }
 
     TWorkspace& ws = context.Workspace;
-    const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir);
+    const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir, place);
     if (settings.status == TXml_Load::Error) std::cerr << "ro40210: " << settings.error << "; using the defaults\n";
     if (!project.empty()) {
         if (Dir_Exists(Join_Path(ws.Projects_Dir, project))) Activate_Project(ws, project);

@@ -23,7 +23,7 @@ static int Run_Job(TCli_Context& context)
 {
     const TWorkspace& ws = context.Workspace;
     std::string ip, option = std::to_string(ws.Update_Option), read_back = ws.Read_Back ? "1" : "0";
-    std::string file = Join_Path(ws.Exe_Dir, Update_Job_File_Name);
+    std::string file = Join_Path(ws.Work_Dir, Update_Job_File_Name);
     if (std::optional<int> usage = Cli_Read_Options(
             "job", context.Args, {{"--ip", &ip}, {"--option", &option}, {"--read-back", &read_back}, {"-o", &file}}))
         return *usage;

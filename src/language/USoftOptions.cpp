@@ -95,10 +95,15 @@ void TFSoftOptions::Set_Lang()
 void TFSoftOptions::Create_Lang_List()
 {
     SL_Languages.clear();
-    std::error_code ec;
-    for (fs::directory_iterator it(To_Path(ws_.Language_Dir), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = From_Path(it->path().filename());
-        if (Ends_With(name, Lang_Ext) && Is_Listed_Entry(*it)) SL_Languages.push_back(name);
+    // The user's own files first, so that a shipped file of the same name adds nothing.
+    for (const std::string* dir : {&ws_.Language_Dir, &ws_.Shipped_Language_Dir}) {
+        if (dir->empty()) continue;
+        std::error_code ec;
+        for (fs::directory_iterator it(To_Path(*dir), ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = From_Path(it->path().filename());
+            if (!Ends_With(name, Lang_Ext) || !Is_Listed_Entry(*it)) continue;
+            if (std::find(SL_Languages.begin(), SL_Languages.end(), name) == SL_Languages.end()) SL_Languages.push_back(name);
+        }
     }
     std::sort(SL_Languages.begin(), SL_Languages.end(), Less_Ignoring_Case);
     Show_Page = 1;
@@ -121,9 +126,8 @@ void TFSoftOptions::Show_Slot(int slot, const std::string& name)
     TControl& picture = this->*Slot_Pictures[slot - 1];
     (this->*Slot_Labels[slot - 1]).Caption = name;
     std::string& file = Slot_Picture[static_cast<size_t>(slot - 1)];
-    file = Join_Path(ws_.Language_Dir, name + ".bmp");
-    if (!File_Exists(file)) file = Join_Path(ws_.Language_Dir, "DefaultFlag.bmp");
-    if (!File_Exists(file)) file.clear();
+    file = Language_Asset(ws_, name + ".bmp");
+    if (file.empty()) file = Language_Asset(ws_, "DefaultFlag.bmp");
     picture.Visible = !file.empty();
 }
 

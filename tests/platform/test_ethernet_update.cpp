@@ -197,7 +197,7 @@ TEST(Ethernet_Update, AcceptsTheJobAndImageTheConfiguratorWrites)
 {
     Update_Folder folder;
     TWorkspace ws;
-    ws.Exe_Dir = folder.Dir();
+    ws.Work_Dir = folder.Dir();
     ws.Master_Dir = Join_Path(folder.Dir(), "MASTER");
     ws.Project_Dir = Join_Path(folder.Dir(), "P");
     ws.File_ParGen = Join_Path(ws.Project_Dir, "ParGen.xml");

@@ -27,7 +27,7 @@ struct TSetup : TConf_Folder {
     explicit TSetup(std::vector<TEcho_Answer> script)
         : TConf_Folder(TComm_Settings{}), Echo(Time, std::move(script)), Tool_Wait(Lang, Time)
     {
-        Workspace.Exe_Dir = S(Dir.path());
+        Workspace.Work_Dir = S(Dir.path());
         Workspace.Last_IP_Address = "127.0.0.1";
         Logic = std::make_unique<TFBoot>(Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher});
         Window = std::make_unique<TQt_Boot>(*Logic, Qt_Pump, Tool_Wait);
