@@ -41,7 +41,7 @@ static int Run_Job(TCli_Context& context)
 static const TCli_Registrar Register_Job({
     "job",
     "--ip ADDRESS [--option 0|1|2] [--read-back 0|1] [-o FILE]",
-    "write the update job Ethernet_Update.xml (default beside the executable; option 0 firmware + configuration, "
+    "write the update job Ethernet_Update.xml (default in the workspace folder; option 0 firmware + configuration, "
     "1 firmware, 2 configuration); sends no echo and starts no tool",
     Run_Job,
     true,

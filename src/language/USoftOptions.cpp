@@ -1,13 +1,11 @@
 #include "language/USoftOptions.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
-
-namespace fs = std::filesystem;
+#include "language/ULanguage_List.h"
 
 namespace {
 
@@ -34,21 +32,6 @@ constexpr TCaption_Text Captions[] = {
     {&TFSoftOptions::Btn_Cancel, 313},      {&TFSoftOptions::TS_Soft_Settings, 319},
     {&TFSoftOptions::CB_Soft_Set_Jump_Table, 320}, {&TFSoftOptions::CB_DoubleClick_Auto_Size, 321},
 };
-
-// A language file as the list takes it: a regular file (no folder or link) that its owner may write.
-bool Is_Listed_Entry(const fs::directory_entry& entry)
-{
-    std::error_code ec;
-    const fs::file_status st = entry.symlink_status(ec);
-    if (ec || !fs::is_regular_file(st)) return false;
-    return (st.permissions() & fs::perms::owner_write) != fs::perms::none;
-}
-
-bool Less_Ignoring_Case(const std::string& a, const std::string& b)
-{
-    const std::string ua = Upper_Ascii(a), ub = Upper_Ascii(b);
-    return ua != ub ? ua < ub : a < b;
-}
 
 }  // namespace
 
@@ -94,18 +77,7 @@ void TFSoftOptions::Set_Lang()
 
 void TFSoftOptions::Create_Lang_List()
 {
-    SL_Languages.clear();
-    // The user's own files first, so that a shipped file of the same name adds nothing.
-    for (const std::string* dir : {&ws_.Language_Dir, &ws_.Shipped_Language_Dir}) {
-        if (dir->empty()) continue;
-        std::error_code ec;
-        for (fs::directory_iterator it(To_Path(*dir), ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = From_Path(it->path().filename());
-            if (!Ends_With(name, Lang_Ext) || !Is_Listed_Entry(*it)) continue;
-            if (std::find(SL_Languages.begin(), SL_Languages.end(), name) == SL_Languages.end()) SL_Languages.push_back(name);
-        }
-    }
-    std::sort(SL_Languages.begin(), SL_Languages.end(), Less_Ignoring_Case);
+    SL_Languages = List_Language_Files(ws_);
     Show_Page = 1;
     Update_Lang_Page(1);
 }
