@@ -54,6 +54,8 @@ int main(int argc, char** argv)
     }
     Install_Qt_Translations(QLocale::system());
     QApplication::setWindowIcon(Ui_Icon("program"));
+    // Lets a desktop match the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("com.korvane.RO40210");
     // The windows are laid out in pixels for a compact face.
     QFont font = QApplication::font();
     font.setPointSize(8);

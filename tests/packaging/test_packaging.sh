@@ -51,6 +51,20 @@ check_english_file() {
     fail "$lng differs from ro40210 texts"
 }
 
+# The completion offers the commands and a command's options as ro40210 --help lists them. The two
+# helpers of the bash-completion package are stood in for, so the test needs only bash.
+check_completion() {
+  local script="$1" ro40210="$2"
+  bash -c '
+    _init_completion() { words=("${COMP_WORDS[@]}"); cword=$COMP_CWORD; cur=${words[cword]}; prev=${words[cword-1]}; }
+    _filedir() { :; }
+    complete() { :; }
+    source "$1"
+    COMP_WORDS=(ro40210 --project P te); COMP_CWORD=3; _ro40210 "$2"; echo "${COMPREPLY[*]}"
+    COMP_WORDS=(ro40210 gsdml -); COMP_CWORD=2; _ro40210 "$2"; echo "${COMPREPLY[*]}"
+  ' sh "$script" "$ro40210" | tr '\n' '|' | grep -qx "texts|--user-part -o --help|" || fail "bash completion"
+}
+
 # An installation under prefix: files in place, valid, and the programs keep their files in the user's folder.
 check_installed() {
   local prefix="$1"
@@ -67,6 +81,7 @@ check_installed() {
   appstreamcli validate --no-net "$prefix/share/metainfo/com.korvane.RO40210.metainfo.xml" >/dev/null ||
     fail "metainfo: $(appstreamcli validate --no-net "$prefix/share/metainfo/com.korvane.RO40210.metainfo.xml")"
   check_english_file "$prefix/share/ro40210/LANGUAGE/English.lng" "$prefix/bin/ro40210"
+  check_completion "$prefix/share/bash-completion/completions/ro40210" "$prefix/bin/ro40210"
   rm -rf "$user_dir"
 
   local bin="$prefix/bin"
