@@ -33,7 +33,7 @@ TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, co
     Workspace.Shipped_Language_Dir = Place.Shipped_Language_Dir;
     Workspace.Update_Tool = Place.Update_Tool;
     // The user's data folder may not exist yet, nor its parents.
-    if (!Dir_Exists(Place.Dir)) Force_Dirs(Place.Dir);
+    Force_Dirs(Place.Dir);
     Workspace.Master_Dir = Folder_In(Place.Dir, "MASTER");
     Workspace.Projects_Dir = Folder_In(Place.Dir, "PROJECTS");
     Workspace.Language_Dir = Folder_In(Place.Dir, "LANGUAGE");

@@ -105,6 +105,7 @@ install)
   ;;
 deb)
   need dpkg-shlibdeps
+  need file
   rm -rf "$2"
   cpack -G DEB --config "$1/CPackConfig.cmake" -B "$2" >/dev/null
   ls "$2"/ro40210_*.deb >/dev/null
