@@ -4,7 +4,7 @@
 
 #include "common/UComon_Workspace.h"
 #include "common/UComon_Workspace_Place.h"
-#include "pugixml.hpp"
+#include "common/UComon_Xml.h"
 
 // The items of the update-options list, by index.
 enum class TUpdate_Option { Firmware_And_Configuration = 0, Firmware = 1, Configuration = 2 };
@@ -24,5 +24,5 @@ inline constexpr const char* Firmware_File_Name = "Vez40210.sim";
 
 // The job file's element tree (root Ethernet_Update).
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc);
-// Replaces the job file at path; the system's message on failure.
-std::optional<std::string> Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path);
+// Replaces the job file at path; why not, on failure.
+TXml_Written Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path);
