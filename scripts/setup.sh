@@ -3,10 +3,15 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev
 <<<<<<< HEAD
+<<<<<<< HEAD
           qt6-base-dev qt6-svg-dev xvfb xauth
           desktop-file-utils appstream lintian dpkg-dev file qt6-translations-l10n)
 =======
           qt6-base-dev qt6-svg-dev xvfb xauth clang libclang-rt-14-dev strace)
+>>>>>>> main
+=======
+          qt6-base-dev qt6-svg-dev xvfb xauth clang libclang-rt-14-dev strace
+          tftpd-hpa tftp-hpa curl bc)
 >>>>>>> main
 missing=()
 for p in "${packages[@]}"; do

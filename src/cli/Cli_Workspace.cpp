@@ -25,11 +25,9 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
     if (!project.empty() && !Project_Name_Allowed(project))
         return Cli_Usage_Error("--project: '" + project + "' is not a configuration name");
     const std::string exe_dir = Executable_Dir();
-    TWorkspace_Place place = Locate_Workspace(exe_dir);
-    if (!dir.empty()) {
-        place.Dir = Without_Trailing_Separator(dir);
-        if (!Dir_Exists(place.Dir)) return Cli_Failure("ro40210: workspace folder '" + place.Dir + "' does not exist");
-    }
+    const std::string named = Without_Trailing_Separator(dir);
+    if (!dir.empty() && !Dir_Exists(named)) return Cli_Failure("ro40210: workspace folder '" + named + "' does not exist");
+    const TWorkspace_Place place = dir.empty() ? Locate_Workspace(exe_dir) : Workspace_Place_In(named, exe_dir);
 
     TWorkspace& ws = context.Workspace;
     const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir, place);

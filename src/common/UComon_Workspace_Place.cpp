@@ -77,3 +77,12 @@ TWorkspace_Place Locate_Workspace(const std::string& exe_dir, const TPlace_Probe
     place.Shipped_Language_Dir = Join_Path(exe_dir, Language_Folder);
     return place;
 }
+
+TWorkspace_Place Workspace_Place_In(const std::string& dir, const std::string& exe_dir)
+{
+    TWorkspace_Place place = Locate_Workspace(exe_dir);
+    place.Dir = dir;
+    const std::string own_tool = Join_Path(dir, Update_Tool_Name);
+    if (File_Exists(own_tool)) place.Update_Tool = own_tool;
+    return place;
+}

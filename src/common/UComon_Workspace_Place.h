@@ -34,6 +34,11 @@ TPlace_Probe System_Place_Probe();
 // copy whose folder is not writable; a writable portable copy keeps it beside the executable.
 TWorkspace_Place Locate_Workspace(const std::string& exe_dir, const TPlace_Probe& probe = System_Place_Probe());
 
+// The place of a workspace folder that the user names (ro40210 --workspace): dir itself, with the update
+// tool it holds when it is a portable copy, else the one found from exe_dir, which then reads its job from
+// its own workspace.
+TWorkspace_Place Workspace_Place_In(const std::string& dir, const std::string& exe_dir);
+
 // The user's data folder for this system: %LOCALAPPDATA%\RO40210 on Windows; $XDG_DATA_HOME/RO40210
 // (an absolute one) or ~/.local/share/RO40210 elsewhere. Empty when the environment names no home.
 std::string User_Workspace_Dir(const TPlace_Probe& probe);

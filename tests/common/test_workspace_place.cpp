@@ -59,3 +59,19 @@ TEST(Workspace_Place, InstalledProgramsAgreeOnTheUsersFolder)
     }
 }
 #endif
+
+#ifndef _WIN32
+// A folder named with ro40210 --workspace holds the workspace; its own update tool, where it has one, is the
+// one that reads the job from there.
+TEST(Workspace_Place, NamedFolderWithItsOwnTool)
+{
+    TTemp_Dir exe, named;
+    for (bool own_tool : {false, true}) {
+        if (own_tool) named.Write("Ethernet_Update", "");
+        const TWorkspace_Place place = Workspace_Place_In(named.Path(), exe.Path());
+        EXPECT_EQ(place.Dir, named.Path());
+        EXPECT_EQ(place.Update_Tool, own_tool ? named / "Ethernet_Update" : exe / "Ethernet_Update");
+        EXPECT_EQ(place.Shipped_Language_Dir, exe / "LANGUAGE");
+    }
+}
+#endif

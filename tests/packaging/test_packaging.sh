@@ -68,7 +68,8 @@ check_completion() {
 # An installation under prefix: files in place, valid, and the programs keep their files in the user's folder.
 check_installed() {
   local prefix="$1"
-  for f in bin/Tessel_NMEA0183 bin/ro40210 libexec/ro40210/Ethernet_Update \
+  for f in bin/Tessel_NMEA0183 bin/ro40210 libexec/ro40210/Ethernet_Update libexec/ro40210/RA40210_Simulator \
+           libexec/ro40210/libEthernet_Update_Window.so \
            share/ro40210/LANGUAGE/English.lng share/ro40210/LANGUAGE/English.bmp \
            share/applications/com.korvane.RO40210.desktop share/metainfo/com.korvane.RO40210.metainfo.xml \
            share/icons/hicolor/scalable/apps/com.korvane.RO40210.svg \
@@ -94,6 +95,11 @@ check_installed() {
   read_only "$bin" "$bin/ro40210" languages | grep -qx "English	$prefix/share/ro40210/LANGUAGE/English.lng" ||
     fail "English is not offered: $("$bin/ro40210" languages)"
   "$bin/ro40210" where | grep -qx "update tool	$prefix/libexec/ro40210/Ethernet_Update" || fail "update tool not found"
+  # The tool, in its helper folder, looks for the job where the configurator writes it and logs there.
+  local tool_out
+  tool_out="$(read_only "$bin" "$prefix/libexec/ro40210/Ethernet_Update" --no-window || true)"
+  grep -q "job $user_dir/Ethernet_Update.xml" <<<"$tool_out" || fail "the update tool looks elsewhere: $tool_out"
+  [ -f "$user_dir/Ethernet_Update.log" ] || fail "the update tool's log is not in the workspace"
 }
 
 case "$mode" in

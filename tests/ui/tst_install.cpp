@@ -84,6 +84,10 @@ private Q_SLOTS:
                                               << "unknown option '--frobnicate'";
         QTest::newRow("configurator stray") << gui << QStringList{"Plant A"} << 2 << "" << "unknown option 'Plant A'";
         QTest::newRow("cli version") << cli << QStringList{"--version"} << 0 << "ro40210 1.008" << "";
+        QTest::newRow("tool version") << QString(ETHERNET_UPDATE_PATH) << QStringList{"--version"} << 0
+                                      << "Ethernet_Update 1.008" << "";
+        QTest::newRow("tool help") << QString(ETHERNET_UPDATE_PATH) << QStringList{"--help"} << 0
+                                   << "Usage: Ethernet_Update" << "";
     }
     void command_lines()
     {
