@@ -18,6 +18,14 @@ chmod 700 "$XDG_RUNTIME_DIR"
 user_dir="$XDG_DATA_HOME/RO40210"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# True when the command succeeds and prints the line; its whole output is read first, so an early match
+# cannot cut the command off.
+prints_line() {
+  local line="$1" out
+  shift
+  out="$("$@")" || return 1
+  grep -qx -- "$line" <<<"$out"
+}
 need() { command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed"; exit 77; }; }
 
 # Runs the command with folder read-only. Root ignores permission bits, so root gets a read-only bind
@@ -86,15 +94,15 @@ check_installed() {
   rm -rf "$user_dir"
 
   local bin="$prefix/bin"
-  read_only "$bin" "$bin/ro40210" --version | grep -qx 'ro40210 1\.008.*' || fail "ro40210 --version"
-  read_only "$bin" "$bin/Tessel_NMEA0183" --version | grep -qx 'Tessel_NMEA0183 1\.008.*' || fail "Tessel_NMEA0183 --version"
+  prints_line 'ro40210 1\.008.*' read_only "$bin" "$bin/ro40210" --version || fail "ro40210 --version"
+  prints_line 'Tessel_NMEA0183 1\.008.*' read_only "$bin" "$bin/Tessel_NMEA0183" --version || fail "Tessel_NMEA0183 --version"
   read_only "$bin" "$bin/Tessel_NMEA0183" --render-windows "$work/pictures" || fail "the configurator did not start"
   [ -s "$work/pictures/TFSoftOptions.png" ] || fail "the configurator drew no options window"
   for folder in MASTER PROJECTS LANGUAGE; do [ -d "$user_dir/$folder" ] || fail "no $folder in $user_dir"; done
   [ ! -e "$bin/PROJECTS" ] || fail "the workspace went beside the programs"
-  read_only "$bin" "$bin/ro40210" languages | grep -qx "English	$prefix/share/ro40210/LANGUAGE/English.lng" ||
+  prints_line "English	$prefix/share/ro40210/LANGUAGE/English.lng" read_only "$bin" "$bin/ro40210" languages ||
     fail "English is not offered: $("$bin/ro40210" languages)"
-  "$bin/ro40210" where | grep -qx "update tool	$prefix/libexec/ro40210/Ethernet_Update" || fail "update tool not found"
+  prints_line "update tool	$prefix/libexec/ro40210/Ethernet_Update" "$bin/ro40210" where || fail "update tool not found"
   # The tool, in its helper folder, looks for the job where the configurator writes it and logs there.
   local tool_out
   tool_out="$(read_only "$bin" "$prefix/libexec/ro40210/Ethernet_Update" --no-window || true)"
@@ -120,8 +128,9 @@ deb-root)
   need desktop-file-validate
   need appstreamcli
   deb="$(ls "$1"/ro40210_*.deb)"
-  dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt 6"
-  dpkg-deb -f "$deb" Depends | grep -q 'libpugixml' || fail "the package does not depend on pugixml"
+  depends="$(dpkg-deb -f "$deb" Depends)"
+  grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt 6: $depends"
+  grep -q 'libpugixml' <<<"$depends" || fail "the package does not depend on pugixml: $depends"
   dpkg-deb -x "$deb" "$work/root"
   check_installed "$work/root/usr"
   ;;
@@ -133,11 +142,11 @@ portable)
   can_make_read_only || { echo "SKIP: no way to make a folder read-only for root here"; exit 77; }
   mkdir -p "$work/portable"
   cp -r "$1/bin/ro40210" "$1/bin/LANGUAGE" "$work/portable/"
-  read_only "$work/portable" "$work/portable/ro40210" where | grep -qx "workspace	$user_dir" ||
+  prints_line "workspace	$user_dir" read_only "$work/portable" "$work/portable/ro40210" where ||
     fail "an unwritable portable copy keeps its workspace beside itself"
-  read_only "$work/portable" "$work/portable/ro40210" languages | grep -qx "English	$work/portable/LANGUAGE/English.lng" ||
+  prints_line "English	$work/portable/LANGUAGE/English.lng" read_only "$work/portable" "$work/portable/ro40210" languages ||
     fail "the portable copy's English is not offered"
-  "$work/portable/ro40210" where | grep -qx "workspace	$work/portable" || fail "a writable portable copy moved its workspace"
+  prints_line "workspace	$work/portable" "$work/portable/ro40210" where || fail "a writable portable copy moved its workspace"
   ;;
 *) fail "unknown mode $mode" ;;
 esac
