@@ -10,6 +10,7 @@
 #include "common/UComon_Version.h"
 #include "ui/Qt_Program.h"
 #include "ui/Qt_Render.h"
+#include "ui/services/Qt_First_Paint_Exit.h"
 #include "ui/services/Qt_Translations.h"
 #include "ui/widgets/Qt_Icons.h"
 #include "ui/widgets/Qt_Text.h"
@@ -45,15 +46,17 @@ int main(int argc, char** argv)
 {
     if (Answered_Without_Windows(argc, argv)) return 0;
     QApplication app(argc, argv);
-    // Qt has taken its own options out; the hidden --render-windows DIR draws the windows for the documentation.
+    // Qt has taken its own options out. Hidden options: pictures of the windows for the documentation; the
+    // end at the first paint for the benchmark.
     const QStringList args = QApplication::arguments();
     const bool render = args.size() == 3 && args[1] == "--render-windows";
-    if (args.size() > 1 && !render) {
+    const bool first_paint = args.size() == 2 && args[1] == "--exit-after-first-paint";
+    if (args.size() > 1 && !render && !first_paint) {
         std::cerr << Program_Name << ": unknown option '" << S(args[1]) << "'\nTry '" << Program_Name << " --help'.\n";
         return 2;
     }
     Install_Qt_Translations(QLocale::system());
-    QApplication::setWindowIcon(Ui_Icon("program"));
+    QApplication::setWindowIcon(QIcon(Ui_Icon_Path("program")));
     // Lets a desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName("com.korvane.RO40210");
     // The windows are laid out in pixels for a compact face.
@@ -62,6 +65,8 @@ int main(int argc, char** argv)
     QApplication::setFont(font);
     TQt_Program program(Executable_Dir(), Build_Settings::Maker_Host);
     if (render) return Render_Windows(program, S(args[2]));
+    TQt_First_Paint_Exit exit_after_paint;
+    if (first_paint) program.Main_Window->installEventFilter(&exit_after_paint);
 
     program.Main_Window->show();
     if (!program.Main.Settings_Error.empty())
