@@ -27,6 +27,17 @@ TEST(Cli_Update, RunsTheToolAndEndsWithItsResult)
     }
 }
 
+// Without a tool of its own, a named workspace would have its job read elsewhere: nothing runs.
+TEST(Cli_Update, RefusesAToolThatReadsAnotherWorkspacesJob)
+{
+    TUpdate_Workspace ws(5000, "RMC");
+    std::filesystem::remove(ws.Tool());
+    const TCli_Run run = Run_Cli(ws.Dir(), {"--project", "P", "update", "--ip", "127.0.0.26", "--option", "2"});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_NE(run.Err.find("reads its job in"), std::string::npos) << run.Err;
+    EXPECT_FALSE(File_Exists(ws.Dir() + "/Ethernet_Update.xml"));
+}
+
 TEST(Cli_Inspect, ShowsTheImageAndTellsWhetherItIsSound)
 {
     TUpdate_Workspace ws(10, "RMC");
