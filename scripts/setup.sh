@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev googletest
           qt6-base-dev qt6-svg-dev xvfb xauth clang libclang-rt-14-dev strace
           tftpd-hpa tftp-hpa curl bc
-          g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev "$@")
+          desktop-file-utils appstream lintian dpkg-dev file qt6-translations-l10n
+          g++-mingw-w64-x86-64-posix wine wine64 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

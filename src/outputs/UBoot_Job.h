@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/UComon_Workspace.h"
+#include "common/UComon_Workspace_Place.h"
 #include "common/UComon_Xml.h"
-#include "platform/System_Names.h"
 
 // The items of the update-options list, by index.
 enum class TUpdate_Option { Firmware_And_Configuration = 0, Firmware = 1, Configuration = 2 };
@@ -21,8 +21,6 @@ struct TUpdate_Job {
 
 inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
 inline constexpr const char* Firmware_File_Name = "Vez40210.sim";
-// The external update tool beside the executable.
-inline const std::string Update_Tool_Name = std::string("Ethernet_Update") + std::string(Program_Suffix);
 
 // The job file's element tree (root Ethernet_Update).
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc);
