@@ -8,7 +8,7 @@
 namespace {
 
 // Answers of the system as one case gives them.
-TPlace_Probe Probe(bool writable, std::map<std::string, std::string> env)
+[[maybe_unused]] TPlace_Probe Probe(bool writable, std::map<std::string, std::string> env)
 {
     return {[writable](const std::string&) { return writable; },
             [env](const char* name) -> std::optional<std::string> {
