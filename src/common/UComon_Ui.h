@@ -87,7 +87,7 @@ public:
 };
 
 // The windows that the main window shows modally.
-enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot };
+enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search };
 class IModal_Shower {
 public:
     virtual ~IModal_Shower() = default;

@@ -4,6 +4,7 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
     : Tool_Wait(Lang_Strings, Clock),
       Echo_Client(Create_Icmp_Echo_Client()),
       Launcher(Create_Process_Launcher()),
+      Network(Create_Raw_Ethernet()),
       Open_Conf(Workspace, Lang_Strings),
       Main(Workspace, Lang_Strings, Open_Conf, TMain_Services{Message_Box, Save_Dialog, Browser, Modal_Shower, Http},
            maker_host),
@@ -13,8 +14,11 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
       ParGen(Workspace, Lang_Strings, Message_Box),
       Set_Access(Workspace, Lang_Strings, Main.Row_Clipboard, Message_Box),
       Profinet_File_Name(Workspace, Lang_Strings),
-      Boot(Workspace, Lang_Strings, TBoot_Services{*Echo_Client, Clock, Ping_Pump, Tool_Wait, Message_Box, *Launcher})
+      Boot(Workspace, Lang_Strings,
+           TBoot_Services{*Echo_Client, Clock, Ping_Pump, Tool_Wait, Message_Box, *Launcher, Modal_Shower}),
+      Device_Search(Workspace, Lang_Strings, TDevice_Search_Services{*Network, Clock, Search_Pump, Message_Box})
 {
+    Boot.Device_Search = &Device_Search;
     Main.Profinet_File_Name = &Profinet_File_Name;
     Main.Boot = &Boot;
     Soft_Options.Set_Update_Timer = [this](bool enabled) { Main.Timer_Update.Enabled = enabled; };
@@ -35,6 +39,7 @@ void TQt_Program::Create_Windows(const std::string& exe_dir)
     Set_Access_Window = std::make_unique<TQt_Set_Access>(Set_Access, owner);
     Profinet_File_Name_Window = std::make_unique<TQt_Profinet_File_Name>(Profinet_File_Name, owner);
     Boot_Window = std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait, owner);
+    Device_Search_Window = std::make_unique<TQt_Device_Search>(Device_Search, Search_Pump, Boot_Window.get());
 }
 
 void TQt_Program::Register_Windows()
@@ -52,6 +57,7 @@ void TQt_Program::Register_Windows()
     add(TWindow_Id::NMEA_0183_Set_Access, Set_Access_Window);
     add(TWindow_Id::Profinet_File_Name, Profinet_File_Name_Window);
     add(TWindow_Id::Boot, Boot_Window);
+    add(TWindow_Id::Device_Search, Device_Search_Window);
     // The About window has no texts from the table.
     Modal_Shower.Register(TWindow_Id::About, [this] { return About_Window->Show_Modal(); });
 }

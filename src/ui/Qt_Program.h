@@ -12,12 +12,15 @@
 #include "language/USoftOptions.h"
 #include "nmea/UNMEA_0183_Set_Access.h"
 #include "outputs/UBoot.h"
+#include "outputs/UDevice_Search.h"
 #include "outputs/UProfinetFileName.h"
 #include "platform/Echo_Client.h"
 #include "platform/Process_Launcher.h"
+#include "platform/Raw_Ethernet.h"
 #include "platform/System_Clock.h"
 #include "ui/windows/Qt_About.h"
 #include "ui/windows/Qt_Boot.h"
+#include "ui/windows/Qt_Device_Search.h"
 #include "ui/services/Qt_Browser.h"
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
@@ -51,8 +54,10 @@ public:
     TSystem_Clock Clock;
     TQt_Event_Pump Ping_Pump;
     TQt_Busy_Pump Tool_Wait;
+    TQt_Event_Pump Search_Pump;
     std::unique_ptr<IEcho_Client> Echo_Client;
     std::unique_ptr<IProcess_Launcher> Launcher;
+    std::unique_ptr<IRaw_Ethernet> Network;
 
     TFOpenConf Open_Conf;
     TFTesseleFirmWare Main;
@@ -63,6 +68,7 @@ public:
     TFNMEA_0183_Set_Access Set_Access;
     TFProfinetFileName Profinet_File_Name;
     TFBoot Boot;
+    TFDevice_Search Device_Search;
 
     std::unique_ptr<TQt_TesseleFirmWare> Main_Window;
     std::unique_ptr<TQt_New_Project> New_Project_Window;
@@ -73,6 +79,7 @@ public:
     std::unique_ptr<TQt_Set_Access> Set_Access_Window;
     std::unique_ptr<TQt_Profinet_File_Name> Profinet_File_Name_Window;
     std::unique_ptr<TQt_Boot> Boot_Window;
+    std::unique_ptr<TQt_Device_Search> Device_Search_Window;
 
 private:
     void Create_Windows(const std::string& exe_dir);

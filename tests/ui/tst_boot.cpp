@@ -19,6 +19,7 @@ struct TSetup : TConf_Folder {
     TFake_Time Time;
     TScripted_Echo Echo;
     TFake_Launcher Launcher;
+    TFake_Modal_Shower Shower;
     TQt_Event_Pump Qt_Pump;
     TQt_Busy_Pump Tool_Wait;
     std::unique_ptr<TFBoot> Logic;
@@ -29,7 +30,7 @@ struct TSetup : TConf_Folder {
     {
         Workspace.Exe_Dir = S(Dir.path());
         Workspace.Last_IP_Address = "127.0.0.1";
-        Logic = std::make_unique<TFBoot>(Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher});
+        Logic = std::make_unique<TFBoot>(Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher, Shower});
         Window = std::make_unique<TQt_Boot>(*Logic, Qt_Pump, Tool_Wait);
         Time.During_Wait = [this] { Qt_Pump.Process_Events(0); };
     }
