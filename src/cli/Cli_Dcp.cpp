@@ -4,14 +4,17 @@
 
 #include "dcp/Dcp_Frame.h"
 
-std::optional<int> Cli_Read_Dcp_Args(const std::string& command, const std::vector<std::string>& args, bool json_allowed,
+std::optional<int> Cli_Read_Dcp_Args(const std::string& command, const std::vector<std::string>& args, bool search,
                                      TCli_Dcp_Args& out)
 {
     for (size_t i = 0; i < args.size(); ++i) {
+        const bool valued = args[i] == "--interface" || (search && args[i] == "--name");
+        if (valued && i + 1 >= args.size()) return Cli_Usage_Error(command + ": " + args[i] + " needs a value");
         if (args[i] == "--interface") {
-            if (i + 1 >= args.size()) return Cli_Usage_Error(command + ": --interface needs a value");
             out.Interface = args[++i];
-        } else if (json_allowed && args[i] == "--json") {
+        } else if (valued) {
+            out.Name = args[++i];
+        } else if (search && args[i] == "--json") {
             out.Json = true;
         } else if (args[i].rfind("--", 0) == 0) {
             return Cli_Usage_Error(command + ": unknown option '" + args[i] + "'");

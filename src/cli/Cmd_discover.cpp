@@ -54,7 +54,7 @@ int Run_Discover(TCli_Context& context)
     if (!port) return Exit_Failure;
     TSystem_Clock clock;
     TSleep_Event_Pump pump;
-    const std::optional<std::vector<TDcp_Device>> found = Dcp_Identify({*port, clock, pump});
+    const std::optional<std::vector<TDcp_Device>> found = Dcp_Identify({*port, clock, pump}, args.Name);
     if (!found) return Cli_Failure(context.Lang_Strings[851] + args.Interface);
     if (args.Json) {
         std::cout << "[";
@@ -71,9 +71,9 @@ int Run_Discover(TCli_Context& context)
 
 const TCli_Registrar Register_Discover({
     "discover",
-    "--interface IF [--json]",
-    "search the Ethernet interface IF for converters (PROFINET DCP Identify) and list name of station, IP address, "
-    "MAC address and device; exit 1 when none answered",
+    "--interface IF [--json] [--name NAME_OF_STATION]",
+    "search the Ethernet interface IF for converters (PROFINET DCP Identify, to all or to the one station named) and "
+    "list name of station, IP address, MAC address and device; exit 1 when none answered",
     Run_Discover,
     false,
 });

@@ -1,0 +1,113 @@
+// The search and the flash between two network namespaces: the converter's responder in one, ro40210 in the
+// other, and every DCP frame on the link read back by tshark, a decoder of its own.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Build_Settings.h"
+#include "support/Veth_Link.h"
+
+namespace {
+
+struct TCaptured {
+    std::string Protocols, Service_Id, Service_Type, Xid, Options, Name, Ip, Signal, Block_Error;
+};
+
+std::vector<TCaptured> Read_Capture(const std::string& capture, const TTemp_Dir& dir)
+{
+    const std::string fields = dir / "fields.txt";
+    const std::string command = "tshark -r " + Shell_Quoted(capture) +
+                                " -Y eth.type==0x8892 -T fields -E separator=/t -e frame.protocols -e pn_dcp.service_id"
+                                " -e pn_dcp.service_type -e pn_dcp.xid -e pn_dcp.option -e pn_dcp.suboption_device_nameofstation"
+                                " -e pn_dcp.suboption_ip_ip -e pn_dcp.suboption_control_signal_value -e pn_dcp.block_error >" +
+                                Shell_Quoted(fields) + " 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::vector<TCaptured> frames;
+    std::istringstream lines(Read_File(fields).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> f;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) f.push_back(cell);
+        f.resize(9);
+        frames.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
+    }
+    return frames;
+}
+
+TEST(Dcp_On_Veth, SearchFilterAndFlashReachTheConverterAndDecodeInTshark)
+{
+    TVeth_Link link;
+    if (!link.Ok) GTEST_SKIP() << link.Why_Not;
+    if (std::system("command -v tshark >/dev/null && command -v dumpcap >/dev/null") != 0) GTEST_SKIP() << "tshark is not installed";
+    TTemp_Dir dir;
+    const std::string capture = dir / "link.pcapng";
+    TBackground dumpcap(link.In_Search() + "dumpcap -q -i " + link.Search_If + " -w " + Shell_Quoted(capture), dir, "dumpcap");
+    ASSERT_NE(dumpcap.Read_Until("Capturing on"), "");
+    TBackground device(link.In_Device() + Shell_Quoted(DCP_RESPONDER_PATH) + " --interface " + link.Device_If +
+                           " --name conv-a --ip " + link.Device_Ip,
+                       dir, "device");
+    const std::string ready = device.Read_Until("ready ");
+    ASSERT_NE(ready, "");
+    const std::string mac = ready.substr(ready.find("ready ") + 6, 17);
+
+    auto ro40210 = [&](const std::string& args) {
+        TCli_Run run;
+        const std::string out = dir / "out", err = dir / "err";
+        const int status = std::system((link.In_Search() + Shell_Quoted(RO40210_CLI_PATH) + " --workspace " +
+                                        Shell_Quoted(dir.Path()) + " " + args + " >" + out + " 2>" + err).c_str());
+        run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.Out = Read_File(out).value_or("");
+        run.Err = Read_File(err).value_or("");
+        return run;
+    };
+    const std::string device_text = std::string("RA40210 (") + Build_Settings::Vendor_ID + " / " + Build_Settings::Device_ID + ")";
+    const std::string interface = "--interface " + link.Search_If;
+
+    TCli_Run all = ro40210("discover " + interface);
+    EXPECT_EQ(all.Exit, 0) << all.Err;
+    EXPECT_EQ(all.Out, "conv-a\t" + link.Device_Ip + "\t" + mac + "\t" + device_text + "\n");
+    TCli_Run other = ro40210("discover " + interface + " --name other-name");
+    EXPECT_EQ(other.Exit, 1);
+    EXPECT_EQ(other.Out, "");
+    EXPECT_EQ(other.Err, "No converter answered.\n");
+    TCli_Run named = ro40210("discover " + interface + " --json --name conv-a");
+    EXPECT_EQ(named.Exit, 0) << named.Err;
+    EXPECT_NE(named.Out.find("\"name_of_station\":\"conv-a\",\"ip\":\"" + link.Device_Ip + "\""), std::string::npos) << named.Out;
+    EXPECT_NE(named.Out.find("\"mac\":\"" + mac + "\""), std::string::npos) << named.Out;
+    TCli_Run flash = ro40210("flash " + interface + " " + mac);
+    EXPECT_EQ(flash.Exit, 0) << flash.Err;
+    if (flash.Exit == 0) {
+        EXPECT_NE(device.Read_Until("flash "), "");
+    }
+    EXPECT_EQ(ro40210("flash " + interface + " 02:00:00:00:00:99").Exit, 1);  // nobody has that address
+
+    device.Stop();
+    dumpcap.Stop();
+    const std::vector<TCaptured> frames = Read_Capture(capture, dir);
+    // Service, type, options, name, address, signal value, block error; the Xid is checked in pairs below.
+    const std::vector<std::vector<std::string>> expected = {
+        {"5", "0", "255", "", "", "", ""},                            // Identify, all
+        {"5", "1", "2,1,2,2,2", "conv-a", link.Device_Ip, "", ""},    // its answer
+        {"5", "0", "2", "other-name", "", "", ""},                    // Identify by another name: no answer
+        {"5", "0", "2", "conv-a", "", "", ""},                        // Identify by its name
+        {"5", "1", "2,1,2,2,2", "conv-a", link.Device_Ip, "", ""},
+        {"4", "0", "5", "", "", "0x0100", ""},                        // Set, Control/Signal
+        {"4", "1", "5", "", "", "", "0"},                             // its answer, no error
+        {"4", "0", "5", "", "", "0x0100", ""},                        // to nobody
+    };
+    ASSERT_EQ(frames.size(), expected.size());
+    for (size_t k = 0; k < frames.size(); ++k) {
+        const TCaptured& f = frames[k];
+        EXPECT_EQ(f.Protocols, "eth:ethertype:pn_rt:pn_dcp") << k;
+        EXPECT_EQ((std::vector<std::string>{f.Service_Id, f.Service_Type, f.Options, f.Name, f.Ip, f.Signal, f.Block_Error}),
+                  expected[k])
+            << k;
+    }
+    const size_t answers[] = {1, 4, 6};
+    for (size_t k : answers) EXPECT_EQ(frames[k].Xid, frames[k - 1].Xid) << k;
+    EXPECT_NE(frames[0].Xid, frames[2].Xid);
+    EXPECT_NE(frames[2].Xid, frames[3].Xid);
+    EXPECT_NE(frames[3].Xid, frames[5].Xid);
+}
+
+}  // namespace
