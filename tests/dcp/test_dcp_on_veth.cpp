@@ -50,10 +50,10 @@ TEST(Dcp_On_Veth, SearchFilterAndFlashReachTheConverterAndDecodeInTshark)
     ASSERT_NE(ready, "");
     const std::string mac = ready.substr(ready.find("ready ") + 6, 17);
 
-    auto ro40210 = [&](const std::string& args) {
+    auto ro40210 = [&](const std::string& args, const std::string& as = "") {
         TCli_Run run;
         const std::string out = dir / "out", err = dir / "err";
-        const int status = std::system((link.In_Search() + Shell_Quoted(RO40210_CLI_PATH) + " --workspace " +
+        const int status = std::system((link.In_Search() + as + Shell_Quoted(RO40210_CLI_PATH) + " --workspace " +
                                         Shell_Quoted(dir.Path()) + " " + args + " >" + out + " 2>" + err).c_str());
         run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.Out = Read_File(out).value_or("");
@@ -80,6 +80,10 @@ TEST(Dcp_On_Veth, SearchFilterAndFlashReachTheConverterAndDecodeInTshark)
         EXPECT_NE(device.Read_Until("flash "), "");
     }
     EXPECT_EQ(ro40210("flash " + interface + " 02:00:00:00:00:99").Exit, 1);  // nobody has that address
+    // Without the right to send raw frames the search says so, with the system's reason, and sends nothing.
+    const TCli_Run refused = ro40210("discover " + interface, "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    EXPECT_EQ(refused.Exit, 1);
+    EXPECT_EQ(refused.Err, "Sending raw network frames was refused: Operation not permitted\n");
 
     device.Stop();
     dumpcap.Stop();
