@@ -33,16 +33,21 @@ std::string Hex4(uint16_t v)
     return text;
 }
 
-TDcp_Frame Reply_To(const TDcp_Frame& request, const TMac_Address& device, uint16_t frame_id)
+TDcp_Frame Header(const TMac_Address& to, const TMac_Address& from, uint16_t frame_id, uint8_t service, uint8_t type, uint32_t xid)
 {
     TDcp_Frame f;
-    f.Destination = request.Source;
-    f.Source = device;
+    f.Destination = to;
+    f.Source = from;
     f.Frame_Id = frame_id;
-    f.Service_Id = request.Service_Id;
-    f.Service_Type = Dcp_Service::Response;
-    f.Xid = request.Xid;
+    f.Service_Id = service;
+    f.Service_Type = type;
+    f.Xid = xid;
     return f;
+}
+
+TDcp_Frame Reply_To(const TDcp_Frame& request, const TMac_Address& device, uint16_t frame_id)
+{
+    return Header(request.Source, device, frame_id, request.Service_Id, Dcp_Service::Response, request.Xid);
 }
 
 // Fills one part of the device from a response block; false when the block is too short for it.
@@ -113,13 +118,7 @@ std::string Device_Text(const TDcp_Device& d)
 TDcp_Frame Identify_Request(const TMac_Address& source, uint32_t xid, uint16_t response_delay,
                             const std::optional<std::string>& name_filter)
 {
-    TDcp_Frame f;
-    f.Destination = Dcp_Identify_Group;
-    f.Source = source;
-    f.Frame_Id = Dcp_Frame_Id::Identify_Request;
-    f.Service_Id = Dcp_Service::Identify;
-    f.Service_Type = Dcp_Service::Request;
-    f.Xid = xid;
+    TDcp_Frame f = Header(Dcp_Identify_Group, source, Dcp_Frame_Id::Identify_Request, Dcp_Service::Identify, Dcp_Service::Request, xid);
     f.Response_Delay = response_delay;
     // Filter blocks of a request carry no block info.
     if (name_filter) f.Blocks.push_back({Dcp_Block::Name_Of_Station, Bytes(*name_filter)});
@@ -129,13 +128,7 @@ TDcp_Frame Identify_Request(const TMac_Address& source, uint32_t xid, uint16_t r
 
 TDcp_Frame Signal_Request(const TMac_Address& source, const TMac_Address& device, uint32_t xid)
 {
-    TDcp_Frame f;
-    f.Destination = device;
-    f.Source = source;
-    f.Frame_Id = Dcp_Frame_Id::Get_Set;
-    f.Service_Id = Dcp_Service::Set;
-    f.Service_Type = Dcp_Service::Request;
-    f.Xid = xid;
+    TDcp_Frame f = Header(device, source, Dcp_Frame_Id::Get_Set, Dcp_Service::Set, Dcp_Service::Request, xid);
     std::vector<uint8_t> qualified;
     Put_U16(qualified, 0);  // block qualifier: not kept over a restart
     Put_U16(qualified, Signal_Flash);

@@ -112,22 +112,17 @@ TEST_F(Device_Search, TheUpdateWindowTakesTheChosenAddress)
     ws.Last_IP_Address = "127.0.0.1";
     boot.FormShow();
     EXPECT_EQ(boot.Btn_Search.Caption, "Search");
-    shower.Script[TWindow_Id::Device_Search] = [&] {
-        search.FormShow();
-        Pick(1);
-        search.Btn_CancelClick();
-        return TModal_Result::Cancel;
-    };
-    boot.Btn_SearchClick();
-    EXPECT_EQ(boot.Address_Text(), "127.0.0.1");
-    shower.Script[TWindow_Id::Device_Search] = [&] {
-        search.FormShow();
-        Pick(1);
-        search.Btn_OKClick();
-        return TModal_Result::OK;
-    };
-    boot.Btn_SearchClick();
-    EXPECT_EQ(boot.Address_Text(), "10.0.0.3");
+    // The list as the user leaves it: by OK on the first converter found, or by Cancel.
+    for (const bool ok : {false, true}) {
+        shower.Script[TWindow_Id::Device_Search] = [&] {
+            search.FormShow();
+            Pick(1);
+            ok ? search.Btn_OKClick() : search.Btn_CancelClick();
+            return search.Modal_Result;
+        };
+        boot.Btn_SearchClick();
+        EXPECT_EQ(boot.Address_Text(), ok ? "10.0.0.3" : "127.0.0.1");
+    }
     EXPECT_EQ(ws.Last_IP_Address, "127.0.0.1");  // stored only after a successful check, as a typed address
 }
 
