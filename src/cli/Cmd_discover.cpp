@@ -54,18 +54,19 @@ int Run_Discover(TCli_Context& context)
     if (!port) return Exit_Failure;
     TSystem_Clock clock;
     TSleep_Event_Pump pump;
-    const std::optional<std::vector<TDcp_Device>> found = Dcp_Identify({*port, clock, pump}, args.Name);
-    if (!found) return Cli_Failure(context.Lang_Strings[851] + args.Interface);
+    const TDcp_Identify_Result result = Dcp_Identify({*port, clock, pump}, args.Name);
+    if (result.Send_Error) return Cli_Failure(context.Lang_Strings[851] + *result.Send_Error);
+    const std::vector<TDcp_Device>& found = result.Devices;
     if (args.Json) {
         std::cout << "[";
-        for (size_t i = 0; i < found->size(); ++i) std::cout << (i ? ",\n " : "") << Json_Device((*found)[i]);
+        for (size_t i = 0; i < found.size(); ++i) std::cout << (i ? ",\n " : "") << Json_Device(found[i]);
         std::cout << "]\n";
     } else {
-        for (const TDcp_Device& d : *found)
+        for (const TDcp_Device& d : found)
             std::cout << d.Name_Of_Station << "\t" << (d.Ip ? IPv4_Text(d.Ip->Address) : "") << "\t" << Mac_Text(d.Mac)
                       << "\t" << Device_Text(d) << "\n";
     }
-    if (found->empty()) return Cli_Failure(context.Lang_Strings[849]);
+    if (found.empty()) return Cli_Failure(context.Lang_Strings[849]);
     return Cli_Printed("discover");
 }
 

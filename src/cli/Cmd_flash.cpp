@@ -19,12 +19,9 @@ int Run_Flash(TCli_Context& context)
     if (!port) return Exit_Failure;
     TSystem_Clock clock;
     TSleep_Event_Pump pump;
-    switch (Dcp_Signal({*port, clock, pump}, *mac)) {
-    case TDcp_Signal_Result::Done: return Exit_Ok;
-    case TDcp_Signal_Result::Silent: return Cli_Failure(context.Lang_Strings[849]);
-    case TDcp_Signal_Result::Not_Sent: break;
-    }
-    return Cli_Failure(context.Lang_Strings[851] + args.Interface);
+    const TDcp_Signal_Result result = Dcp_Signal({*port, clock, pump}, *mac);
+    if (result.Send_Error) return Cli_Failure(context.Lang_Strings[851] + *result.Send_Error);
+    return result.Confirmed ? Exit_Ok : Cli_Failure(context.Lang_Strings[849]);
 }
 
 const TCli_Registrar Register_Flash({

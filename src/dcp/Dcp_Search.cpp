@@ -47,27 +47,29 @@ void Merge_Device(std::vector<TDcp_Device>& devices, const TDcp_Device& device)
     if (device.Role) it->Role = device.Role;
 }
 
-std::optional<std::vector<TDcp_Device>> Dcp_Identify(const TDcp_Link& link, const std::optional<std::string>& name)
+TDcp_Identify_Result Dcp_Identify(const TDcp_Link& link, const std::optional<std::string>& name)
 {
     const uint32_t xid = Next_Dcp_Xid();
     const TDcp_Frame request = Identify_Request(link.Port.Own_Mac(), xid, Dcp_Response_Delay_Factor, name);
-    if (!link.Port.Send(Encode_Dcp_Frame(request))) return std::nullopt;
-    std::vector<TDcp_Device> devices;
+    TDcp_Identify_Result result;
+    result.Send_Error = link.Port.Send(Encode_Dcp_Frame(request));
+    if (result.Send_Error) return result;
     Listen(link, xid, Dcp_Identify_Window_Ms, [&](const TDcp_Frame& frame) {
-        if (std::optional<TDcp_Device> d = Decode_Identify_Response(frame)) Merge_Device(devices, *d);
+        if (std::optional<TDcp_Device> d = Decode_Identify_Response(frame)) Merge_Device(result.Devices, *d);
         return false;
     });
-    return devices;
+    return result;
 }
 
 TDcp_Signal_Result Dcp_Signal(const TDcp_Link& link, const TMac_Address& device)
 {
     const uint32_t xid = Next_Dcp_Xid();
-    if (!link.Port.Send(Encode_Dcp_Frame(Signal_Request(link.Port.Own_Mac(), device, xid)))) return TDcp_Signal_Result::Not_Sent;
-    bool done = false;
+    TDcp_Signal_Result result;
+    result.Send_Error = link.Port.Send(Encode_Dcp_Frame(Signal_Request(link.Port.Own_Mac(), device, xid)));
+    if (result.Send_Error) return result;
     Listen(link, xid, Dcp_Signal_Window_Ms, [&](const TDcp_Frame& frame) {
-        done = frame.Source == device && Is_Signal_Done(frame);
-        return done;
+        result.Confirmed = frame.Source == device && Is_Signal_Done(frame);
+        return result.Confirmed;
     });
-    return done ? TDcp_Signal_Result::Done : TDcp_Signal_Result::Silent;
+    return result;
 }

@@ -27,9 +27,16 @@ struct TDcp_Link {
 void Merge_Device(std::vector<TDcp_Device>& devices, const TDcp_Device& device);
 
 // Sends one Identify (to all, or only to the station of that name) and collects the answers to its Xid until
-// the window has passed, one entry per device, in the order they first answered. nullopt: not sent.
-std::optional<std::vector<TDcp_Device>> Dcp_Identify(const TDcp_Link& link, const std::optional<std::string>& name = {});
+// the window has passed, one entry per device, in the order they first answered.
+struct TDcp_Identify_Result {
+    std::vector<TDcp_Device> Devices;
+    std::optional<std::string> Send_Error;  // the system's reason when the request was not sent
+};
+TDcp_Identify_Result Dcp_Identify(const TDcp_Link& link, const std::optional<std::string>& name = {});
 
 // Asks a device to flash its LED and waits for its answer.
-enum class TDcp_Signal_Result { Done, Silent, Not_Sent };
+struct TDcp_Signal_Result {
+    bool Confirmed = false;
+    std::optional<std::string> Send_Error;
+};
 TDcp_Signal_Result Dcp_Signal(const TDcp_Link& link, const TMac_Address& device);

@@ -94,10 +94,15 @@ void TFDevice_Search::Btn_SearchClick()
         return;
     }
     Set_Busy(true);
-    const std::optional<std::vector<TDcp_Device>> found = Dcp_Identify({*port, Services.Clock, Services.Pump});
+    TDcp_Identify_Result found = Dcp_Identify({*port, Services.Clock, Services.Pump});
     Set_Busy(false);
+    if (found.Send_Error) {
+        Services.Message_Box.Show_Error(Lang_Strings[851] + *found.Send_Error);
+        Update_Enabled();
+        return;
+    }
     Searched = true;
-    if (found) Devices = *found;
+    Devices = std::move(found.Devices);
     for (const TDcp_Device& d : Devices) Rows.push_back(Row_Of(d));
     if (Devices.empty()) L_Status.Caption = Lang_Strings[849];
     else LV_Devices.Item_Index = 0;
@@ -123,8 +128,9 @@ void TFDevice_Search::Btn_FlashClick()
     if (!port) return;
     Set_Busy(true);
     // The LED is the answer the user looks for; a device that does not confirm is not told about.
-    Dcp_Signal({*port, Services.Clock, Services.Pump}, mac);
+    const TDcp_Signal_Result result = Dcp_Signal({*port, Services.Clock, Services.Pump}, mac);
     Set_Busy(false);
+    if (result.Send_Error) Services.Message_Box.Show_Error(Lang_Strings[851] + *result.Send_Error);
 }
 
 void TFDevice_Search::Btn_OKClick()

@@ -41,16 +41,18 @@ public:
         return ::setsockopt(fd_, SOL_PACKET, PACKET_ADD_MEMBERSHIP, &request, sizeof request) == 0;
     }
 
-    bool Send(const std::vector<uint8_t>& frame) override
+    std::optional<std::string> Send(const std::vector<uint8_t>& frame) override
     {
-        if (frame.size() < ETH_HLEN) return false;
+        if (frame.size() < ETH_HLEN) return System_Reason(EINVAL);
         sockaddr_ll to{};
         to.sll_family = AF_PACKET;
         to.sll_ifindex = index_;
         to.sll_halen = ETH_ALEN;
         std::memcpy(to.sll_addr, frame.data(), ETH_ALEN);
         const ssize_t sent = ::sendto(fd_, frame.data(), frame.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-        return sent == static_cast<ssize_t>(frame.size());
+        if (sent < 0) return System_Reason(errno);
+        if (sent != static_cast<ssize_t>(frame.size())) return System_Reason(EMSGSIZE);
+        return std::nullopt;
     }
 
     std::optional<std::vector<uint8_t>> Receive() override

@@ -24,8 +24,8 @@ public:
     virtual const TMac_Address& Own_Mac() const = 0;
     // Frames to this group address are received too; false when the interface refuses it.
     virtual bool Join_Multicast(const TMac_Address& group) = 0;
-    // False when the frame could not be handed to the interface.
-    virtual bool Send(const std::vector<uint8_t>& frame) = 0;
+    // The system's reason when the frame could not be handed to the interface.
+    virtual std::optional<std::string> Send(const std::vector<uint8_t>& frame) = 0;
     // The next frame received, at once; nullopt when none is waiting.
     virtual std::optional<std::vector<uint8_t>> Receive() = 0;
 };

@@ -43,6 +43,7 @@ struct TNpcap {
     int (*sendpacket)(pcap_t*, const unsigned char*, int) = nullptr;
     int (*next_ex)(pcap_t*, pcap_pkthdr**, const unsigned char**) = nullptr;
     void (*close)(pcap_t*) = nullptr;
+    char* (*geterr)(pcap_t*) = nullptr;
     std::string Reason;  // why it could not be loaded
 
     template <class F>
@@ -80,7 +81,7 @@ TNpcap& Npcap()
         const bool all = n.Get(n.findalldevs, "pcap_findalldevs") && n.Get(n.freealldevs, "pcap_freealldevs") &&
                          n.Get(n.open_live, "pcap_open_live") && n.Get(n.setnonblock, "pcap_setnonblock") &&
                          n.Get(n.sendpacket, "pcap_sendpacket") && n.Get(n.next_ex, "pcap_next_ex") &&
-                         n.Get(n.close, "pcap_close");
+                         n.Get(n.close, "pcap_close") && n.Get(n.geterr, "pcap_geterr");
         if (!all) {
             n.Reason = "wpcap.dll lacks a function this program needs";
             ::FreeLibrary(n.Module);
@@ -173,9 +174,10 @@ public:
     const TMac_Address& Own_Mac() const override { return mac_; }
     // The adapter is opened promiscuous, so group frames arrive without joining.
     bool Join_Multicast(const TMac_Address&) override { return true; }
-    bool Send(const std::vector<uint8_t>& frame) override
+    std::optional<std::string> Send(const std::vector<uint8_t>& frame) override
     {
-        return Npcap().sendpacket(handle_, frame.data(), static_cast<int>(frame.size())) == 0;
+        if (Npcap().sendpacket(handle_, frame.data(), static_cast<int>(frame.size())) == 0) return std::nullopt;
+        return std::string(Npcap().geterr(handle_));
     }
     std::optional<std::vector<uint8_t>> Receive() override
     {

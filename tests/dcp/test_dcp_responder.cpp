@@ -12,7 +12,7 @@ const TMac_Address Converter_Mac{0x02, 0, 0, 0, 0, 0x20};
 class Dcp_Responder : public testing::Test {
 protected:
     TFake_Time time;
-    TFake_Wire wire{time, {}, {}, {}};
+    TFake_Wire wire{time, {}, {}, {}, {}};
     TFake_Port port{wire, Converter_Mac};
     std::string name = "conv-a";
     std::vector<TMac_Address> flashes;

@@ -8,7 +8,7 @@ namespace {
 class Dcp_Search : public testing::Test {
 protected:
     TFake_Time time;
-    TFake_Wire wire{time, {}, {}, {}};
+    TFake_Wire wire{time, {}, {}, {}, {}};
     TFake_Port port{wire, Our_Mac};
     TDcp_Link link{port, time, time};
 
@@ -38,11 +38,12 @@ TEST_F(Dcp_Search, AnswersAreCollectedForTheWindowByXidAndMergedByMac)
         };
     };
     const uint64_t start = time.now;
-    const std::optional<std::vector<TDcp_Device>> found = Dcp_Identify(link);
-    ASSERT_TRUE(found);
+    const TDcp_Identify_Result result = Dcp_Identify(link);
+    ASSERT_FALSE(result.Send_Error);
+    const std::vector<TDcp_Device>& found = result.Devices;
     TDcp_Device merged = a;
     merged.Name_Of_Station = "conv-a-renamed";  // the later answer fills in, its missing address leaves the first one
-    EXPECT_EQ(*found, (std::vector<TDcp_Device>{merged, b}));
+    EXPECT_EQ(found, (std::vector<TDcp_Device>{merged, b}));
     EXPECT_GE(time.now - start, Dcp_Identify_Window_Ms);
     EXPECT_LT(time.now - start, Dcp_Identify_Window_Ms + 20);
 
@@ -57,11 +58,10 @@ TEST_F(Dcp_Search, AnswersAreCollectedForTheWindowByXidAndMergedByMac)
 TEST_F(Dcp_Search, EachRequestHasAFreshXidAndAFilterAsksOneName)
 {
     wire.Answer = Devices_Answer({{Converter(2, "conv-a", {10, 0, 0, 2}), 10}, {Converter(3, "conv-b", {10, 0, 0, 3}), 10}});
-    const std::optional<std::vector<TDcp_Device>> found = Dcp_Identify(link, "conv-b");
-    ASSERT_TRUE(found);
-    ASSERT_EQ(found->size(), 1u);
-    EXPECT_EQ(found->at(0).Name_Of_Station, "conv-b");
-    EXPECT_TRUE(Dcp_Identify(link, "conv-c")->empty());
+    const std::vector<TDcp_Device> found = Dcp_Identify(link, "conv-b").Devices;
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].Name_Of_Station, "conv-b");
+    EXPECT_TRUE(Dcp_Identify(link, "conv-c").Devices.empty());
     EXPECT_NE(Sent(0).Xid, Sent(1).Xid);
 }
 
@@ -71,12 +71,12 @@ TEST_F(Dcp_Search, SignalWaitsForTheDevicesAnswer)
     const TDcp_Device a = Converter(2, "conv-a", {10, 0, 0, 2});
     wire.Answer = Devices_Answer({{a, 30}}, &signalled);
     const uint64_t start = time.now;
-    EXPECT_EQ(Dcp_Signal(link, a.Mac), TDcp_Signal_Result::Done);
+    EXPECT_TRUE(Dcp_Signal(link, a.Mac).Confirmed);
     EXPECT_LT(time.now - start, 100u);  // no need to sit out the window
     EXPECT_EQ(signalled, std::vector<TMac_Address>{a.Mac});
     EXPECT_EQ(Sent(0).Destination, a.Mac);
 
-    EXPECT_EQ(Dcp_Signal(link, {0x02, 0, 0, 0, 0, 0x07}), TDcp_Signal_Result::Silent);
+    EXPECT_FALSE(Dcp_Signal(link, {0x02, 0, 0, 0, 0, 0x07}).Confirmed);
 }
 
 }  // namespace

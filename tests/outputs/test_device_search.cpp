@@ -81,9 +81,13 @@ TEST_F(Device_Search, SilenceAndRefusalAreTold)
     search.Btn_OKClick();
     EXPECT_EQ(search.Modal_Result, TModal_Result::None);
 
+    network.Wire.Send_Error = "Network is down";
+    search.Btn_SearchClick();
+    EXPECT_TRUE(search.L_Status.Caption.empty());  // not sent is not "nobody answered"
     network.Refusal = "Operation not permitted";
     search.Btn_SearchClick();
-    EXPECT_EQ(boxes.Errors, std::vector<std::string>{"Sending raw network frames was refused: Operation not permitted"});
+    EXPECT_EQ(boxes.Errors, (std::vector<std::string>{"Sending raw network frames was refused: Network is down",
+                                                      "Sending raw network frames was refused: Operation not permitted"}));
 }
 
 TEST_F(Device_Search, WhileTheAnswersAreAwaitedTheWindowStaysOpen)

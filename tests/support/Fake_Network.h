@@ -19,6 +19,7 @@ struct TFake_Wire {
     TFake_Time& Time;
     TAnswer_Script Answer;
     std::vector<std::vector<uint8_t>> Sent;
+    std::optional<std::string> Send_Error;  // every send fails with it when set
     std::vector<std::pair<uint64_t, std::vector<uint8_t>>> Pending;  // arrival time, frame
 };
 
@@ -27,12 +28,13 @@ public:
     TFake_Port(TFake_Wire& wire, const TMac_Address& mac) : wire_(wire), mac_(mac) {}
     const TMac_Address& Own_Mac() const override { return mac_; }
     bool Join_Multicast(const TMac_Address&) override { return true; }
-    bool Send(const std::vector<uint8_t>& frame) override
+    std::optional<std::string> Send(const std::vector<uint8_t>& frame) override
     {
+        if (wire_.Send_Error) return wire_.Send_Error;
         wire_.Sent.push_back(frame);
         if (wire_.Answer)
             for (TTimed_Frame& f : wire_.Answer(frame)) wire_.Pending.push_back({wire_.Time.now + f.Delay_Ms, std::move(f.Bytes)});
-        return true;
+        return std::nullopt;
     }
     std::optional<std::vector<uint8_t>> Receive() override
     {
@@ -53,7 +55,7 @@ private:
 // The machine's interfaces; Refusal, when set, is the reason every open fails with.
 class TFake_Network : public IRaw_Ethernet {
 public:
-    explicit TFake_Network(TFake_Time& time) : Wire{time, {}, {}, {}} {}
+    explicit TFake_Network(TFake_Time& time) : Wire{time, {}, {}, {}, {}} {}
     TFake_Wire Wire;
     std::vector<TNet_Interface> Interfaces;
     std::string Refusal;
