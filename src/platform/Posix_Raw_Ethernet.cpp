@@ -24,7 +24,10 @@ std::string System_Reason(int error) { return std::strerror(error); }
 
 class TPacket_Port final : public IRaw_Ethernet_Port {
 public:
-    TPacket_Port(int fd, int index, const TMac_Address& mac) : fd_(fd), index_(index), mac_(mac) {}
+    TPacket_Port(int fd, int index, const TMac_Address& mac, uint16_t ether_type)
+        : fd_(fd), index_(index), mac_(mac), ether_type_(ether_type)
+    {
+    }
     ~TPacket_Port() override { ::close(fd_); }
     TPacket_Port(const TPacket_Port&) = delete;
     TPacket_Port& operator=(const TPacket_Port&) = delete;
@@ -47,6 +50,7 @@ public:
         sockaddr_ll to{};
         to.sll_family = AF_PACKET;
         to.sll_ifindex = index_;
+        to.sll_protocol = htons(ether_type_);
         to.sll_halen = ETH_ALEN;
         std::memcpy(to.sll_addr, frame.data(), ETH_ALEN);
         const ssize_t sent = ::sendto(fd_, frame.data(), frame.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
@@ -76,6 +80,7 @@ private:
     int fd_;
     int index_;
     TMac_Address mac_;
+    uint16_t ether_type_;
 };
 
 std::optional<TMac_Address> Hardware_Address(int fd, const std::string& name)
@@ -136,5 +141,5 @@ TRaw_Open Open_Raw_Ethernet(const std::string& interface_name, uint16_t ether_ty
         ::close(fd);
         return {nullptr, interface_name + ": " + System_Reason(error)};
     }
-    return {std::make_unique<TPacket_Port>(fd, static_cast<int>(index), *mac), ""};
+    return {std::make_unique<TPacket_Port>(fd, static_cast<int>(index), *mac, ether_type), ""};
 }
