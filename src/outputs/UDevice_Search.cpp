@@ -127,10 +127,10 @@ void TFDevice_Search::Btn_FlashClick()
     std::unique_ptr<IRaw_Ethernet_Port> port = Open_Port();
     if (!port) return;
     Set_Busy(true);
-    // The LED is the answer the user looks for; a device that does not confirm is not told about.
     const TDcp_Signal_Result result = Dcp_Signal({*port, Services.Clock, Services.Pump}, mac);
     Set_Busy(false);
     if (result.Send_Error) Services.Message_Box.Show_Error(Lang_Strings[851] + *result.Send_Error);
+    else if (!result.Confirmed) Services.Message_Box.Show_Warning(Lang_Strings[849]);
 }
 
 void TFDevice_Search::Btn_OKClick()

@@ -59,6 +59,7 @@ TEST_F(Device_Search, PickingAnInterfaceListsTheAnswersAndOkChoosesAnAddress)
     search.LV_DevicesClick();
     search.Btn_FlashClick();
     EXPECT_EQ(signalled, std::vector<TMac_Address>{(TMac_Address{0x02, 0, 0, 0, 0, 2})});
+    EXPECT_TRUE(boxes.Warnings.empty());
     search.LV_DevicesDblClick();
     EXPECT_EQ(search.Modal_Result, TModal_Result::OK);
     EXPECT_EQ(search.Chosen_Address, "10.0.0.2");
@@ -73,7 +74,11 @@ TEST_F(Device_Search, PickingAnInterfaceListsTheAnswersAndOkChoosesAnAddress)
 
 TEST_F(Device_Search, SilenceAndRefusalAreTold)
 {
-    network.Wire.Answer = nullptr;
+    Pick(1);
+    network.Wire.Answer = nullptr;  // the converter went away after the search
+    search.Btn_FlashClick();
+    EXPECT_EQ(boxes.Warnings, std::vector<std::string>{"No converter answered."});
+
     Pick(1);
     EXPECT_EQ(search.L_Status.Caption, "No converter answered.");
     EXPECT_FALSE(search.Btn_OK.Enabled);
