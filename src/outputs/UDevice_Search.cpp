@@ -56,13 +56,18 @@ void TFDevice_Search::FormShow()
     for (const TNet_Interface& i : Interfaces) CB_Interface.Items.push_back(Interface_Text(i));
     auto kept = std::find_if(Interfaces.begin(), Interfaces.end(), [&](const TNet_Interface& i) { return i.Name == Interface_Name; });
     CB_Interface.Item_Index = kept == Interfaces.end() ? -1 : static_cast<int>(kept - Interfaces.begin());
+    Clear_List();
+    Chosen_Address.clear();
+    Update_Enabled();
+}
+
+void TFDevice_Search::Clear_List()
+{
     Devices.clear();
     Rows.clear();
     LV_Devices.Item_Index = -1;
     Searched = false;
     L_Status.Caption.clear();
-    Chosen_Address.clear();
-    Update_Enabled();
 }
 
 void TFDevice_Search::CB_InterfaceChange()
@@ -83,11 +88,7 @@ std::unique_ptr<IRaw_Ethernet_Port> TFDevice_Search::Open_Port()
 void TFDevice_Search::Btn_SearchClick()
 {
     if (Busy || CB_Interface.Item_Index < 0) return;
-    Devices.clear();
-    Rows.clear();
-    LV_Devices.Item_Index = -1;
-    Searched = false;
-    L_Status.Caption.clear();
+    Clear_List();
     std::unique_ptr<IRaw_Ethernet_Port> port = Open_Port();
     if (!port) {
         Update_Enabled();

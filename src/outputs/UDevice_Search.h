@@ -52,6 +52,7 @@ public:
 
 private:
     const TDcp_Device* Selected() const;
+    void Clear_List();
     // The port on the chosen interface; the reason it was refused is shown.
     std::unique_ptr<IRaw_Ethernet_Port> Open_Port();
     void Update_Enabled();
