@@ -56,10 +56,18 @@ void TFOpenConf::FormShow()
     Name_Conf = ListBox1.Item_Index >= 0 ? SL[static_cast<size_t>(ListBox1.Item_Index)] : "";
 }
 
+// Name_Conf is always the line shown selected: OK never opens a configuration the user did not see chosen.
 void TFOpenConf::ListBox1Click()
 {
     const int i = ListBox1.Item_Index;
-    if (i >= 0 && i < static_cast<int>(ListBox1.Items.size())) Name_Conf = ListBox1.Items[static_cast<size_t>(i)];
+    const bool line = i >= 0 && i < static_cast<int>(ListBox1.Items.size());
+    Name_Conf = line ? ListBox1.Items[static_cast<size_t>(i)] : "";
+}
+
+void TFOpenConf::ListBox1DblClick()
+{
+    ListBox1Click();
+    Btn_OKClick();
 }
 
 void TFOpenConf::Btn_OKClick() { Modal_Result = TModal_Result::OK; }

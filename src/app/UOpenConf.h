@@ -24,8 +24,10 @@ public:
 
     void FormCreate();
     void FormShow();
-    // After the user selected ListBox1.Item_Index.
+    // After the user selected ListBox1.Item_Index (-1: no line).
     void ListBox1Click();
+    // A double click on the line ListBox1.Item_Index: that line, and OK.
+    void ListBox1DblClick();
     // No check is made: OK and Cancel only close the window.
     void Btn_OKClick();
     void Btn_CancelClick();

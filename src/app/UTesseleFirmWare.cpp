@@ -14,6 +14,7 @@ using TMember = TControl TFTesseleFirmWare::*;
 
 constexpr int Msg_Project_Not_Valid = 18;
 constexpr int Msg_Overwrite = 31;
+constexpr int Msg_File_Written = 38;
 
 constexpr int Step_Button_Width = 170, Step_Button_Height = 36, Header_Button_Size = 50;
 
@@ -109,6 +110,7 @@ void TFTesseleFirmWare::Lay_Out()
     Place(L_Korvane, 565, L_Step_6.Top, 0, 0);
     L_Korvane.Caption = Maker_Host;
     Place(Shape1, 10, top + 51, 674, 1);
+    Place(L_Status, 16, Shape1.Top + 10, 662, 16);
     Form.Client_Width = 694;
     Form.Client_Height = top + 152;
 }
@@ -157,23 +159,25 @@ void TFTesseleFirmWare::Btn_Click(const TControl* Sender)
 {
     struct TAction {
         TMember Button;
+        bool Step;
         bool Needs_Project;
         void (TFTesseleFirmWare::*Run)();
     };
     static const TAction Actions[] = {
-        {&TFTesseleFirmWare::Btn_New, false, &TFTesseleFirmWare::Create_New_Project},
-        {&TFTesseleFirmWare::Btn_Open, false, &TFTesseleFirmWare::Open_Project},
-        {&TFTesseleFirmWare::Btn_Close, false, &TFTesseleFirmWare::Close_Window},
-        {&TFTesseleFirmWare::Btn_Info, false, &TFTesseleFirmWare::Show_About},
-        {&TFTesseleFirmWare::Btn_Opz, false, &TFTesseleFirmWare::Show_Options},
-        {&TFTesseleFirmWare::Btn_Prm_Gen, true, &TFTesseleFirmWare::Show_ParGen},
-        {&TFTesseleFirmWare::Btn_NMEA0183_Access, true, &TFTesseleFirmWare::Show_Set_Access},
-        {&TFTesseleFirmWare::Btn_PROFINET_XML, true, &TFTesseleFirmWare::PROFINET_XML},
-        {&TFTesseleFirmWare::Btn_PROFINET_Map, true, &TFTesseleFirmWare::PROFINET_Map},
-        {&TFTesseleFirmWare::Btn_CreateBin, true, &TFTesseleFirmWare::Update_Device},
+        {&TFTesseleFirmWare::Btn_New, true, false, &TFTesseleFirmWare::Create_New_Project},
+        {&TFTesseleFirmWare::Btn_Open, true, false, &TFTesseleFirmWare::Open_Project},
+        {&TFTesseleFirmWare::Btn_Close, false, false, &TFTesseleFirmWare::Close_Window},
+        {&TFTesseleFirmWare::Btn_Info, false, false, &TFTesseleFirmWare::Show_About},
+        {&TFTesseleFirmWare::Btn_Opz, false, false, &TFTesseleFirmWare::Show_Options},
+        {&TFTesseleFirmWare::Btn_Prm_Gen, true, true, &TFTesseleFirmWare::Show_ParGen},
+        {&TFTesseleFirmWare::Btn_NMEA0183_Access, true, true, &TFTesseleFirmWare::Show_Set_Access},
+        {&TFTesseleFirmWare::Btn_PROFINET_XML, true, true, &TFTesseleFirmWare::PROFINET_XML},
+        {&TFTesseleFirmWare::Btn_PROFINET_Map, true, true, &TFTesseleFirmWare::PROFINET_Map},
+        {&TFTesseleFirmWare::Btn_CreateBin, true, true, &TFTesseleFirmWare::Update_Device},
     };
     for (const TAction& a : Actions) {
         if (Sender != &(this->*a.Button)) continue;
+        if (a.Step) L_Status.Caption.clear();
         if (a.Needs_Project && Workspace.Project_Dir.empty()) {
             Services.Message_Box.Show_Error(Lang_Strings[Msg_Project_Not_Valid]);
             return;
@@ -221,7 +225,11 @@ void TFTesseleFirmWare::PROFINET_Map()
     const std::string file = With_Csv_Extension(*chosen);
     if (File_Exists(file) && Services.Message_Box.Confirm(Lang_Strings[Msg_Overwrite], true) != TAnswer::Yes) return;
     if (std::optional<std::string> failed = Create_Objects_Map(Workspace, file)) Services.Message_Box.Show_Error(*failed);
+    else Show_Written(file);
 }
+
+// Where an output went, without a box to click away.
+void TFTesseleFirmWare::Show_Written(const std::string& path) { L_Status.Caption = Lang_Strings[Msg_File_Written] + path; }
 
 void TFTesseleFirmWare::Timer_UpdateTimer()
 {

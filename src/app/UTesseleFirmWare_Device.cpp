@@ -8,7 +8,8 @@
 void TFTesseleFirmWare::PROFINET_XML()
 {
     if (Services.Modal_Shower.Show_Modal(TWindow_Id::Profinet_File_Name) != TModal_Result::OK || !Profinet_File_Name) return;
-    TProfinetXML(Workspace, Lang_Strings, Services.Save_Dialog, Services.Message_Box).GSDML_Save(Profinet_File_Name->Name_File_XML);
+    TProfinetXML gsdml(Workspace, Lang_Strings, Services.Save_Dialog, Services.Message_Box);
+    if (std::optional<std::string> written = gsdml.GSDML_Save(Profinet_File_Name->Name_File_XML)) Show_Written(*written);
 }
 
 // The update window opens only on a bank.bin that matches the project files.

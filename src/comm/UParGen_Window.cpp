@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/UComon_Case.h"
+
 namespace {
 
 constexpr int Button_Strip_Height = 40;
@@ -53,31 +55,27 @@ int Utf16_Units(const std::string& text)
     return units;
 }
 
-// The text an edit keeps when the user turned before into typed: only what was typed is cut, to what still
-// fits in max_units UTF-16 code units. A text that was longer already (loaded so) keeps all of it and does
-// not grow.
-std::string Limit_Typed(const std::string& before, const std::string& typed, int max_units)
+// Where the typing lies in after, which the user made of before: the bytes [Begin, End) between the start and
+// the end that both texts share. cursor, where known, is the byte offset in after behind the typing; it tells
+// which of several equal letters was typed.
+struct TTyped_Span {
+    size_t Begin, End;
+};
+TTyped_Span Typed_Span(const std::string& before, const std::string& after, std::optional<size_t> cursor)
 {
-    const int units = Utf16_Units(typed);
-    if (units <= max_units || units <= Utf16_Units(before)) return typed;
-    // The typed part lies between the start and the end that both texts share.
+    const size_t shorter = std::min(before.size(), after.size());
+    const bool known = cursor && *cursor <= after.size() && after.size() - *cursor <= before.size();
+    size_t tail = known ? after.size() - *cursor : 0;
+    const size_t head_room = known ? std::min(*cursor, before.size() - tail) : shorter;
     size_t head = 0;
-    while (head < before.size() && head < typed.size() && before[head] == typed[head]) ++head;
-    while (head > 0 && (Inside_Character(typed, head) || Inside_Character(before, head))) --head;
-    size_t tail = 0;
-    const size_t tail_room = std::min(before.size(), typed.size()) - head;
-    while (tail < tail_room && before[before.size() - 1 - tail] == typed[typed.size() - 1 - tail]) ++tail;
-    while (tail > 0 && Inside_Character(typed, typed.size() - tail)) --tail;
-    const std::string start = typed.substr(0, head), end = typed.substr(typed.size() - tail);
-    const int room = max_units - Utf16_Units(start) - Utf16_Units(end);
-    return start + Limit_Utf16(typed.substr(head, typed.size() - tail - head), std::max(0, room)) + end;
-}
-
-std::string Lower_Ascii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
+    while (head < head_room && before[head] == after[head]) ++head;
+    while (head > 0 && (Inside_Character(after, head) || Inside_Character(before, head))) --head;
+    if (!known) {
+        const size_t tail_room = shorter - head;
+        while (tail < tail_room && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+        while (tail > 0 && Inside_Character(after, after.size() - tail)) --tail;
+    }
+    return {head, after.size() - tail};
 }
 
 }  // namespace
@@ -264,13 +262,20 @@ bool TFParGen::KeyPress(int control, char32_t key)
     return false;
 }
 
-void TFParGen::On_Change(int control, const std::string& text)
+void TFParGen::On_Change(int control, const std::string& text, std::optional<size_t> cursor)
 {
     const TParGen_Control_Def* d = Def_Of(control, Is_Edit);
     if (!d) return;
     TControl& c = Controls[static_cast<size_t>(control)];
-    std::string value = d->Max_Length > 0 ? Limit_Typed(c.Caption, text, d->Max_Length) : text;
-    if (d->Lower_Case) value = Lower_Ascii(value);
+    // Limit and lower case act on what was typed only: a loaded text stays as it was.
+    const TTyped_Span span = Typed_Span(c.Caption, text, cursor);
+    const std::string start = text.substr(0, span.Begin), end = text.substr(span.End);
+    std::string typed = text.substr(span.Begin, span.End - span.Begin);
+    const int units = Utf16_Units(text);
+    if (d->Max_Length > 0 && units > d->Max_Length && units > Utf16_Units(c.Caption))
+        typed = Limit_Utf16(typed, std::max(0, d->Max_Length - Utf16_Units(start) - Utf16_Units(end)));
+    if (d->Lower_Case) typed = Lower_Text(typed);
+    std::string value = start + typed + end;
     if (c.Caption == value) return;
     c.Caption = std::move(value);
     Is_Change = true;

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
-constexpr char32_t No_Char = 0xFFFFFFFF;
+constexpr char32_t No_Char = No_Code_Point;
 
 // Unicode of the Windows-1252 bytes 0x80..0x9F; the five undefined bytes map to the C1 control of the
 // same value, as Windows decodes them.
@@ -14,7 +14,30 @@ constexpr char16_t Win1252_High[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// Decodes one code point at s[i], advancing i; No_Char for a malformed sequence (i then skips one byte).
+char Win1252_Byte(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    if (cp <= 0x9F) return '?';  // the C1 controls are no real mapping of the code page
+    for (int k = 0; k < 32; ++k)
+        if (Win1252_High[k] == cp) return static_cast<char>(0x80 + k);
+    return '?';
+}
+
+// Code units of UTF-16 bytes in the given order; a trailing odd byte is dropped.
+std::u16string Utf16_Units(std::string_view bytes, bool big_endian)
+{
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto lo = static_cast<unsigned char>(bytes[i + (big_endian ? 1 : 0)]);
+        const auto hi = static_cast<unsigned char>(bytes[i + (big_endian ? 0 : 1)]);
+        units += static_cast<char16_t>(hi << 8 | lo);
+    }
+    return units;
+}
+
+}  // namespace
+
 char32_t Next_Code_Point(std::string_view s, size_t& i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -53,30 +76,6 @@ void Append_Utf8(std::string& out, char32_t cp)
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-char Win1252_Byte(char32_t cp)
-{
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    if (cp <= 0x9F) return '?';  // the C1 controls are no real mapping of the code page
-    for (int k = 0; k < 32; ++k)
-        if (Win1252_High[k] == cp) return static_cast<char>(0x80 + k);
-    return '?';
-}
-
-// Code units of UTF-16 bytes in the given order; a trailing odd byte is dropped.
-std::u16string Utf16_Units(std::string_view bytes, bool big_endian)
-{
-    std::u16string units;
-    units.reserve(bytes.size() / 2);
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto lo = static_cast<unsigned char>(bytes[i + (big_endian ? 1 : 0)]);
-        const auto hi = static_cast<unsigned char>(bytes[i + (big_endian ? 0 : 1)]);
-        units += static_cast<char16_t>(hi << 8 | lo);
-    }
-    return units;
-}
-
-}  // namespace
 
 bool Is_Valid_Utf8(std::string_view utf8)
 {

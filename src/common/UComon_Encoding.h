@@ -5,6 +5,12 @@
 // Conversions between UTF-8 (the program's strings), UTF-16 and Windows-1252 (the 8-bit code page).
 // Invalid input never fails: a malformed sequence becomes U+FFFD (or "?" in Windows-1252).
 
+inline constexpr char32_t No_Code_Point = 0xFFFFFFFF;
+// Decodes the code point at s[i] and moves i behind it; No_Code_Point for a malformed sequence (i then
+// moves one byte).
+char32_t Next_Code_Point(std::string_view s, size_t& i);
+void Append_Utf8(std::string& out, char32_t cp);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values above U+10FFFF).
 bool Is_Valid_Utf8(std::string_view utf8);
 // Replaces every malformed UTF-8 sequence by U+FFFD.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/UComon_Case.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
 
@@ -44,11 +45,7 @@ bool Is_Listed_Entry(const fs::directory_entry& entry)
     return (st.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
-bool Less_Ignoring_Case(const std::string& a, const std::string& b)
-{
-    const std::string ua = Upper_Ascii(a), ub = Upper_Ascii(b);
-    return ua != ub ? ua < ub : a < b;
-}
+bool Less_Ignoring_Case(const std::string& a, const std::string& b) { return Compare_Ignoring_Case(a, b) < 0; }
 
 }  // namespace
 

@@ -16,6 +16,7 @@ constexpr int Msg_Duplicate = 626;
 constexpr int Msg_Delete_Row = 627;
 constexpr int Msg_Bad_Index = 630;
 constexpr int Msg_Usage_Over = 634;
+constexpr int Msg_Discard = 469;
 constexpr int Index_Min = 1;
 constexpr int Index_Max = 10;
 
@@ -98,6 +99,7 @@ bool TFNMEA_0183_Set_Access::FormShow()
     const bool read = Read_Enabled_Ports() && Read_Access_Rows();
     Enable_Index_Cell();
     Refresh_Usage();
+    Shown_Cells = Data_Cells();
     // The window must not stay open, where OK would overwrite the file it could not read with the empty table.
     if (!read) Modal_Result = TModal_Result::Cancel;
     return read;
@@ -299,7 +301,20 @@ void TFNMEA_0183_Set_Access::Btn_OKClick()
     Modal_Result = TModal_Result::OK;
 }
 
-void TFNMEA_0183_Set_Access::Btn_CancelClick() { Modal_Result = TModal_Result::Cancel; }
+// Typed rows are not thrown away without asking, as in the communication settings window.
+void TFNMEA_0183_Set_Access::Btn_CancelClick()
+{
+    if (Data_Cells() != Shown_Cells && Message_Box.Confirm(Lang_Strings[Msg_Discard], false) != TAnswer::Yes) return;
+    Modal_Result = TModal_Result::Cancel;
+}
+
+std::vector<std::string> TFNMEA_0183_Set_Access::Data_Cells() const
+{
+    std::vector<std::string> cells;
+    for (int r = 1; r <= Access_Row_Count; ++r)
+        for (int c = Col_Enable; c < Access_Col_Count; ++c) cells.push_back(sga.Cell(c, r));
+    return cells;
+}
 
 void TFNMEA_0183_Set_Access::After_Row_Change()
 {

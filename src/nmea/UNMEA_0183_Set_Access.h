@@ -51,6 +51,7 @@ public:
 
     bool Controllo_dati();
     void Btn_OKClick();
+    // Cancel, Escape and the close box: asks first when the table differs from what the showing loaded.
     void Btn_CancelClick();
     void Btn_DelRowClick();
     void Btn_InsRowClick();
@@ -71,6 +72,7 @@ private:
     void After_Row_Change();
     bool Check_Rows_Below(int first_empty);
     std::string Row_Message(int row, int text_index) const;
+    std::vector<std::string> Data_Cells() const;
 
     TWorkspace& Workspace;
     const TLang_Strings& Lang_Strings;
@@ -78,4 +80,5 @@ private:
     IMessage_Box& Message_Box;
     int usage_ports_ = 0;
     int usage_size_ = Default_Profinet_Bytes;
+    std::vector<std::string> Shown_Cells;  // the table as the showing loaded it
 };

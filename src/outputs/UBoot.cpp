@@ -56,7 +56,7 @@ void TFBoot::Lay_Out()
         Place(*edits[i], 16 + static_cast<int>(i) * 56, P_IP_Address.Top + 22, 44, 21);
         if (i < L_Dots.size()) Place(L_Dots[i], 16 + static_cast<int>(i) * 56 + 48, P_IP_Address.Top + 25, 6, 16);
     }
-    Place(Btn_Search, 252, P_IP_Address.Top + 17, 110, 28);
+    Place(Btn_Search, 252, P_IP_Address.Top + 21, 110, 25);  // on the row of the edits
     Place(L_Update_Option, 16, P_Options.Top + 6, 420, 16);
     Place(CB_Update_Options, 16, P_Options.Top + 26, 220, 21);
     Place(CB_Update_Option_Read_Back, 252, P_Options.Top + 28, 180, 17);

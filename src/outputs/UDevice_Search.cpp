@@ -11,6 +11,8 @@ const TText_Assign<TFDevice_Search> Texts[] = {
     {&TFDevice_Search::Btn_Search, &TControl::Caption, 840}, {&TFDevice_Search::Btn_Search, &TControl::Hint, 841},
     {&TFDevice_Search::Btn_Flash, &TControl::Caption, 842},  {&TFDevice_Search::Btn_Flash, &TControl::Hint, 843},
     {&TFDevice_Search::Btn_OK, &TControl::Caption, 203},     {&TFDevice_Search::Btn_Cancel, &TControl::Caption, 819},
+    // What a screen reader calls the two controls without a caption.
+    {&TFDevice_Search::CB_Interface, &TControl::Hint, 848},  {&TFDevice_Search::LV_Devices, &TControl::Hint, 850},
 };
 constexpr int First_Column_Text = 844;
 

@@ -258,14 +258,18 @@ TProfinetXML::TProfinetXML(const TWorkspace& Workspace, const TLang_Strings& Lan
 {
 }
 
-void TProfinetXML::GSDML_Save(const std::string& FileName)
+std::optional<std::string> TProfinetXML::GSDML_Save(const std::string& FileName)
 {
     TSave_Request request{"PROFINET XML (*.xml)", FileName, Workspace.Project_Dir, FileName};
     std::optional<std::string> chosen = Save_Dialog.Execute(request);
-    if (!chosen) return;
+    if (!chosen) return std::nullopt;
     // Only the folder of the choice counts; the name stays the composed one.
     std::string folder = From_Path(To_Path(*chosen).parent_path());
     std::string target = Join_Path(folder.empty() ? "." : folder, FileName);
-    if (File_Exists(target) && Message_Box.Confirm(Lang_Strings[903], false) != TAnswer::Yes) return;
-    if (std::optional<std::string> error = GSDML_Write(Workspace, target)) Message_Box.Show_Error(*error);
+    if (File_Exists(target) && Message_Box.Confirm(Lang_Strings[903], false) != TAnswer::Yes) return std::nullopt;
+    if (std::optional<std::string> error = GSDML_Write(Workspace, target)) {
+        Message_Box.Show_Error(*error);
+        return std::nullopt;
+    }
+    return target;
 }

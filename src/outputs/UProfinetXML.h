@@ -22,11 +22,12 @@ std::string GSDML_Document(const TGSDML_Settings& settings);
 std::optional<std::string> GSDML_Write(const TWorkspace& Workspace, const std::string& path);
 
 // The save step: asks for the folder, asks before replacing, writes, and reports a failure in an error box.
+// GSDML_Save gives the path of the file written, nullopt when nothing was written.
 class TProfinetXML {
 public:
     TProfinetXML(const TWorkspace& Workspace, const TLang_Strings& Lang_Strings, ISave_Dialog& Save_Dialog,
                  IMessage_Box& Message_Box);
-    void GSDML_Save(const std::string& FileName);
+    std::optional<std::string> GSDML_Save(const std::string& FileName);
 
 private:
     const TWorkspace& Workspace;

@@ -144,6 +144,16 @@ TEST_F(Configurations, OpenListsFoldersInNameOrderAndPreselects)
     window.ListBox1.Item_Index = 3;
     window.ListBox1Click();
     EXPECT_EQ(window.Name_Conf, "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+    // No line selected: nothing to open, whatever was chosen before.
+    window.ListBox1.Item_Index = -1;
+    window.ListBox1Click();
+    EXPECT_EQ(window.Name_Conf, "");
+    // A double click chooses its line and closes with OK.
+    window.ListBox1.Item_Index = 2;
+    window.ListBox1DblClick();
+    EXPECT_EQ(window.Name_Conf, "beta");
+    EXPECT_EQ(window.Modal_Result, TModal_Result::OK);
 }
 
 TEST_F(Configurations, OpenWithNothingToListChoosesNothing)

@@ -239,6 +239,24 @@ TEST_F(ParGen_Window, LimitsCutWhatIsTypedNeverALoadedText)
     }
 }
 
+TEST_F(ParGen_Window, LowerCaseActsOnTheTypedLettersOnly)
+{
+    const std::string A_umlaut = "\xC3\x84", a_umlaut = "\xC3\xA4";
+    const struct { std::string Before, Typed; std::optional<size_t> Cursor; std::string Shown; } cases[] = {
+        {"PLC-A", "PLC-Ax", std::nullopt, "PLC-Ax"},            // a loaded name keeps its case
+        {"PLC-A", "PLC-AX", std::nullopt, "PLC-Ax"},
+        {"PLC-A", "X", std::nullopt, "x"},                      // typed over the whole text
+        {"plant", "plant" + A_umlaut, std::nullopt, "plant" + a_umlaut},  // beyond ASCII too
+        {"aA", "aAA", 2, "aaA"},                                // the cursor tells which A is new
+        {"aA", "aAA", 3, "aAa"},
+    };
+    for (const auto& c : cases) {
+        C("E_PROFINET_Name_Station").Caption = c.Before;
+        window.On_Change(Index("E_PROFINET_Name_Station"), c.Typed, c.Cursor);
+        EXPECT_EQ(C("E_PROFINET_Name_Station").Caption, c.Shown) << c.Before << " -> " << c.Typed;
+    }
+}
+
 TEST_F(ParGen_Window, OkSavesOnlyAValidRecord)
 {
     window.FormShow();

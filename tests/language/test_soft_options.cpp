@@ -113,6 +113,13 @@ TEST_F(Soft_Options_Test, ListsWritableLanguageFilesSortedWithoutRegardToCase)
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Deutsch", "english", "Italiano"}));
 }
 
+TEST_F(Soft_Options_Test, LettersBeyondAsciiSortWithoutRegardToCaseToo)
+{
+    Languages({"Zulu", "\xC3\x89" "cole", "\xC4\x8C" "e\xC5\xA1tina", "\xC3\xA9" "bauche"});
+    form.FormShow();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"\xC4\x8C" "e\xC5\xA1tina", "\xC3\xA9" "bauche", "\xC3\x89" "cole", "Zulu"}));
+}
+
 TEST_F(Soft_Options_Test, NoLanguageFilesLeaveAnEmptyPage)
 {
     form.FormShow();

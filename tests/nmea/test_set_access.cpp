@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -432,4 +433,29 @@ TEST(Set_Access_Usage, OverfullTableAsksBeforeSaving)
     t.w.Btn_OKClick();
     EXPECT_TRUE(t.box.Questions.empty());
     EXPECT_EQ(t.box.Errors.size(), 1u);
+}
+
+TEST(Set_Access_Window, CancelAsksBeforeThrowingAwayChangedRows)
+{
+    const std::string ask = "Do you want to exit without saving changes?";
+    const std::string file = Access_Xml({Access_Row("Y", "GGA", "", "RS232", "")});
+    const struct { const char* Name; std::function<void(TAccess_Window&)> Change; bool Asks; } cases[] = {
+        {"nothing changed", [](TAccess_Window&) {}, false},
+        {"a row typed", [](TAccess_Window& t) { t.Fill({"Y|GGA||RS232|", "Y|DBT||RS232|"}); }, true},
+        {"a row deleted", [](TAccess_Window& t) { t.w.sga.Set_Current(2, 1); t.w.Btn_DelRowClick(); }, true},
+        {"changed and changed back", [](TAccess_Window& t) { t.Fill({"N"}); t.Fill({"Y"}); }, false},
+    };
+    for (const auto& c : cases)
+        for (TAnswer answer : {TAnswer::No, TAnswer::Yes}) {
+            TAccess_Window t;
+            t.Show(All_Ports, file);
+            c.Change(t);
+            t.box.Questions.clear();
+            t.box.Answers = {answer};
+            t.w.Btn_CancelClick();
+            EXPECT_EQ(t.box.Questions, c.Asks ? std::vector{ask} : std::vector<std::string>{}) << c.Name;
+            const bool closes = !c.Asks || answer == TAnswer::Yes;
+            EXPECT_EQ(t.w.Modal_Result, closes ? TModal_Result::Cancel : TModal_Result::None) << c.Name;
+            EXPECT_EQ(t.Saved(), file) << c.Name;
+        }
 }

@@ -100,3 +100,32 @@ TEST_F(Main_Window_Steps, ProfinetXmlWritesTheComposedNameIntoTheChosenFolder)
     Main.PROFINET_XML();
     EXPECT_EQ(Save_Dialog.Requests.size(), 1u);
 }
+
+TEST_F(Main_Window_Steps, OutputsSayWhereTheyWroteUntilTheNextStep)
+{
+    Shower.Script[TWindow_Id::Profinet_File_Name] = [this] {
+        File_Name.Btn_OK_Click();
+        return File_Name.Modal_Result;
+    };
+    const std::string gsdml = Join_Path(Exe.Path(), "GSDML-V2.31-Korvane-RA40210-20240305.xml");
+    const std::string map = Join_Path(Exe.Path(), "map.csv");
+    Save_Dialog.Answer = gsdml;
+    Main.Btn_Click(&Main.Btn_PROFINET_XML);
+    EXPECT_EQ(Main.L_Status.Caption, "File written: " + gsdml);
+    Main.Btn_Click(&Main.Btn_Info);  // not a step: the line stays
+    EXPECT_EQ(Main.L_Status.Caption, "File written: " + gsdml);
+    Main.Btn_Click(&Main.Btn_Prm_Gen);
+    EXPECT_EQ(Main.L_Status.Caption, "");
+
+    Save_Dialog.Answer = Join_Path(Exe.Path(), "map");
+    Main.Btn_Click(&Main.Btn_PROFINET_Map);
+    EXPECT_EQ(Main.L_Status.Caption, "File written: " + map);
+    // Nothing written (the user declined to replace the file): nothing said.
+    Box.Answers = {TAnswer::No};
+    Main.Btn_Click(&Main.Btn_PROFINET_Map);
+    EXPECT_EQ(Main.L_Status.Caption, "");
+    Save_Dialog.Answer = std::nullopt;
+    Main.Btn_Click(&Main.Btn_PROFINET_XML);
+    EXPECT_EQ(Main.L_Status.Caption, "");
+    EXPECT_TRUE(Box.Errors.empty());
+}

@@ -375,7 +375,8 @@ private Q_SLOTS:
         Run_Modal(*s.Window, [&] {
             TQt_Grid_View* grid = s.Grid();
             QScrollBar* across = grid->horizontalScrollBar();
-            QVERIFY(across->maximum() > 0);
+            grid->setColumnWidth(Col_Sentence, 400);  // wider than the design: now the cells scroll sideways
+            QTRY_VERIFY(across->maximum() > 0);
             across->setValue(across->maximum());
             // At the left edge of the first row: the row numbers, as wide as designed.
             const int edge = grid->frameWidth() + 5;
@@ -403,10 +404,10 @@ private Q_SLOTS:
             QCOMPARE(model->data(s.Grid()->Cell_Index(Col_Sentence, 1), Qt::ToolTipRole).toString(), QString());
             s.Workspace.Double_Click_Auto_Size = auto_size;  // read when the click comes
             QHeaderView* header = s.Grid()->horizontalHeader();
-            QCOMPARE(header->sectionSize(Col_Mnemonic), 275);
-            const QPoint inside(header->sectionViewportPosition(Col_Mnemonic) + 30, header->height() / 2);
+            QCOMPARE(header->sectionSize(Col_Serial_Channel), 120);
+            const QPoint inside(header->sectionViewportPosition(Col_Serial_Channel) + 30, header->height() / 2);
             QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, inside);
-            QCOMPARE(header->sectionSize(Col_Mnemonic) < 275, auto_size);
+            QCOMPARE(header->sectionSize(Col_Serial_Channel) < 120, auto_size);
             // The header cell of the row numbers is the corner above them.
             QHeaderView* numbers = s.Grid()->verticalHeader();
             auto* corner = s.Grid()->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);

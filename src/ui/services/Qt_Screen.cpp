@@ -4,14 +4,44 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+const QWidget* Owner_Of(const QWidget* window)
+{
+    return window->parentWidget() ? window->parentWidget()->window() : window;
+}
+
+// The client area is what is placed, never the frame: the frame's size is known only once the window manager
+// has shown the window, so placing the frame would put a window elsewhere at its first showing than at the
+// next. The frame's part above the client, once known, keeps the title bar on the screen.
+void Centre_Client(QWidget* window, const QRect& around, const QRect& area)
+{
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    QRect client(QPoint(), window->size());
+    client.moveCenter(around.center());
+    const int left = std::max(client.left(), area.left() + frame.left());
+    const int top = std::max(client.top(), area.top() + frame.top());
+    // Whether shown before or not, the window takes this place and not one that the system remembered.
+    window->setGeometry(QRect(QPoint(left, top), window->size()));
+}
+
+}  // namespace
 
 void Centre_On_Screen(QWidget* window)
 {
-    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : window;
+    const QScreen* screen = Owner_Of(window)->screen();
+    if (!screen) return;
+    Centre_Client(window, screen->availableGeometry(), screen->availableGeometry());
+}
+
+void Centre_Over_Owner(QWidget* window)
+{
+    const QWidget* owner = Owner_Of(window);
     const QScreen* screen = owner->screen();
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(area.center());
-    window->move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+    const QRect around = owner == window ? screen->availableGeometry() : owner->geometry();
+    Centre_Client(window, around, screen->availableGeometry());
 }

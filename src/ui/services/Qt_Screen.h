@@ -5,3 +5,5 @@ class QWidget;
 // Places window in the middle of the available area of its owner's screen (its own when it has none); a
 // window larger than that area keeps its title bar inside it.
 void Centre_On_Screen(QWidget* window);
+// Places window in the middle of its owner (of the screen when it has none), kept on the screen.
+void Centre_Over_Owner(QWidget* window);

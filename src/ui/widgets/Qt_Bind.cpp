@@ -6,15 +6,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/widgets/Qt_Text.h"
+
+// What a screen reader calls the control: its caption, or its hint where the caption is no name (an edit's
+// text, a picture button without caption, a list).
+static QString Accessible_Name(const QWidget* w, const TControl& c)
+{
+    const bool caption_names = !c.Caption.empty() && !qobject_cast<const QLineEdit*>(w);
+    return Q(caption_names ? c.Caption : c.Hint);
+}
 
 void Sync_Common(QWidget* w, const TControl& c)
 {
     const QString hint = Q(c.Hint);
     if (w->toolTip() != hint) w->setToolTip(hint);
+    const QString name = Accessible_Name(w, c);
+    if (!qobject_cast<QLabel*>(w) && w->accessibleName() != name) w->setAccessibleName(name);
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
     // isHidden, not isVisible: a control of a window not yet shown is not visible but need not be hidden.
     if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
@@ -22,7 +32,10 @@ void Sync_Common(QWidget* w, const TControl& c)
 
 void Sync_Geometry(QWidget* w, const TControl& c)
 {
-    if (c.Width > 0 && c.Height > 0 && w->size() != QSize(c.Width, c.Height)) w->resize(c.Width, c.Height);
+    // A widget never resized explicitly takes its content's size when first shown, even where its present size
+    // (Qt's default of 100 x 30) is the one wanted: so the size is set once in any case.
+    const QSize size(c.Width, c.Height);
+    if (c.Width > 0 && c.Height > 0 && (w->size() != size || !w->testAttribute(Qt::WA_Resized))) w->resize(size);
     if ((c.Left != 0 || c.Top != 0) && w->pos() != QPoint(c.Left, c.Top)) w->move(c.Left, c.Top);
 }
 
@@ -76,6 +89,8 @@ void Sync_List(QListWidget* w, const TControl& c)
     for (const std::string& item : c.Items) items << Q(item);
     QStringList shown;
     for (int i = 0; i < w->count(); ++i) shown << w->item(i)->text();
+    // Refilling the list passes through "no line selected": that is no choice of the user's.
+    const QSignalBlocker quiet(w);
     if (shown != items) {
         w->clear();
         w->addItems(items);
@@ -123,7 +138,6 @@ void TBindings::Refresh() const
         // Fitting first, so a size that the state gives wins.
         if (b.Fit == TFit::Text && c.Width <= 0) b.Widget->adjustSize();
         Sync_Geometry(b.Widget, c);
-        if (auto* picture = dynamic_cast<TPicture_Button*>(b.Widget)) picture->Fit_Caption();
     }
 }
 

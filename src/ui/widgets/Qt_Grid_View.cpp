@@ -1,6 +1,7 @@
 #include "ui/widgets/Qt_Grid_View.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHeaderView>
@@ -10,11 +11,14 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <utility>
+
 #include "ui/widgets/Qt_Text.h"
 
 namespace {
 
 constexpr int Row_Height = 22;
+constexpr int Visible_Items = 16;
 
 bool Is_Enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -114,9 +118,18 @@ public:
         auto* self = const_cast<TGrid_Delegate*>(this);
         // A pick from the list is the cell's new text at once.
         connect(combo, &QComboBox::activated, self, [self, combo] { self->Commit_And_Close(combo); });
-        // The list opens with the editor, as a drop-down cell's does, unless the editor has closed meanwhile.
-        QTimer::singleShot(0, combo, [view = &view_, combo, at = QPersistentModelIndex(index)] {
-            if (combo->isVisible() && view->indexWidget(at) == combo) combo->showPopup();
+        // About sixteen lines with a scroll bar, never a list as tall as the screen: every style keeps to
+        // the maximum in list mode.
+        combo->setStyleSheet("QComboBox { combobox-popup: 0; }");
+        combo->setMaxVisibleItems(Visible_Items);
+        // The list opens with the editor, as a drop-down cell's does, unless the editor has closed meanwhile;
+        // a letter typed to open it marks the first item that starts with it.
+        QTimer::singleShot(0, combo, [view = &view_, combo, at = QPersistentModelIndex(index),
+                                      typed = std::exchange(view_.Typed_Start, QString())] {
+            if (!combo->isVisible() || view->indexWidget(at) != combo) return;
+            combo->showPopup();
+            const int match = typed.isEmpty() ? -1 : combo->findText(typed, Qt::MatchStartsWith);
+            if (match >= 0) combo->view()->setCurrentIndex(combo->model()->index(match, 0));
         });
         return combo;
     }
@@ -219,7 +232,13 @@ TQt_Grid_View::TQt_Grid_View(TGrid& grid, QWidget* parent) : QTableView(parent),
     setSelectionBehavior(SelectItems);
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
     setWordWrap(false);
-    for (int c = 1; c < grid.Col_Count(); ++c) setColumnWidth(c, grid.Column(c).Width);
+    // The last column takes the width that is left beside the others and the scroll bar, a little less than its
+    // design width: so all columns show with no sideways scrolling, which shifted the table whenever a cell of
+    // the last column became current.
+    const int last = grid.Col_Count() - 1;
+    for (int c = 1; c < last; ++c) setColumnWidth(c, grid.Column(c).Width);
+    setColumnWidth(last, header->minimumSectionSize());
+    header->setStretchLastSection(true);
 
     // Every double click on a header cell, its edge included, goes to the window: nothing fits a column by itself.
     disconnect(header, &QHeaderView::sectionHandleDoubleClicked, this, nullptr);
@@ -259,7 +278,9 @@ void TQt_Grid_View::Editor_Enter()
 
 void TQt_Grid_View::keyPressEvent(QKeyEvent* event)
 {
-    if (Is_Enter(event->key()) && state() != EditingState && On_Key && On_Key(::Key_Enter)) {
+    // Enter belongs to the table, whether the logic used it or not: it never reaches the window's default button.
+    if (Is_Enter(event->key()) && state() != EditingState) {
+        if (On_Key) On_Key(::Key_Enter);
         event->accept();
         return;
     }
@@ -274,9 +295,14 @@ void TQt_Grid_View::currentChanged(const QModelIndex& current, const QModelIndex
 
 bool TQt_Grid_View::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    // A typed letter would pick the first matching item at once; lists open by click, double click or F2.
-    if (trigger == AnyKeyPressed && index.isValid() && grid_.Column(index.column()).Kind == TCell_Kind::Drop_Down)
-        return false;
+    // A letter typed on a drop-down cell opens its list at the first item with that letter, picking nothing yet.
+    const bool drop_down = index.isValid() && grid_.Column(index.column()).Kind == TCell_Kind::Drop_Down;
+    if (trigger == AnyKeyPressed && drop_down) {
+        const QString typed = event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->text() : QString();
+        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
+        Typed_Start = typed;
+        return QTableView::edit(index, EditKeyPressed, nullptr);
+    }
     return QTableView::edit(index, trigger, event);
 }
 

@@ -26,6 +26,8 @@ public:
     QModelIndex Cell_Index(int col, int row) const;
     // An editor took the Enter key and has committed its text.
     void Editor_Enter();
+    // The letter that opened a drop-down cell's list, for the editor to mark its item.
+    QString Typed_Start;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,14 +2,20 @@
 #include <QToolButton>
 
 // A button with one of the program's pictures, with its caption beside the picture or with the picture alone;
-// hint and caption come from the logic's state (Sync_Button).
+// hint and caption come from the logic's state (Sync_Button). A click does not take the keyboard focus, so the
+// focus stays in the field where the user was; Tab reaches the button, and Enter presses it as Space does.
 class TPicture_Button : public QToolButton {
 public:
     enum TStyle { Picture_Only, With_Caption };
     TPicture_Button(const QString& icon_name, int icon_size, TStyle style, QWidget* parent);
-    // A captioned button too narrow for picture and caption shows its caption alone.
-    void Fit_Caption();
+    // The caption as drawn: the whole caption, or its start with "..." where the button is too narrow.
+    QString Shown_Caption() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    TStyle style_;
+    int Caption_Room() const;
 };

@@ -5,6 +5,7 @@
 #include "ui/widgets/Qt_Icons.h"
 #include "ui/widgets/Qt_Link_Label.h"
 #include "ui/widgets/Qt_Picture_Button.h"
+#include "ui/widgets/Qt_Text.h"
 
 TQt_About::TQt_About(TFAbout& logic, QWidget* parent) : QDialog(parent), logic_(logic)
 {
@@ -41,6 +42,7 @@ TQt_About::TQt_About(TFAbout& logic, QWidget* parent) : QDialog(parent), logic_(
     });
 
     logic_.FormCreate();
+    Image2->setAccessibleName(Q(logic_.Label4.Caption));  // the logo links to the same page
     Refresh();
 }
 
@@ -55,6 +57,7 @@ void TQt_About::Prepare_Show()
 {
     logic_.FormShow();
     Refresh();
+    LbButton1->setFocus();  // its one button answers Enter
 }
 
 TModal_Result TQt_About::Show_Modal()

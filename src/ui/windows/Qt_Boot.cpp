@@ -35,6 +35,7 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     Bindings.Combo(CB_Update_Options, logic_.CB_Update_Options);
     Bindings.Check(CB_Update_Option_Read_Back, logic_.CB_Update_Option_Read_Back);
     Bindings.Button(Btn_Update, logic_.Btn_Update);
+    Default_Button = Btn_Update;
     // Keyboard order: the address edits and their search, the options, the buttons.
     QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Options, CB_Update_Option_Read_Back, Btn_Cancel, Btn_Update};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);

@@ -32,6 +32,7 @@ TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pum
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     for (QAbstractButton* b : {Btn_Search, Btn_Flash, Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
+    Default_Button = Btn_OK;
 
     connect(CB_Interface, &QComboBox::activated, this, [this](int index) {
         logic_.CB_Interface.Item_Index = index;

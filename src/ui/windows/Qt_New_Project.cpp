@@ -1,5 +1,6 @@
 #include "ui/windows/Qt_New_Project.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -19,14 +20,26 @@ TQt_New_Project::TQt_New_Project(TFNew_Project& logic, QWidget* parent) : TQt_Lo
     Bindings.Edit(E_New_Proj, logic_.E_New_Proj);
 
     connect(E_New_Proj, &QLineEdit::textEdited, this, [this](const QString& t) { logic_.E_New_Proj.Caption = S(t); });
-    connect(E_New_Proj, &QLineEdit::returnPressed, this, [this] {
-        logic_.E_New_ProjKeyPress('\r');
-        After_Handler();
-    });
+    E_New_Proj->installEventFilter(this);
+    Default_Button = Btn_OK;
 
     logic_.FormCreate();
     Set_Client_Size(logic_.Form, Fixed);
     Refresh();
+}
+
+// Enter in the name field is the logic's key (which does what OK does), and goes no further.
+bool TQt_New_Project::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == E_New_Proj && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            logic_.E_New_ProjKeyPress('\r');
+            After_Handler();
+            return true;
+        }
+    }
+    return TQt_Logic_Dialog::eventFilter(watched, event);
 }
 
 void TQt_New_Project::Before_Show()

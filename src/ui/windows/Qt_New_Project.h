@@ -17,4 +17,5 @@ public:
 
 protected:
     void Before_Show() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

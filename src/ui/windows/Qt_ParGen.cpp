@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include "ui/widgets/Qt_ParGen_Panel.h"
@@ -34,6 +35,7 @@ TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logi
     Panel_Group->setGeometry(0, Title_Height, logic_.Form.Client_Width,
                              logic_.Form.Client_Height - Title_Height - Strip_Height);
     Panel_Group->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Panel_Group->setFocusPolicy(Qt::NoFocus);  // no stop of its own for Tab: it scrolls to the field that has the focus
     Panel_Group->setWidgetResizable(false);
     auto* content = new QWidget;
     Panel_Group->setWidget(content);
@@ -51,6 +53,8 @@ TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logi
 
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Default_Button = Btn_OK;
+    Order_Tabs();
 
     // The wheel anywhere over the group, and the keys of the byte fields, go through the window first.
     Panel_Group->installEventFilter(this);
@@ -75,7 +79,7 @@ QWidget* TQt_ParGen::Make_Field(int control, QWidget* body)
         Bindings.Edit(edit, state);
         connect(edit, &QLineEdit::textEdited, this, [this, control, edit](const QString& typed) {
             const int cursor = static_cast<int>(edit->cursorPosition());
-            logic_.On_Change(control, S(typed));
+            logic_.On_Change(control, S(typed), S(typed.left(cursor)).size());
             Refresh();
             // Where the logic changed the text (lower case, a cut of what was typed), the cursor stays behind
             // what it kept of the typing.
@@ -107,6 +111,21 @@ QWidget* TQt_ParGen::Make_Field(int control, QWidget* body)
     return nullptr;
 }
 
+// Tab goes as the eye does: each panel's chevron, then its fields top to bottom, then the buttons.
+void TQt_ParGen::Order_Tabs()
+{
+    std::vector<QWidget*> order;
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (size_t p = 0; p < Panels.size(); ++p) {
+        order.push_back(Panels[p]->Chevron);
+        for (size_t i = 0; i < defs.size(); ++i)
+            if (defs[i].Panel == static_cast<int>(p) && Fields[i]->focusPolicy() != Qt::NoFocus) order.push_back(Fields[i]);
+    }
+    order.push_back(Btn_OK);
+    order.push_back(Btn_Cancel);
+    for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
 QWidget* TQt_ParGen::Field(std::string_view name) const
 {
     const int i = TFParGen::Control_Index(name);
@@ -122,7 +141,10 @@ void TQt_ParGen::Place_Panels()
         const TParGen_Panel_State& state = logic_.Panels[p];
         TQt_ParGen_Panel* panel = Panels[p];
         const QString caption = Q(state.Caption);
-        if (panel->Caption->text() != caption) panel->Caption->setText(caption);
+        if (panel->Caption->text() != caption) {
+            panel->Caption->setText(caption);
+            panel->Chevron->setAccessibleName(caption);
+        }
         panel->Show_State(state.Expanded, state.Full_Height);
         const QRect place(0, state.Top, width, state.Height);
         if (panel->geometry() != place) panel->setGeometry(place);

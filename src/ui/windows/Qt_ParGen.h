@@ -36,6 +36,7 @@ protected:
 private:
     QWidget* Make_Field(int control, QWidget* body);
     void Place_Panels();
+    void Order_Tabs();
     bool Dot_Key(int control, const QKeyEvent* event);
     bool Wheel(const QWheelEvent* event);
     void Move_Into_Screen();

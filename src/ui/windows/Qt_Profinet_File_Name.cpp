@@ -16,6 +16,7 @@ TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidge
     Bindings.Edit(E_XML_User, logic_.E_XML_User);
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OK_Click(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Default_Button = Btn_OK;
 
     connect(E_XML_User, &QLineEdit::textEdited, this, [this](const QString& t) { logic_.E_XML_User.Caption = S(t); });
 

@@ -51,6 +51,7 @@ TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) :
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Add_Strip_Button(Btn_OK);
     Add_Strip_Button(Btn_Cancel);
+    Default_Button = Btn_OK;
     Bindings.Plain(L_Usage, logic_.L_Usage);
     Refresh();
 }
@@ -77,6 +78,7 @@ void TQt_Set_Access::Make_Row_Buttons()
 void TQt_Set_Access::Refresh()
 {
     TQt_Logic_Dialog::Refresh();
+    sga->setAccessibleName(Q(logic_.L_SW_Desc.Caption));
     const TUsage usage = logic_.Usage();
     L_Usage->Show_Usage(usage.Bytes, usage.Size, usage.Over, Q(logic_.L_Usage.Caption));
 }

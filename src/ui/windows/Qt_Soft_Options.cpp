@@ -37,6 +37,7 @@ TQt_Soft_Options::TQt_Soft_Options(TFSoftOptions& logic, QWidget* parent) : TQt_
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Add_Strip_Button(Btn_OK);
     Add_Strip_Button(Btn_Cancel);
+    Default_Button = Btn_OK;
 
     connect(PC_Options, &QTabWidget::currentChanged, this, [this](int index) { logic_.PC_Options.Item_Index = index; });
     logic_.On_Async_Change = [this] { Refresh(); };
@@ -145,6 +146,7 @@ void TQt_Soft_Options::Refresh_Flags()
 void TQt_Soft_Options::Refresh()
 {
     TQt_Logic_Dialog::Refresh();
+    PC_Options->setAccessibleName(Q(logic_.Form.Caption));
     for (auto [index, tab] : {std::pair{0, &logic_.TS_Language}, std::pair{1, &logic_.TS_Con_Options},
                               std::pair{2, &logic_.TS_Soft_Settings}})
         Sync_Tab(PC_Options, index, *tab);

@@ -82,6 +82,10 @@ void TQt_TesseleFirmWare::Make_Steps()
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     bindings_.Plain(line, logic_.Shape1);
+    auto* status = new QLabel(this);
+    Style_Grey_Label(status, false);
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a path the user may want to copy
+    bindings_.Label(status, logic_.L_Status);
 }
 
 void TQt_TesseleFirmWare::Add_Button(TMember state, const char* icon, bool with_caption)

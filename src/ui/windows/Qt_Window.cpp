@@ -1,5 +1,8 @@
 #include "ui/windows/Qt_Window.h"
 
+#include <QCheckBox>
+#include <QKeyEvent>
+
 #include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/services/Qt_Screen.h"
 
@@ -14,10 +17,29 @@ TModal_Result TQt_Dialog::Show_Modal()
     Prepare_Show();
     // A logic that closed its window while showing it (a file it could not read) has set the result already.
     if (Logic_Result() == TModal_Result::None) {
+        // Each showing is placed afresh, the same way as the first.
         if (Centred_On_Screen) Centre_On_Screen(this);
+        else Centre_Over_Owner(this);
         exec();
     }
     return Logic_Result() == TModal_Result::OK ? TModal_Result::OK : TModal_Result::Cancel;
+}
+
+void TQt_Dialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (enter && plain) {
+        // A button with the focus answers Enter itself (a check box is no button here); else the default does.
+        QWidget* focused = focusWidget();
+        auto* button = qobject_cast<QAbstractButton*>(focused);
+        if (!button || qobject_cast<QCheckBox*>(focused)) button = Default_Button;
+        if (button && button->isVisible()) {
+            if (button->isEnabled()) button->click();
+            return;
+        }
+    }
+    TDialog_Frame::keyPressEvent(event);
 }
 
 void TQt_Dialog::After_Handler()

@@ -23,9 +23,13 @@ protected:
     void After_Handler();
     // A captioned picture button bound to state; a click runs the logic's handler, then After_Handler.
     QAbstractButton* Closing_Button(const char* icon, const TControl& state, std::function<void()> handler);
+    // Enter presses the focused button, else Default_Button.
+    void keyPressEvent(QKeyEvent* event) override;
     TBindings Bindings;
     // Shown in the middle of the screen each time, else over its owner.
     bool Centred_On_Screen = false;
+    // The button that answers Enter wherever the focus is (unless a button has it).
+    QAbstractButton* Default_Button = nullptr;
 };
 
 // A dialog over its logic class: the header shows the logic's software code and description, Refresh copies
