@@ -2,6 +2,7 @@
 
 #include "app/UProject_Folder.h"
 #include "common/UComon_Files.h"
+#include "platform/File_Replace.h"
 
 namespace {
 
@@ -18,16 +19,29 @@ const TText_Assign<TFNew_Project> Texts[] = {
 
 }  // namespace
 
-std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name)
+std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name,
+                                  const std::function<bool(const TWorkspace&)>& record)
 {
     if (name.empty()) return Msg_Empty;
     // Checked before the folder test so that "." or ".." never name an existing folder outside the list.
-    if (!Project_Name_Allowed(name)) return Msg_Not_Created;
+    if (!New_Name_Allowed(name)) return Msg_Not_Created;
     const std::string dir = Join_Path(Workspace.Projects_Dir, name);
     if (Dir_Exists(dir)) return Msg_Exists;
-    if (!Create_Dir(dir)) return Msg_Not_Created;
-    Force_Dirs(Join_Path(dir, "bin"));
-    Activate_Project(Workspace, name);
+    // Built whole under a temporary name and put in place last: a kill or a full disk at any point leaves
+    // no folder that blocks the name.
+    TWorkspace next = Workspace;
+    Activate_Project(next, name);
+    bool asked = false, recorded = false;
+    const auto ready = [&] {
+        asked = true;
+        return recorded = !record || record(next);
+    };
+    if (Create_Folder_With(dir, {"bin"}, ready)) {
+        if (asked && !recorded) return Msg_Not_Recorded;
+        if (recorded && record) record(Workspace);  // it was recorded for a folder that is not there
+        return Msg_Not_Created;
+    }
+    Workspace = next;
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,7 +9,12 @@
 
 // Creates the configuration name (its folder in Projects_Dir with an empty "bin" folder) and makes it
 // active. Returns the index of the message that refuses the name, or nullopt when it was created.
-std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name);
+// record, when given, runs with the workspace as it will be once the folder is built and before it is
+// put in place; when it returns false nothing is created and Msg_Not_Recorded is returned. Should the
+// folder then fail to go in place, record runs again with the workspace as it was.
+inline constexpr int Msg_Not_Recorded = -1;
+std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name,
+                                  const std::function<bool(const TWorkspace&)>& record = {});
 
 // The window that creates a configuration.
 class TFNew_Project {

@@ -3,16 +3,6 @@
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
 
-bool Project_Name_Allowed(std::string_view name)
-{
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) return false;
-    }
-    return true;
-}
-
 void Set_Files(TWorkspace& Workspace)
 {
     Workspace.File_ParGen = Join_Path(Workspace.Project_Dir, "ParGen.xml");

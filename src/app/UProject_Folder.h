@@ -2,11 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/UComon_Names.h"
 #include "common/UComon_Workspace.h"
-
-// Whether name can only ever name one folder directly inside PROJECTS: not empty, not "." or "..",
-// no "/" or "\" (on every platform) and no control character.
-bool Project_Name_Allowed(std::string_view name);
 
 // The project file paths of the active configuration.
 void Set_Files(TWorkspace& Workspace);

@@ -134,8 +134,8 @@ void TFTesseleFirmWare::FormClose() { Save_Setting(); }
 
 void TFTesseleFirmWare::Save_Setting()
 {
-    if (std::optional<std::string> failed = Write_Setting_File(Settings_File_Path(Workspace), Workspace))
-        Services.Message_Box.Show_Error(*failed);
+    if (TXml_Written failed = Write_Setting_File(Settings_File_Path(Workspace), Workspace))
+        Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *failed));
 }
 
 void TFTesseleFirmWare::Set_Files() { ::Set_Files(Workspace); }

@@ -60,7 +60,7 @@ TXml_Load Read_Setting_File(const std::string& path, TWorkspace& Workspace)
     return load;
 }
 
-std::optional<std::string> Write_Setting_File(const std::string& path, const TWorkspace& Workspace)
+TXml_Written Write_Setting_File(const std::string& path, const TWorkspace& Workspace)
 {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Conf_Settings");

@@ -15,5 +15,5 @@ std::string Settings_File_Path(const TWorkspace& Workspace);
 // Project_Dir is emptied. The result tells whether the file was missing, read, or not well-formed.
 TXml_Load Read_Setting_File(const std::string& path, TWorkspace& Workspace);
 
-// Writes the whole settings file from Workspace, replacing the old one; the system's message on failure.
-std::optional<std::string> Write_Setting_File(const std::string& path, const TWorkspace& Workspace);
+// Writes the whole settings file from Workspace, replacing the old one; why not, on failure.
+TXml_Written Write_Setting_File(const std::string& path, const TWorkspace& Workspace);

@@ -18,6 +18,10 @@ int Cli_Usage_Error(const std::string& message)
     return Exit_Usage;
 }
 
+void TCli_Stderr_Box::Show_Error(const std::string& text) { std::cerr << text << "\n"; }
+void TCli_Stderr_Box::Show_Warning(const std::string& text) { std::cerr << text << "\n"; }
+TAnswer TCli_Stderr_Box::Confirm(const std::string&, bool) { return TAnswer::No; }
+
 int Cli_Failure(const std::string& message)
 {
     std::cerr << message << "\n";

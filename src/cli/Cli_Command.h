@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
 
@@ -36,6 +37,14 @@ struct TCli_Registrar {
     explicit TCli_Registrar(const TCli_Command& command);
 };
 const std::vector<TCli_Command>& Cli_Commands();
+
+// A window's error boxes become lines on standard error; nothing here asks a question (No).
+class TCli_Stderr_Box : public IMessage_Box {
+public:
+    void Show_Error(const std::string& text) override;
+    void Show_Warning(const std::string& text) override;
+    TAnswer Confirm(const std::string& text, bool with_cancel) override;
+};
 
 // A usage error: message on standard error, exit code 2.
 int Cli_Usage_Error(const std::string& message);

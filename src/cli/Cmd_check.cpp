@@ -7,14 +7,6 @@
 
 namespace {
 
-// The window's error boxes become lines on standard error; nothing here asks a question.
-class TStderr_Box : public IMessage_Box {
-public:
-    void Show_Error(const std::string& text) override { std::cerr << text << "\n"; }
-    void Show_Warning(const std::string& text) override { std::cerr << text << "\n"; }
-    TAnswer Confirm(const std::string&, bool) override { return TAnswer::No; }
-};
-
 // The checks the two windows run on OK, on the files of the configuration.
 int Run_Check(TCli_Context& context)
 {
@@ -25,10 +17,10 @@ int Run_Check(TCli_Context& context)
     if (load.status == TXml_Load::Error) return Cli_Failure(load.error);
     bool failed = false;
     if (const TCheck_Result r = Controllo_Dati(settings); !r.Ok) {
-        std::cerr << context.Lang_Strings[r.Message_Index] << "\n";
+        std::cerr << context.Lang_Strings[r.Message_Index] << r.Element << "\n";
         failed = true;
     }
-    TStderr_Box box;
+    TCli_Stderr_Box box;
     TRow_Clipboard clipboard;
     TFNMEA_0183_Set_Access access(context.Workspace, context.Lang_Strings, clipboard, box);
     access.FormCreate();

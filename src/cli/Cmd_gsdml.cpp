@@ -12,12 +12,15 @@ static int Run_Gsdml(TCli_Context& context)
     std::string user_part, dir = context.Workspace.Project_Dir;
     if (std::optional<int> usage = Cli_Read_Options("gsdml", context.Args, {{"--user-part", &user_part}, {"-o", &dir}}))
         return *usage;
-    TFProfinetFileName window(context.Workspace, context.Lang_Strings);
+    TCli_Stderr_Box box;
+    TFProfinetFileName window(context.Workspace, context.Lang_Strings, box);
     window.FormCreate();
     window.E_XML_User.Caption = user_part;
     window.Btn_OK_Click();
+    if (window.Modal_Result != TModal_Result::OK) return Exit_Failure;
     const std::string path = Join_Path(dir, window.Name_File_XML);
-    if (std::optional<std::string> error = GSDML_Write(context.Workspace, path)) return Cli_Failure(*error);
+    if (TXml_Written error = GSDML_Write(context.Workspace, path))
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     std::cout << path << "\n";
     return Exit_Ok;
 }

@@ -33,7 +33,7 @@ static int Run_Job(TCli_Context& context)
     if (option_index < 0) return Cli_Usage_Error("job: --option must be 0, 1 or 2");
     if (read_back_flag < 0) return Cli_Usage_Error("job: --read-back must be 0 or 1");
     TUpdate_Job job{p1 + "." + p2 + "." + p3 + "." + p4, Update_Option_From_Index(option_index), read_back_flag == 1};
-    if (std::optional<std::string> error = Write_Update_Job(ws, job, file)) return Cli_Failure(*error);
+    if (TXml_Written error = Write_Update_Job(ws, job, file)) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     std::cout << file << "\n";
     return Exit_Ok;
 }

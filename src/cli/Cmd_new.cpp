@@ -7,8 +7,13 @@ static int Run_New(TCli_Context& context)
 {
     if (context.Args.size() != 1) return Cli_Usage_Error("new: exactly one NAME is needed");
     TWorkspace& ws = context.Workspace;
-    if (std::optional<int> refused = Create_Project(ws, context.Args[0])) return Cli_Failure(context.Lang_Strings[*refused]);
-    if (std::optional<std::string> failed = Write_Setting_File(Settings_File_Path(ws), ws)) return Cli_Failure(*failed);
+    // Tessel.xml names the configuration before its folder goes in place, so there is never a folder
+    // that the settings do not know.
+    TXml_Written failed;
+    const auto record = [&](const TWorkspace& w) { return !(failed = Write_Setting_File(Settings_File_Path(w), w)); };
+    if (std::optional<int> refused = Create_Project(ws, context.Args[0], record))
+        return Cli_Failure(*refused == Msg_Not_Recorded ? Write_Failure_Text(context.Lang_Strings, *failed)
+                                                        : context.Lang_Strings[*refused]);
     return Exit_Ok;
 }
 

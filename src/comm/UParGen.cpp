@@ -4,6 +4,7 @@
 
 #include "common/UComon_Identity.h"
 #include "common/UComon_Text.h"
+#include "language/ULanguage.h"
 
 using S = TComm_Settings;
 using K = TParGen_Kind;
@@ -135,7 +136,7 @@ TXml_Load Load_ParGen(const std::string& path, TComm_Settings& out)
     return load;
 }
 
-std::optional<std::string> Save_ParGen(const TComm_Settings& s, const std::string& path)
+TXml_Written Save_ParGen(const TComm_Settings& s, const std::string& path)
 {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Par_Gen");
@@ -181,5 +182,7 @@ TCheck_Result Controllo_Dati(const TComm_Settings& s)
             if (!In_Range(Element_Text(s, first[b]), 0, 255)) return {false, g.First_Message + b};
     }
     if (!In_Range(s.PROFINET_NUM_BYTES, 1, Num_Bytes_Max)) return {false, Num_Bytes_Message};
+    for (const TParGen_Element& e : ParGen_Elements)
+        if (e.Kind == TParGen_Kind::Text && !Xml_Can_Hold(Element_Text(s, e))) return {false, Msg_Unsavable_Text, e.Name};
     return {true, 0};
 }

@@ -70,12 +70,13 @@ void Set_Element_Text(TComm_Settings& s, const TParGen_Element& e, const std::st
 
 // Missing file: out = defaults. Ok: out = the file's values. Error: out untouched, the reader's message.
 TXml_Load Load_ParGen(const std::string& path, TComm_Settings& out);
-// Writes the 39 elements and the version comment, replacing the file; the system's message on failure.
-std::optional<std::string> Save_ParGen(const TComm_Settings& s, const std::string& path);
+// Writes the 39 elements and the version comment, replacing the file; why not, on failure.
+TXml_Written Save_ParGen(const TComm_Settings& s, const std::string& path);
 
 // Validation before saving: stops at the first failed check, with that check's message index.
 struct TCheck_Result {
     bool Ok;
-    int Message_Index;  // index in Lang_Strings when !Ok
+    int Message_Index;    // index in Lang_Strings when !Ok
+    std::string Element = {};  // appended to the message: the element of a text that cannot be saved
 };
 TCheck_Result Controllo_Dati(const TComm_Settings& s);

@@ -226,11 +226,11 @@ void TFParGen::Btn_OKClick()
     const TComm_Settings s = Collect();
     const TCheck_Result check = Controllo_Dati(s);
     if (!check.Ok) {
-        Message_Box.Show_Error(Lang_Strings[check.Message_Index]);
+        Message_Box.Show_Error(Lang_Strings[check.Message_Index] + check.Element);
         return;
     }
-    if (std::optional<std::string> error = Save_ParGen(s, Workspace.File_ParGen)) {
-        Message_Box.Show_Error(*error);
+    if (TXml_Written error = Save_ParGen(s, Workspace.File_ParGen)) {
+        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
         return;
     }
     Modal_Result = TModal_Result::OK;

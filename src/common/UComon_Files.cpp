@@ -1,16 +1,10 @@
 #include "common/UComon_Files.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
+#include "platform/File_Replace.h"
 
 namespace fs = std::filesystem;
 
@@ -73,36 +67,4 @@ std::optional<std::string> Read_File(const std::string& path)
     return ss.str();
 }
 
-static std::string Temp_Name_Beside(const fs::path& target)
-{
-    static std::mt19937_64 rng{std::random_device{}()};
-    std::string name = "." + From_Path(target.filename()) + ".tmp" + std::to_string(rng() % 1000000000ULL);
-    return From_Path(target.parent_path() / To_Path(name));
-}
-
-std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes)
-{
-    const fs::path target = To_Path(path);
-    const std::string tmp = Temp_Name_Beside(target);
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return path + ": " + std::strerror(errno);
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    int err = ok ? 0 : errno;
-    ok = std::fflush(f) == 0 && ok;
-#ifndef _WIN32
-    ok = ok && ::fsync(fileno(f)) == 0;
-#endif
-    if (!ok && err == 0) err = errno;
-    if (std::fclose(f) != 0 && ok) { ok = false; err = errno; }
-    if (ok) {
-        std::error_code ec;
-        fs::rename(To_Path(tmp), target, ec);
-        if (!ec) return std::nullopt;
-        std::error_code ignore;
-        fs::remove(To_Path(tmp), ignore);
-        return path + ": " + ec.message();
-    }
-    std::error_code ignore;
-    fs::remove(To_Path(tmp), ignore);
-    return path + ": " + std::strerror(err ? err : EIO);
-}
+std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes) { return Replace_File(path, bytes); }

@@ -28,6 +28,7 @@ std::string Executable_Dir();
 
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> Read_File(const std::string& path);
-// Replaces the file atomically: writes a temporary file beside it, then renames it over the old one.
+// Replaces the file atomically: writes a temporary file beside it, then renames it over the old one,
+// keeping the old file's permission bits; debris of a killed writer in that folder goes first.
 // Returns the system's message on failure, nullopt on success; the old file is then untouched.
 std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes);

@@ -19,3 +19,12 @@ bool Parse_IPv4_Text(const std::string& text, std::string& p1, std::string& p2, 
     }
     return true;
 }
+
+std::optional<std::string> IPv4_Dotted_Decimal(const std::string& text)
+{
+    std::string p[4];
+    if (!Parse_IPv4_Text(text, p[0], p[1], p[2], p[3])) return std::nullopt;
+    std::string r;
+    for (const std::string& part : p) r += (r.empty() ? "" : ".") + std::to_string(Int_Or_Default(part, 0));
+    return r;
+}

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "common/UComon_Encoding.h"
 #include "common/UComon_Files.h"
 
 TXml_Load Load_Xml(const std::string& path, pugi::xml_document& doc)
@@ -38,11 +39,63 @@ std::optional<std::string> Xml_Child_Text(pugi::xml_node parent, const char* nam
     return text;
 }
 
-std::optional<std::string> Save_Xml(const pugi::xml_document& doc, const std::string& path)
+TXml_Write_Failure TXml_Write_Failure::Unsavable(std::string element)
 {
+    TXml_Write_Failure f{std::string()};
+    f.Element = std::move(element);
+    return f;
+}
+
+bool Xml_Can_Hold(std::string_view text)
+{
+    if (!Is_Valid_Utf8(text)) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+        // U+FFFE and U+FFFF are not characters to XML: EF BF BE and EF BF BF.
+        if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+            (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+// The walker keeps its own position, so a deep document costs no stack.
+struct TUnsavable_Finder final : pugi::xml_tree_walker {
+    std::optional<std::string> Element;
+    bool for_each(pugi::xml_node& node) override
+    {
+        const pugi::xml_node element = node.type() == pugi::node_element ? node : node.parent();
+        bool ok = Xml_Can_Hold(node.value());
+        for (pugi::xml_attribute a : node.attributes()) ok = ok && Xml_Can_Hold(a.value());
+        if (!ok) Element = element.name();
+        return ok;
+    }
+};
+}  // namespace
+
+std::optional<std::string> Xml_Unsavable_Element(const pugi::xml_document& doc)
+{
+    TUnsavable_Finder finder;
+    pugi::xml_node(doc).traverse(finder);
+    return finder.Element;
+}
+
+TXml_Written Save_Xml(const pugi::xml_document& doc, const std::string& path)
+{
+    if (std::optional<std::string> element = Xml_Unsavable_Element(doc)) return TXml_Write_Failure::Unsavable(*element);
     std::ostringstream out;
     doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return Write_File_Atomic(path, out.str());
+    // Raw output has no line breaks of its own: a CR comes from a value, and a reader would take it for LF.
+    std::string text = out.str();
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r') escaped += "&#13;";
+        else escaped += c;
+    }
+    return Write_File_Atomic(path, escaped);
 }
 
 std::string Xml_Escape(std::string_view s)
@@ -56,6 +109,9 @@ std::string Xml_Escape(std::string_view s)
         case '>': r += "&gt;"; break;
         case '"': r += "&quot;"; break;
         case '\'': r += "&apos;"; break;
+        case '\t': r += "&#9;"; break;
+        case '\n': r += "&#10;"; break;
+        case '\r': r += "&#13;"; break;
         default: r += c;
         }
     }

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -17,7 +18,23 @@ TXml_Load Load_Xml(const std::string& path, pugi::xml_document& doc);
 pugi::xml_node Xml_Root(const pugi::xml_document& doc);
 // Text of the first child element called name, when it holds plain text only (or nothing).
 std::optional<std::string> Xml_Child_Text(pugi::xml_node parent, const char* name);
-// Serialises without declaration or indentation and replaces the file atomically.
-std::optional<std::string> Save_Xml(const pugi::xml_document& doc, const std::string& path);
-// Escapes the characters that XML reserves, for values inserted into text templates.
+// Why an XML file was not written: Element names the element whose value XML cannot carry; otherwise
+// Message holds the system's message. Nothing was written either way.
+struct TXml_Write_Failure {
+    TXml_Write_Failure(std::string message) : Message(std::move(message)) {}  // a system message converts
+    static TXml_Write_Failure Unsavable(std::string element);
+    std::string Element;
+    std::string Message;
+};
+using TXml_Written = std::optional<TXml_Write_Failure>;
+
+// True when text is UTF-8 made only of characters that an XML 1.0 document can hold.
+bool Xml_Can_Hold(std::string_view text);
+// The first element, in document order, whose text or attribute values Xml_Can_Hold refuses.
+std::optional<std::string> Xml_Unsavable_Element(const pugi::xml_document& doc);
+// Serialises without declaration or indentation and replaces the file atomically; refuses a document
+// with a value XML cannot hold. Carriage returns are written as references so they read back as such.
+TXml_Written Save_Xml(const pugi::xml_document& doc, const std::string& path);
+// Escapes the characters that XML reserves, and tab, LF and CR as references, for values inserted into
+// attribute values of text templates.
 std::string Xml_Escape(std::string_view s);

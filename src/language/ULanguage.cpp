@@ -5,6 +5,7 @@
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
+#include "common/UComon_Xml.h"
 #include "language/ULanguage_Builtin.h"
 
 namespace {
@@ -72,6 +73,11 @@ bool Needs_Pilcrows(const std::string& text)
 }
 
 }  // namespace
+
+std::string Write_Failure_Text(const TLang_Strings& strings, const TXml_Write_Failure& failure)
+{
+    return failure.Element.empty() ? failure.Message : strings[Msg_Unsavable_Text] + failure.Element;
+}
 
 const std::string& TLang_Strings::operator[](int i) const
 {

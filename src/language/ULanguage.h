@@ -6,6 +6,10 @@
 #include "common/UComon_Workspace.h"
 
 inline constexpr int Lang_Table_Size = 1600;
+// "This text holds a character that cannot be saved: ", followed by the element's name.
+inline constexpr int Msg_Unsavable_Text = 39;
+
+struct TXml_Write_Failure;
 
 // The indexed table of user-interface texts.
 class TLang_Strings {
@@ -21,6 +25,9 @@ public:
 private:
     std::vector<std::string> texts_;
 };
+
+// What a failed XML write tells the user: text 39 and the element, or the system's message.
+std::string Write_Failure_Text(const TLang_Strings& strings, const TXml_Write_Failure& failure);
 
 // Empties the table and fills it with the 1600 built-in texts.
 void Load_Default_Strings(TLang_Strings& strings);

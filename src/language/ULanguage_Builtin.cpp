@@ -33,6 +33,7 @@ const TBuiltin_Text Builtin_Texts[] = {
     {30, "Create the csv file with the map of NMEA 0183 Sentences in PROFINET array"},
     {31, "The File already exists! Do you want to overwrite the file?"},
     {38, "File written: "},
+    {39, "This text holds a character that cannot be saved: "},
     {100, "Create New Configuration"},
     {101, "Create New Configuration"},
     {102, "Name of the new Configuration"},

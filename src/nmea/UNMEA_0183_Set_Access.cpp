@@ -294,8 +294,8 @@ void TFNMEA_0183_Set_Access::Btn_OKClick()
 {
     if (!Controllo_dati()) return;
     if (Usage().Over && Message_Box.Confirm(Lang_Strings[Msg_Usage_Over], false) != TAnswer::Yes) return;
-    if (std::optional<std::string> failure = Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access)) {
-        Message_Box.Show_Error(*failure);
+    if (TXml_Written failure = Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access)) {
+        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *failure));
         return;
     }
     Modal_Result = TModal_Result::OK;

@@ -18,7 +18,7 @@ constexpr TRow_Attribute Row_Attributes[] = {
 
 }  // namespace
 
-std::optional<std::string> Save_Access_File(const std::vector<TAccess_Row>& rows, const std::string& path)
+TXml_Written Save_Access_File(const std::vector<TAccess_Row>& rows, const std::string& path)
 {
     pugi::xml_document doc;
     pugi::xml_node listener = doc.append_child("NMEA_0183").append_child("NMEA_Listener");

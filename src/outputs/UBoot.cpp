@@ -125,10 +125,12 @@ bool TFBoot::Send_Ping()
     IClock& clock = Services.Clock;
     ping_res = 0;
     const uint64_t start = clock.Now_Ms();
-    const std::string host = Address_Text();
+    // The echo client takes dotted decimal only; leading zeros or a "$" would make it refuse the address.
+    const std::optional<std::string> host = IPv4_Dotted_Decimal(Address_Text());
+    if (!host) return false;
     int answered = 0;
     for (;;) {
-        if (!Services.Echo_Client.Send(host, Ping_Data, 0)) return false;
+        if (!Services.Echo_Client.Send(*host, Ping_Data, 0)) return false;
         const uint64_t sent = clock.Now_Ms();
         for (;;) {
             if (std::optional<int> bytes = Services.Echo_Client.Poll()) {
@@ -147,7 +149,7 @@ bool TFBoot::Send_Ping()
     return ping_res == 1;
 }
 
-std::optional<std::string> TFBoot::Compile_XML_Parameter()
+TXml_Written TFBoot::Compile_XML_Parameter()
 {
     TUpdate_Job job{Address_Text(), Update_Option_From_Index(CB_Update_Options.Item_Index), CB_Update_Option_Read_Back.Checked};
     return Write_Update_Job(Workspace, job, Join_Path(Workspace.Exe_Dir, Update_Job_File_Name));
@@ -163,8 +165,8 @@ void TFBoot::Run_Update()
     Workspace.Last_IP_Address = Address_Text();
     Workspace.Update_Option = CB_Update_Options.Item_Index;
     Workspace.Read_Back = CB_Update_Option_Read_Back.Checked;
-    if (std::optional<std::string> error = Compile_XML_Parameter()) {
-        Services.Message_Box.Show_Error(*error);
+    if (TXml_Written error = Compile_XML_Parameter()) {
+        Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
         return;
     }
     Start_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Join_Path(Workspace.Exe_Dir, Update_Tool_Name), "", 0);

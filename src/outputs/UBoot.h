@@ -5,6 +5,7 @@
 
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
+#include "common/UComon_Xml.h"
 #include "language/ULanguage.h"
 #include "platform/Echo_Client.h"
 #include "platform/Process_Launcher.h"
@@ -47,8 +48,8 @@ public:
     // Key filter of the address edits; true when the key is to be entered into the edit.
     bool KeyPress(TControl& Edit, char Key);
     bool Send_Ping();
-    // Writes the job file beside the executable; the system's message on failure.
-    std::optional<std::string> Compile_XML_Parameter();
+    // Writes the job file beside the executable; why not, on failure.
+    TXml_Written Compile_XML_Parameter();
     void Btn_UpdateClick();
     void Btn_SearchClick();
     // Cancel, Escape and the close box; refused while Busy.

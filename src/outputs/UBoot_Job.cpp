@@ -86,7 +86,7 @@ void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi:
     if (!firmware_only) Add_Operation(operations, {false, Bank_File_Path(Workspace), true}, job.Read_Back);
 }
 
-std::optional<std::string> Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path)
+TXml_Written Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path)
 {
     pugi::xml_document doc;
     Build_Update_Job(Workspace, job, doc);

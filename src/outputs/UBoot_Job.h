@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/UComon_Workspace.h"
-#include "pugixml.hpp"
+#include "common/UComon_Xml.h"
 
 // The items of the update-options list, by index.
 enum class TUpdate_Option { Firmware_And_Configuration = 0, Firmware = 1, Configuration = 2 };
@@ -29,5 +29,5 @@ inline constexpr const char* Update_Tool_Name = "Ethernet_Update";
 
 // The job file's element tree (root Ethernet_Update).
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc);
-// Replaces the job file at path; the system's message on failure.
-std::optional<std::string> Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path);
+// Replaces the job file at path; why not, on failure.
+TXml_Written Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "common/UComon_Names.h"
 #include "common/UComon_Text.h"
 
 TCalendar_Date Today_Local()
@@ -31,6 +32,8 @@ std::string Compose_GSDML_Name(const std::string& Fix1, const std::string& User,
     return Fix1 + "_" + User + Fix2;
 }
 
+bool GSDML_User_Part_Allowed(const std::string& User) { return Trim(User).empty() || New_Name_Allowed(User); }
+
 namespace {
 
 constexpr int Client_Width = 540, Client_Height = 205;
@@ -41,8 +44,8 @@ constexpr int Cancel_Left = Client_Width - Button_Margin - Button_Width;
 
 }  // namespace
 
-TFProfinetFileName::TFProfinetFileName(TWorkspace& Workspace, const TLang_Strings& Lang_Strings)
-    : Workspace(Workspace), Lang_Strings(Lang_Strings)
+TFProfinetFileName::TFProfinetFileName(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, IMessage_Box& Message_Box)
+    : Workspace(Workspace), Lang_Strings(Lang_Strings), Message_Box(Message_Box)
 {
     Place(L_SW_Code, 16, 8, 200, 30);
     Place(L_SW_Desc, 16, 42, 500, 16);
@@ -71,6 +74,11 @@ void TFProfinetFileName::FormShow() { Modal_Result = TModal_Result::None; }
 
 void TFProfinetFileName::Btn_OK_Click()
 {
+    // The user part becomes part of a file name: a line break or a separator would make another name.
+    if (!GSDML_User_Part_Allowed(E_XML_User.Caption)) {
+        Message_Box.Show_Error(Lang_Strings[Msg_User_Part_Refused]);
+        return;
+    }
     Name_File_XML = Compose_GSDML_Name(L_XML_Fix1.Caption, E_XML_User.Caption, L_XML_Fix2.Caption);
     Modal_Result = TModal_Result::OK;
 }

@@ -18,11 +18,17 @@ inline constexpr const char* GSDML_Name_Fixed_Part = "GSDML-V2.31-Korvane-RA4021
 std::string GSDML_Name_Date_Part(const TCalendar_Date& date);
 // The file name from its fixed parts and the user part as typed.
 std::string Compose_GSDML_Name(const std::string& Fix1, const std::string& User, const std::string& Fix2);
+// Whether the user part can go into the file name: blanks only (then it is left out), or a text that the
+// rule for new configuration names allows.
+bool GSDML_User_Part_Allowed(const std::string& User);
+// Refuses a user part that GSDML_User_Part_Allowed does not allow; the same message as for such a
+// configuration name.
+inline constexpr int Msg_User_Part_Refused = 105;
 
 // The window that composes the GSDML file name.
 class TFProfinetFileName {
 public:
-    TFProfinetFileName(TWorkspace& Workspace, const TLang_Strings& Lang_Strings);
+    TFProfinetFileName(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, IMessage_Box& Message_Box);
 
     TForm Form;
     TControl L_SW_Code, L_SW_Desc, L_Select_Name;
@@ -42,4 +48,5 @@ public:
 private:
     TWorkspace& Workspace;
     const TLang_Strings& Lang_Strings;
+    IMessage_Box& Message_Box;
 };

@@ -1,7 +1,8 @@
 #include "ui/Qt_Program.h"
 
-TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host)
-    : Tool_Wait(Lang_Strings, Clock),
+TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host, int http_timeout_ms)
+    : Http(http_timeout_ms),
+      Tool_Wait(Lang_Strings, Clock),
       Echo_Client(Create_Icmp_Echo_Client()),
       Launcher(Create_Process_Launcher()),
       Network(Create_Raw_Ethernet()),
@@ -13,7 +14,7 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
       About(Browser, maker_host),
       ParGen(Workspace, Lang_Strings, Message_Box),
       Set_Access(Workspace, Lang_Strings, Main.Row_Clipboard, Message_Box),
-      Profinet_File_Name(Workspace, Lang_Strings),
+      Profinet_File_Name(Workspace, Lang_Strings, Message_Box),
       Boot(Workspace, Lang_Strings,
            TBoot_Services{*Echo_Client, Clock, Ping_Pump, Tool_Wait, Message_Box, *Launcher, Modal_Shower}),
       Device_Search(Workspace, Lang_Strings, TDevice_Search_Services{*Network, Clock, Search_Pump, Message_Box})

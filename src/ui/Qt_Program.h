@@ -38,10 +38,10 @@
 
 // The whole configurator: the program-wide state, the services, every window's logic and its Qt window, each
 // window created once, the main window first. exe_dir is the folder the program keeps its files beside;
-// maker_host the host of the version check and of the web links.
+// maker_host the host of the version check and of the web links; http_timeout_ms bounds its HTTP requests.
 class TQt_Program {
 public:
-    TQt_Program(const std::string& exe_dir, const std::string& maker_host);
+    TQt_Program(const std::string& exe_dir, const std::string& maker_host, int http_timeout_ms = 5000);
 
     TWorkspace Workspace;
     TLang_Strings Lang_Strings;

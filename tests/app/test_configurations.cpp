@@ -84,6 +84,8 @@ TEST_F(Configurations, NewProjectRefusesNamesAndCreatesNothing)
         {"../escape", "Error! Name project is not valid"},
         {"x\ty", "Error! Name project is not valid"},
         {"x\x7Fy", "Error! Name project is not valid"},
+        {".plant", "Error! Name project is not valid"},  // the open window would never list it
+        {"caf\xC3", "Error! Name project is not valid"},  // the settings file could not hold it
     };
     TFNew_Project window(W, Lang, Box);
     window.FormCreate();

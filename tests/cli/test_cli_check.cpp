@@ -41,6 +41,8 @@ TEST(Cli_Check, ReportsEachFailingFileAndExitsOneOnFailure)
         {"both", Bad_Bytes, Bad_Row_2, 1, Bytes_Message + Row_2_Message},
         {"port disabled in ParGen.xml", Ports_Xml("0", "1", "1"), good_access, 1,
          "Error row 1!! Serial Channel must be valid. Select from List\n"},
+        {"station name no file can hold", "<Par_Gen><PROFINET_NAME_STATION>a&#1;</PROFINET_NAME_STATION></Par_Gen>",
+         good_access, 1, "This text holds a character that cannot be saved: PROFINET_NAME_STATION\n"},
     };
     for (const Case& c : cases) {
         const TCli_Run run = Run_Check(c.pargen, c.access);

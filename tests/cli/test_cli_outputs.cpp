@@ -71,6 +71,12 @@ TEST_F(Cli_Outputs, GsdmlNamedAsTheWindowComposesIt)
     EXPECT_TRUE(Starts_With(o.Out, Join_Path(w.Path(), "GSDML-V2.31-Korvane-RA40210-"))) << o.Out;
     EXPECT_TRUE(File_Exists(o.Out.substr(0, o.Out.size() - 1)));
     EXPECT_EQ(Run({"gsdml", "-o", w / "missing"}).Exit, 1);
+
+    // A user part that would make another file name is refused as the window refuses it.
+    const TCli_Run refused = Run({"gsdml", "--user-part", "x\n/../y"});
+    EXPECT_EQ(refused.Exit, 1);
+    EXPECT_EQ(refused.Err, "Error! Name project is not valid\n");
+    EXPECT_EQ(refused.Out, "");
 }
 
 TEST_F(Cli_Outputs, JobFileBesideTheWorkspaceOrNamed)

@@ -78,12 +78,23 @@ TEST_F(Cli_Settings, ValidChangeWritesTheWholeFile)
 TEST_F(Cli_Settings, FailedCheckReportsTheMessageAndLeavesTheFile)
 {
     const std::string before = "<Par_Gen><PROFINET_IP2>1</PROFINET_IP2></Par_Gen>";
-    for (bool with_file : {false, true}) {
-        if (with_file) Write_ParGen(before);
-        const TCli_Run r = Run({"PROFINET_NUM_BYTES=0", "PROFINET_IP1=256"});
-        EXPECT_EQ(r.Exit, 1);
-        EXPECT_EQ(r.Err, "Error PROFINET!! IP Address 1 must be between 0 and 255\n");
-        EXPECT_EQ(ParGen(), with_file ? before : "(no file)");
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } cases[] = {
+        {{"PROFINET_NUM_BYTES=0", "PROFINET_IP1=256"}, "Error PROFINET!! IP Address 1 must be between 0 and 255\n"},
+        {{"PROFINET_NAME_STATION=plc\x01"}, "This text holds a character that cannot be saved: PROFINET_NAME_STATION\n"},
+        {{"Eth_Conn_Device_Name=\xFF"}, "This text holds a character that cannot be saved: Eth_Conn_Device_Name\n"},
+    };
+    for (const auto& c : cases) {
+        for (bool with_file : {false, true}) {
+            if (with_file) Write_ParGen(before);
+            const TCli_Run r = Run(c.args);
+            EXPECT_EQ(r.Exit, 1);
+            EXPECT_EQ(r.Err, c.err);
+            EXPECT_EQ(ParGen(), with_file ? before : "(no file)");
+            std::filesystem::remove(To_Path(pargen));
+        }
     }
 }
 

@@ -147,12 +147,19 @@ TEST(ParGen_Check, OrderConditionsAndMessages)
         {{{"Eth_Conn_Secondary_DNS1", "x"}, {"Eth_Conn_Enable_DNS", "1"}}, false, 1151},
         {{{"Eth_Conn_Secondary_DNS4", "256"}, {"Eth_Conn_Enable_DNS", "1"}}, false, 1154},
         {{{"Eth_Conn_Secondary_DNS4", "256"}, {"Eth_Conn_Enable_DNS", "1"}, {"Eth_Conn_Primary_DNS2", "-5"}}, false, 1148},
+        // A text that no XML file can hold, named by its element, after the checks of the numbers.
+        {{{"PROFINET_NAME_STATION", "plc\x01"}}, false, 39},
+        {{{"Eth_Conn_Device_Name", "caf\xC3"}}, false, 39},
+        {{{"PROFINET_GAT1", "\x02"}}, false, 39},
+        {{{"PROFINET_IP1", "\x02"}}, false, 456},
+        {{{"PROFINET_NAME_STATION", "a\rb\tc"}}, true, 0},
     };
     for (const Case& c : cases) {
         TCheck_Result r = Controllo_Dati(With(c.Values));
         EXPECT_EQ(r.Ok, c.Ok) << testing::PrintToString(c.Values);
         if (!c.Ok) {
             EXPECT_EQ(r.Message_Index, c.Message) << testing::PrintToString(c.Values);
+            EXPECT_EQ(r.Element, c.Message == 39 ? c.Values[0].first : "") << testing::PrintToString(c.Values);
         }
     }
 }
@@ -193,7 +200,7 @@ TEST(ParGen_Save, ReplacesAnOlderFileWhole)
 TEST(ParGen_Save, UnwritablePathIsReported)
 {
     TTemp_Dir dir;
-    std::optional<std::string> error = Save_ParGen(TComm_Settings{}, Join_Path(dir / "missing", "ParGen.xml"));
+    TXml_Written error = Save_ParGen(TComm_Settings{}, Join_Path(dir / "missing", "ParGen.xml"));
     ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->empty());
+    EXPECT_FALSE(error->Message.empty());
 }

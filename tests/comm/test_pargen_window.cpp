@@ -303,6 +303,17 @@ TEST_F(ParGen_Window, WriteFailureKeepsTheWindowOpen)
     EXPECT_EQ(window.Modal_Result, TModal_Result::None);
 }
 
+TEST_F(ParGen_Window, TextThatCannotBeSavedIsRefusedAtOk)
+{
+    const std::string hand_edited = "<Par_Gen><PROFINET_NAME_STATION>plc&#1;</PROFINET_NAME_STATION></Par_Gen>";
+    dir.Write("ParGen.xml", hand_edited);
+    window.FormShow();
+    window.Btn_OKClick();
+    EXPECT_EQ(box.Errors, std::vector<std::string>{"This text holds a character that cannot be saved: PROFINET_NAME_STATION"});
+    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+    EXPECT_EQ(File(), hand_edited);
+}
+
 TEST_F(ParGen_Window, MalformedFileIsReportedAndFieldsStay)
 {
     dir.Write("ParGen.xml", "<Par_Gen><PROFINET_IP1>10</PROFINET_IP1></Par_Gen>");

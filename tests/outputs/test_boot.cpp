@@ -173,6 +173,34 @@ TEST_F(Boot, ReachabilityCheck)
     }
 }
 
+// The echo goes to the four numbers the address parser read, whatever way they were typed; a text it
+// refuses sends nothing.
+TEST_F(Boot, EchoTargetIsBuiltFromTheParsedNumbers)
+{
+    struct Case {
+        std::vector<std::string> edits;
+        const char* target;  // nullptr: nothing sent
+    } cases[] = {
+        {{"127", "0", "0", "1"}, "127.0.0.1"},
+        {{"127", "000", "00", "001"}, "127.0.0.1"},
+        {{" 127", "0 ", "0", "$0A"}, "127.0.0.10"},
+        {{"127", "0", "0", "256"}, nullptr},
+        {{"127", "0", "0", "1.2"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        Script({Answered});
+        Address(c.edits);
+        EXPECT_EQ(boot->Send_Ping(), c.target != nullptr) << c.edits[3];
+        if (c.target) {
+            ASSERT_FALSE(echo->Hosts.empty());
+            EXPECT_EQ(echo->Hosts.front(), c.target);
+        } else {
+            EXPECT_TRUE(echo->Hosts.empty()) << c.edits[3];
+            EXPECT_EQ(boot->ping_res, 0);
+        }
+    }
+}
+
 TEST_F(Boot, UnusableAddressFailsAtOnce)
 {
     Script({Answered}, false);

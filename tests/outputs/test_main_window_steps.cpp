@@ -14,7 +14,7 @@ protected:
     TFake_Time Time;
     TScripted_Echo Echo{Time, {Answered}};
     TFake_Launcher Launcher;
-    TFProfinetFileName File_Name{W, Lang};
+    TFProfinetFileName File_Name{W, Lang, Box};
     TFBoot Boot{W, Lang, {Echo, Time, Time, Time, Box, Launcher, Shower}};
 
     void SetUp() override

@@ -2,6 +2,7 @@
 
 #include "outputs/Outputs_Test_Support.h"
 #include "outputs/UProfinetFileName.h"
+#include "support/Test_Fakes.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ protected:
     TTemp_Dir dir;
     TWorkspace ws = Project_Workspace(dir);
     TLang_Strings texts;
+    TFake_Message_Box box;
     void SetUp() override { Load_Default_Strings(texts); }
 };
 
@@ -17,7 +19,7 @@ protected:
 
 TEST_F(Profinet_File_Name, FormCreateFixesTheDateOfStart)
 {
-    TFProfinetFileName w(ws, texts);
+    TFProfinetFileName w(ws, texts, box);
     w.FormCreate({2024, 3, 5});
     EXPECT_EQ(w.L_XML_Fix1.Caption, "GSDML-V2.31-Korvane-RA40210");
     EXPECT_EQ(w.L_XML_Fix2.Caption, "-20240305.xml");
@@ -43,7 +45,7 @@ TEST_F(Profinet_File_Name, NameRule)
         {" abc ", "GSDML-V2.31-Korvane-RA40210_ abc -20240305.xml"},
         {" _abc", "GSDML-V2.31-Korvane-RA40210_ _abc-20240305.xml"},
     };
-    TFProfinetFileName w(ws, texts);
+    TFProfinetFileName w(ws, texts, box);
     w.FormCreate({2024, 3, 5});
     for (const Case& c : cases) {
         w.FormShow();
@@ -55,9 +57,28 @@ TEST_F(Profinet_File_Name, NameRule)
     }
 }
 
+// The user part ends up in a file name: what the rule for configuration names refuses is refused here too,
+// and the window stays open with the text.
+TEST_F(Profinet_File_Name, UserPartThatNoNameCanHoldIsRefused)
+{
+    TFProfinetFileName w(ws, texts, box);
+    w.FormCreate({2024, 3, 5});
+    for (const char* user : {"a\nb", "a/b", "..\\x", ".hidden", "x\x7F", "caf\xC3"}) {
+        w.FormShow();
+        box.Errors.clear();
+        w.Name_File_XML = "before";
+        w.E_XML_User.Caption = user;
+        w.Btn_OK_Click();
+        EXPECT_EQ(box.Errors, std::vector<std::string>{texts[105]}) << testing::PrintToString(user);
+        EXPECT_EQ(w.Modal_Result, TModal_Result::None);
+        EXPECT_EQ(w.Name_File_XML, "before");
+        EXPECT_EQ(w.E_XML_User.Caption, user);
+    }
+}
+
 TEST_F(Profinet_File_Name, LanguageChangeKeepsTheNameParts)
 {
-    TFProfinetFileName w(ws, texts);
+    TFProfinetFileName w(ws, texts, box);
     w.FormCreate({2024, 3, 5});
     w.E_XML_User.Caption = "x";
     texts.Set(703, "Fester Teil");

@@ -21,11 +21,12 @@ inline std::string Shell_Quoted(const std::string& s)
     return q + "'";
 }
 
-// Runs ro40210 with --workspace and args; the output is kept beside the workspace, not in it.
-inline TCli_Run Run_Cli(const std::string& workspace, const std::vector<std::string>& args)
+// Runs ro40210 with --workspace and args; the output is kept beside the workspace, not in it. prefix is a
+// command (with its arguments, quoted) that runs the program, such as a tracer.
+inline TCli_Run Run_Cli(const std::string& workspace, const std::vector<std::string>& args, const std::string& prefix = "")
 {
     TTemp_Dir io;
-    std::string command = Shell_Quoted(RO40210_CLI_PATH) + " --workspace " + Shell_Quoted(workspace);
+    std::string command = prefix + Shell_Quoted(RO40210_CLI_PATH) + " --workspace " + Shell_Quoted(workspace);
     for (const std::string& a : args) command += " " + Shell_Quoted(a);
     command += " >" + Shell_Quoted(io / "out") + " 2>" + Shell_Quoted(io / "err");
     const int status = std::system(command.c_str());

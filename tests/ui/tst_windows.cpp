@@ -416,9 +416,10 @@ private:
 
     std::string Exe_Dir() const { return S(exe_dir_->path()); }
     // Never the maker's host: a loopback port that answers nothing unless a test server listens there.
+    // A short HTTP time-out, so a server that never answers ends the check quickly.
     void Start(const std::string& host = "127.0.0.1:9")
     {
-        program_ = std::make_unique<TQt_Program>(Exe_Dir(), host);
+        program_ = std::make_unique<TQt_Program>(Exe_Dir(), host, 1000);
         program_->Main_Window->show();
         QVERIFY(QTest::qWaitForWindowExposed(program_->Main_Window.get()));
     }

@@ -1,0 +1,156 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "platform/File_Replace.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path To_Fs(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+std::string Failure(const std::string& path, int err) { return path + ": " + std::strerror(err ? err : EIO); }
+
+// An open descriptor, closed (and its lock released) when it goes.
+class TFd {
+public:
+    explicit TFd(int fd) : fd_(fd) {}
+    ~TFd()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+std::string Temporary_Beside(const fs::path& target)
+{
+    static std::mt19937_64 rng{std::random_device{}()};
+    const std::u8string name = u8"." + target.filename().u8string() + u8".tmp";
+    const std::string digits = std::to_string(rng() % 1000000000ULL);
+    fs::path p = target.parent_path() / fs::path(name + std::u8string(digits.begin(), digits.end()));
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+std::string Folder_Of(const std::string& path)
+{
+    const std::u8string u = To_Fs(path).parent_path().u8string();
+    return u.empty() ? std::string(".") : std::string(u.begin(), u.end());
+}
+
+// Removes the temporaries in folder that no live writer holds locked.
+void Remove_Stale_Temporaries(const std::string& folder)
+{
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(To_Fs(folder), ec)) {
+        const std::u8string name = e.path().filename().u8string();
+        if (!Is_Temporary_Name(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()))) continue;
+        const std::u8string full = e.path().u8string();
+        const std::string path(full.begin(), full.end());
+        TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!fd.ok() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
+        std::error_code ignore;
+        if (e.is_directory(ignore))
+            for (const fs::directory_entry& sub : fs::directory_iterator(e.path(), ignore))
+                if (sub.is_directory(ignore)) fs::remove(sub.path(), ignore);
+        fs::remove(e.path(), ignore);
+    }
+}
+
+bool Write_All(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// The rename is on disk too once the folder is synced.
+void Sync_Folder(const std::string& folder)
+{
+    TFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.ok()) ::fsync(dir.get());
+}
+
+// Renames from to to, failing when to exists (a plain rename would replace an empty folder).
+int Rename_No_Replace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+bool Is_Temporary_Name(std::string_view name)
+{
+    const size_t tmp = name.rfind(".tmp");
+    if (name.size() < 7 || name[0] != '.' || tmp == std::string_view::npos || tmp < 2 || tmp + 4 == name.size()) return false;
+    return name.find_first_not_of("0123456789", tmp + 4) == std::string_view::npos;
+}
+
+std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes)
+{
+    const std::string folder = Folder_Of(path);
+    Remove_Stale_Temporaries(folder);
+    const std::string tmp = Temporary_Beside(To_Fs(path));
+    TFd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd.ok()) return Failure(path, errno);
+    // Held until the rename is done, so no other writer takes the file for debris.
+    ::flock(fd.get(), LOCK_EX);
+    struct stat old;
+    bool ok = ::stat(path.c_str(), &old) != 0 || ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+    ok = ok && Write_All(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    const int err = errno;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return Failure(path, err);
+    }
+    Sync_Folder(folder);
+    return std::nullopt;
+}
+
+std::optional<std::string> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
+                                              const std::function<bool()>& ready)
+{
+    const std::string folder = Folder_Of(path);
+    Remove_Stale_Temporaries(folder);
+    const std::string tmp = Temporary_Beside(To_Fs(path));
+    if (::mkdir(tmp.c_str(), 0777) != 0) return Failure(path, errno);
+    TFd lock(::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (lock.ok()) ::flock(lock.get(), LOCK_EX);
+    int err = 0;
+    for (const std::string& sub : subfolders)
+        if (err == 0 && ::mkdir((tmp + "/" + sub).c_str(), 0777) != 0) err = errno;
+    const bool go = err == 0 && (!ready || ready());
+    if (go) err = Rename_No_Replace(tmp, path);
+    if (!go || err != 0) {
+        std::error_code ignore;
+        fs::remove_all(To_Fs(tmp), ignore);
+        return err != 0 ? Failure(path, err) : std::string();
+    }
+    Sync_Folder(folder);
+    return std::nullopt;
+}

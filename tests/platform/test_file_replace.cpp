@@ -1,0 +1,161 @@
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/Cli_Runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Names_In(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(To_Path(folder), ec)) names.push_back(From_Path(e.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+fs::perms Mode(const std::string& path) { return fs::status(To_Path(path)).permissions() & fs::perms::mask; }
+
+// A workspace with Tessel.xml naming configuration Old, and Old's ParGen.xml.
+struct TWorkspace_Files {
+    explicit TWorkspace_Files(const std::string& root) : Root(root)
+    {
+        EXPECT_TRUE(Force_Dirs(Join_Path(Old, "bin")));
+        Write_Test_File(Tessel, Tessel_Bytes);
+        Write_Test_File(Join_Path(Old, "ParGen.xml"), "<Par_Gen/>");
+    }
+    std::string Root;
+    std::string Projects = Join_Path(Root, "PROJECTS");
+    std::string Old = Join_Path(Projects, "Old");
+    std::string Tessel = Join_Path(Root, "Tessel.xml");
+    const std::string Tessel_Bytes = "<Conf_Settings><lastproj><projectname>Old</projectname></lastproj></Conf_Settings>";
+};
+
+}  // namespace
+
+TEST(File_Replace, KeepsThePermissionsOfTheFileItReplaces)
+{
+    TTemp_Dir dir;
+    for (fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0444), fs::perms(0755)}) {
+        const std::string path = dir.Write("f.xml", "old");
+        fs::permissions(To_Path(path), mode);
+        ASSERT_EQ(Write_File_Atomic(path, "new"), std::nullopt);
+        EXPECT_EQ(Read_File(path), "new");
+        EXPECT_EQ(Mode(path), mode) << std::oct << int(mode);
+    }
+}
+
+TEST(File_Replace, DebrisOfKilledWritersGoesAtTheNextWriteIntoTheFolder)
+{
+    TTemp_Dir dir;
+    for (const char* debris : {".Tessel.xml.tmp123", ".ParGen.xml.tmp9"}) dir.Write(debris, "half");
+    ASSERT_TRUE(Force_Dirs(dir / ".P.tmp77/bin"));
+    // Only our own names, and a folder only with its empty subfolders.
+    for (const char* kept : {".notes.tmp", "x.tmp5", ".a.tmp12x", ".tmp5"}) dir.Write(kept, "mine");
+    ASSERT_TRUE(Force_Dirs(dir / ".Q.tmp5"));
+    dir.Write(".Q.tmp5/file", "mine");
+
+    ASSERT_EQ(Write_File_Atomic(dir / "other.xml", "x"), std::nullopt);
+    EXPECT_EQ(Names_In(dir.Path()), (std::vector<std::string>{".Q.tmp5", ".a.tmp12x", ".notes.tmp", ".tmp5", "other.xml", "x.tmp5"}));
+    EXPECT_EQ(Read_File(dir / ".Q.tmp5/file"), "mine");
+}
+
+// The program killed at a rename (strace stops it there, before the rename happens) leaves either the old
+// state or the finished one, and nothing that blocks a name; the next run clears what it left.
+TEST(File_Replace, KillAtTheRenameLeavesTheOldStateOrTheNewOne)
+{
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace programs here";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* renames;    // the rename calls watched: the first of them is killed
+        bool tessel_names_new;  // Tessel.xml already names N (whose folder is not there: none is active)
+    } cases[] = {
+        {"settings, at ParGen.xml", {"--project", "Old", "settings", "PROFINET_IP4=20"}, "rename,renameat,renameat2", false},
+        {"new, at Tessel.xml", {"new", "N"}, "rename,renameat,renameat2", false},
+        {"new, at the folder", {"new", "N"}, "renameat,renameat2", true},
+    };
+    for (const Case& c : cases) {
+        TTemp_Dir root;
+        TWorkspace_Files ws(root.Path());
+        const std::string pargen_before = *Read_File(Join_Path(ws.Old, "ParGen.xml"));
+        const std::string tracer = "strace -f -o /dev/null -e inject=" + std::string(c.renames) + ":signal=KILL:when=1 ";
+        const TCli_Run killed = Run_Cli(ws.Root, c.args, tracer);
+        EXPECT_TRUE(killed.Exit == 128 + 9 || killed.Exit == -1) << c.what << ": " << killed.Exit << " " << killed.Err;
+        EXPECT_EQ(Read_File(Join_Path(ws.Old, "ParGen.xml")), pargen_before) << c.what;
+        EXPECT_EQ(Names_In(ws.Projects).back(), "Old") << c.what << ": no folder N";
+        const bool names_new = Read_File(ws.Tessel).value_or("").find(">N<") != std::string::npos;
+        EXPECT_EQ(names_new, c.tessel_names_new) << c.what;
+
+        // The next run succeeds and takes the debris with it.
+        const TCli_Run again = Run_Cli(ws.Root, c.args);
+        EXPECT_EQ(again.Exit, 0) << c.what << ": " << again.Err << again.Out;
+        for (const std::string& folder : {ws.Root, ws.Projects, ws.Old})
+            for (const std::string& name : Names_In(folder)) EXPECT_NE(name[0], '.') << c.what << ": " << name;
+    }
+}
+
+namespace {
+
+// A small memory file system mounted for the test (only where the test may mount), unmounted after.
+class TSmall_Tmpfs {
+public:
+    TSmall_Tmpfs()
+    {
+        const std::string command = "mount -t tmpfs -o size=64k tmpfs " + Shell_Quoted(dir_.Path()) + " >/dev/null 2>&1";
+        mounted_ = ::geteuid() == 0 && std::system(command.c_str()) == 0;
+    }
+    ~TSmall_Tmpfs()
+    {
+        if (mounted_) std::system(("umount " + Shell_Quoted(dir_.Path())).c_str());
+    }
+    bool Mounted() const { return mounted_; }
+    const std::string& Path() const { return dir_.Path(); }
+    // Fills what is left, so the next write that needs room fails with "No space left on device".
+    void Fill()
+    {
+        std::ofstream filler(To_Path(Join_Path(dir_.Path(), "filler")), std::ios::binary);
+        const std::string block(1024, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {}
+    }
+
+private:
+    TTemp_Dir dir_;
+    bool mounted_ = false;
+};
+
+}  // namespace
+
+TEST(File_Replace, FullDiskChangesNothingAndLeavesNothing)
+{
+    TSmall_Tmpfs disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "this machine does not let the test mount a small tmpfs (needs root)";
+    TWorkspace_Files ws(disk.Path());
+    disk.Fill();
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"new", {"new", "N"}},
+        {"settings", {"--project", "Old", "settings", "PROFINET_IP4=20"}},
+    };
+    for (const auto& c : cases) {
+        const TCli_Run r = Run_Cli(ws.Root, c.args);
+        EXPECT_EQ(r.Exit, 1) << c.what;
+        EXPECT_NE(r.Err.find("No space left on device"), std::string::npos) << c.what << ": " << r.Err;
+        EXPECT_EQ(Read_File(ws.Tessel), ws.Tessel_Bytes) << c.what;
+        EXPECT_EQ(Read_File(Join_Path(ws.Old, "ParGen.xml")), "<Par_Gen/>") << c.what;
+        EXPECT_EQ(Names_In(ws.Projects), std::vector<std::string>{"Old"}) << c.what;
+        for (const std::string& name : Names_In(ws.Root)) EXPECT_NE(name[0], '.') << c.what << ": " << name;
+        EXPECT_EQ(Names_In(ws.Old), (std::vector<std::string>{"ParGen.xml", "bin"})) << c.what;
+    }
+}
