@@ -65,10 +65,10 @@ TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pum
 
 void TQt_Device_Search::Sync_Rows()
 {
-    QStringList titles;
+    QStringList titles, shown;
     for (const TControl& c : logic_.LV_Columns) titles << Q(c.Caption);
-    if (LV_Devices->headerItem()->text(0) != titles[0] || LV_Devices->headerItem()->text(3) != titles[3])
-        LV_Devices->setHeaderLabels(titles);
+    for (int c = 0; c < LV_Devices->columnCount(); ++c) shown << LV_Devices->headerItem()->text(c);
+    if (shown != titles) LV_Devices->setHeaderLabels(titles);
     bool same = LV_Devices->topLevelItemCount() == static_cast<int>(logic_.Rows.size());
     for (int r = 0; same && r < LV_Devices->topLevelItemCount(); ++r)
         for (size_t c = 0; same && c < TFDevice_Search::Column_Count; ++c)
