@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/UComon_Ui.h"
@@ -12,6 +13,9 @@
 // interface must stay still while the program runs.
 void Start_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
                    const std::string& Parameter, uint8_t tipo);
+// The same wait, with the program's exit code when it ended within it.
+std::optional<int> Run_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
+                               const std::string& Parameter, uint8_t tipo);
 
 // What the busy indicator shows once the wait has lasted waited_ms: text 838, the whole seconds, text 839.
 std::string Tool_Wait_Text(const TLang_Strings& Lang_Strings, uint64_t waited_ms);

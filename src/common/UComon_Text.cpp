@@ -56,3 +56,14 @@ bool Ends_With(std::string_view s, std::string_view suffix)
 {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
+
+std::string Hex_Text(uint32_t value)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string text;
+    do {
+        text.insert(text.begin(), digits[value & 15]);
+        value >>= 4;
+    } while (value);
+    return "0x" + text;
+}

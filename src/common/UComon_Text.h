@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,3 +12,5 @@ std::string Upper_Ascii(std::string_view s);
 int Int_Or_Default(std::string_view s, int Default);
 bool Starts_With(std::string_view s, std::string_view prefix);
 bool Ends_With(std::string_view s, std::string_view suffix);
+// "0x" and the value in upper-case hexadecimal digits, as the update job writes addresses ("0x68000").
+std::string Hex_Text(uint32_t value);

@@ -24,12 +24,16 @@ public:
         do r = ::waitpid(pid_, &status, WNOHANG);
         while (r < 0 && errno == EINTR);
         exited_ = r == pid_ || (r < 0 && errno == ECHILD);
+        if (r == pid_ && WIFEXITED(status)) exit_code_ = WEXITSTATUS(status);
         return exited_;
     }
+
+    std::optional<int> Exit_Code() const override { return exit_code_; }
 
 private:
     pid_t pid_;
     bool exited_ = false;
+    std::optional<int> exit_code_;
 };
 
 class TPosix_Process_Launcher final : public IProcess_Launcher {

@@ -64,6 +64,7 @@ struct TFake_Launcher : IProcess_Launcher {
     std::vector<TStart> Started;
     struct TEnded : IRunning_Process {
         bool Has_Exited() override { return true; }
+        std::optional<int> Exit_Code() const override { return 0; }
     };
     std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) override
     {

@@ -23,6 +23,7 @@ struct TFake_Process : IRunning_Process {
         ++*polls;
         return running_polls >= 0 && *polls > running_polls;
     }
+    std::optional<int> Exit_Code() const override { return std::nullopt; }
     TFake_Process(int running, int* count) : running_polls(running), polls(count) {}
 };
 

@@ -7,6 +7,12 @@
 #include <memory>
 
 #include "outputs/Boot_Test_Support.h"
+#include "outputs/UBoot_Job.h"
+#include "outputs/USaveBincc.h"
+#include "platform/Echo_Client.h"
+#include "platform/Process_Launcher.h"
+#include "platform/System_Clock.h"
+#include "support/Child_Process.h"
 #include "ui/windows/Qt_Boot.h"
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
@@ -80,6 +86,44 @@ private Q_SLOTS:
         });
         QCOMPARE(result, TModal_Result::Cancel);
         QVERIFY(s.Launcher.Started.empty());
+    }
+
+    // The real chain: echo to a loopback address, the job, the update tool copied beside the program, and the
+    // simulator that stands for the device.
+    void update_runs_the_real_tool_against_the_simulator()
+    {
+        TConf_Folder conf{TComm_Settings{}};
+        TWorkspace& ws = conf.Workspace;
+        ws.Exe_Dir = S(conf.Dir.path());
+        ws.Master_Dir = conf.In_Folder("MASTER");
+        ws.Project_Dir = S(conf.Dir.path());
+        ws.Last_IP_Address = "127.0.0.27";
+        ws.Update_Option = static_cast<int>(TUpdate_Option::Configuration);
+        QVERIFY(Force_Dirs(Join_Path(ws.Project_Dir, "bin")));
+        const TBank_Build bank = Build_Bank_Image(ws);
+        QVERIFY(!Write_Project_Bank_File(ws, bank.Bytes));
+        const std::string tool = Join_Path(ws.Exe_Dir, Update_Tool_Name);
+        QVERIFY(QFile::copy(ETHERNET_UPDATE_PATH, QString::fromStdString(tool)));
+        TChild_Process simulator({RA40210_SIMULATOR_PATH, "--address", "127.0.0.27", "--memory", conf.In_Folder("memory")},
+                                 conf.In_Folder("simulator.txt"));
+        QVERIFY(simulator.Wait_For_Output("listening", 5000));
+
+        std::unique_ptr<IEcho_Client> echo = Create_Icmp_Echo_Client();
+        std::unique_ptr<IProcess_Launcher> launcher = Create_Process_Launcher();
+        TSystem_Clock clock;
+        TQt_Event_Pump pump;
+        TQt_Busy_Pump tool_wait(conf.Lang, clock);
+        TFake_Modal_Shower shower;
+        TFBoot logic(ws, conf.Lang, TBoot_Services{*echo, clock, pump, tool_wait, conf.Box, *launcher, shower});
+        TQt_Boot window(logic, pump, tool_wait);
+        Run_Modal(window, [&] {
+            window.Btn_Update->click();
+            QVERIFY(window.isVisible());
+        });
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{});
+        const std::string bank_bytes(bank.Bytes.begin(), bank.Bytes.end());
+        QCOMPARE(Read_File(Join_Path(conf.In_Folder("memory"), "configuration.bin")), std::optional(bank_bytes));
+        QVERIFY(Read_File(conf.In_Folder("Ethernet_Update.log")).value_or("").find("Result: the update succeeded") != std::string::npos);
     }
 
     void dot_key_selects_the_next_byte_for_typing_over()

@@ -1,0 +1,35 @@
+#include <iostream>
+#include <string>
+
+#include "cli/Cli_Command.h"
+#include "common/UComon_Files.h"
+#include "outputs/UBank_Inspect.h"
+
+// Shows a configuration image field by field; the exit code tells whether it is sound.
+static int Run_Inspect(TCli_Context& context)
+{
+    std::string file;
+    bool json = false;
+    for (const std::string& a : context.Args) {
+        if (a == "--json") json = true;
+        else if (file.empty() && !a.empty() && a[0] != '-') file = a;
+        else return Cli_Usage_Error("inspect: unexpected argument '" + a + "'");
+    }
+    if (file.empty()) return Cli_Usage_Error("inspect: no FILE given");
+    const std::optional<std::string> text = Read_File(file);
+    if (!text) return Cli_Failure("inspect: " + file + " cannot be read");
+    const std::vector<uint8_t> bytes(text->begin(), text->end());
+    std::cout << (json ? Inspect_Bank_Json(bytes) : Inspect_Bank_Text(bytes));
+    if (int rc = Cli_Printed("inspect"); rc != Exit_Ok) return rc;
+    if (std::optional<std::string> fault = Bank_Image_Fault(bytes)) return Cli_Failure("inspect: " + file + ": " + *fault);
+    return Exit_Ok;
+}
+
+static const TCli_Registrar Register_Inspect({
+    "inspect",
+    "FILE [--json]",
+    "show a configuration image (bank.bin, or what the device holds) field by field with its checksum and sentence "
+    "table; exit 1 when its size or checksum does not hold",
+    Run_Inspect,
+    false,
+});

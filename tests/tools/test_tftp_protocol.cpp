@@ -1,0 +1,207 @@
+// The TFTP packets, the option negotiation and the transfer halves, against peers scripted in the test
+// over loopback sockets.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "protocol/Device_Command.h"
+#include "protocol/Tftp_Options.h"
+#include "protocol/Tftp_Transfer.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> b)
+{
+    std::vector<uint8_t> v;
+    for (int x : b) v.push_back(static_cast<uint8_t>(x));
+    return v;
+}
+
+std::vector<uint8_t> Text_Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+std::unique_ptr<IUdp_Socket> Loopback_Socket()
+{
+    std::string error;
+    std::unique_ptr<IUdp_Socket> s = Open_Udp_Socket({*Parse_IPv4_Address("127.0.0.1"), 0}, error);
+    EXPECT_TRUE(s) << error;
+    return s;
+}
+
+TUdp_Endpoint Endpoint_Of(const IUdp_Socket& s) { return {*Parse_IPv4_Address("127.0.0.1"), s.Local_Port()}; }
+
+void Send(IUdp_Socket& from, const IUdp_Socket& to, const TTftp_Packet& p)
+{
+    const std::vector<uint8_t> b = Encode_Tftp(p);
+    from.Send_To(Endpoint_Of(to), b.data(), b.size());
+}
+
+std::optional<TTftp_Packet> Receive(IUdp_Socket& s, int ms = 2000)
+{
+    std::optional<TUdp_Datagram> d = s.Receive(ms);
+    if (!d) return std::nullopt;
+    return Decode_Tftp(d->Bytes.data(), d->Bytes.size());
+}
+
+}  // namespace
+
+TEST(Tftp_Packet, DecodesWhatItEncodesAndRefusesMalformedBytes)
+{
+    const TTftp_Packet well_formed[] = {
+        Tftp_Request(TTftp_Op::WRQ, "bank.bin", {{"blksize", "1428"}, {"address", "0x68000"}}),
+        Tftp_Request(TTftp_Op::RRQ, "Vez40210.sim", {}),
+        Tftp_Data(65535, reinterpret_cast<const uint8_t*>("abc"), 3),
+        Tftp_Data(1, nullptr, 0),
+        Tftp_Ack(0),
+        Tftp_Error_Packet(TTftp_Error::Access_Violation, "wrong protection code"),
+        [] {
+            TTftp_Packet p;
+            p.Op = TTftp_Op::OACK;
+            p.Options = {{"tsize", "3584"}};
+            return p;
+        }(),
+    };
+    for (const TTftp_Packet& p : well_formed) {
+        const std::vector<uint8_t> bytes = Encode_Tftp(p);
+        EXPECT_EQ(Decode_Tftp(bytes.data(), bytes.size()), p) << static_cast<int>(p.Op);
+    }
+    // The wire form of a write request, as RFC 1350 and 2347 lay it out.
+    EXPECT_EQ(Encode_Tftp(Tftp_Request(TTftp_Op::WRQ, "f", {{"tsize", "9"}})), Text_Bytes(std::string("\0\2f\0octet\0tsize\0009\0", 18)));
+
+    const std::vector<uint8_t> malformed[] = {
+        Bytes({0}),                                  // no opcode
+        Bytes({0, 9, 0, 0}),                         // unknown opcode
+        Text_Bytes(std::string("\0\1file", 6)),      // file name without its end
+        Text_Bytes(std::string("\0\2f\0octet\0blksize\0", 18)),  // option without a value
+        Bytes({0, 4, 0}),                            // ACK too short
+        Bytes({0, 4, 0, 1, 0}),                      // ACK too long
+        Bytes({0, 3, 0}),                            // DATA without a block number
+        Bytes({0, 5, 0}),                            // ERROR without a code
+        Bytes({0, 0x20, 0, 1, 0}),                   // a device request is no TFTP packet
+    };
+    for (const std::vector<uint8_t>& m : malformed) EXPECT_EQ(Decode_Tftp(m.data(), m.size()), std::nullopt) << m.size();
+}
+
+TEST(Tftp_Options, ClientAndServerAgreeAsTheExtensionsSay)
+{
+    TTftp_Wish wish;
+    wish.Block_Size = 1428;
+    wish.Timeout_S = 2;
+    wish.Size = 3584;
+    wish.Extra = {{"address", "0x68000"}};
+
+    struct Client_Case {
+        const char* what;
+        std::vector<TTftp_Option> oack;
+        bool agreed;
+        size_t block_size;
+    } client_cases[] = {
+        {"all taken", {{"BLKSIZE", "1428"}, {"timeout", "2"}, {"tsize", "3584"}, {"address", "0x68000"}}, true, 1428},
+        {"smaller block", {{"blksize", "512"}}, true, 512},
+        {"nothing taken", {}, true, 512},
+        {"larger block than asked", {{"blksize", "1500"}}, false, 0},
+        {"time-out changed", {{"timeout", "3"}}, false, 0},
+        {"other size", {{"tsize", "100"}}, false, 0},
+        {"option not asked for", {{"windowsize", "4"}}, false, 0},
+        {"device option changed", {{"address", "0x8000"}}, false, 0},
+    };
+    for (const Client_Case& c : client_cases) {
+        const TTftp_Client_Agreement a = Agree_As_Client(wish, c.oack);
+        EXPECT_EQ(a.Agreed.has_value(), c.agreed) << c.what << ": " << a.Refusal;
+        if (a.Agreed) {
+            EXPECT_EQ(a.Agreed->Block_Size, c.block_size) << c.what;
+        }
+    }
+
+    struct Server_Case {
+        const char* what;
+        std::vector<TTftp_Option> request;
+        std::optional<uint64_t> read_size;
+        std::vector<TTftp_Option> oack;
+        size_t block_size;
+    } server_cases[] = {
+        {"cut to the server's block size", {{"blksize", "9000"}, {"timeout", "1"}}, std::nullopt, {{"blksize", "1468"}, {"timeout", "1"}}, 1468},
+        {"values out of range go unanswered", {{"blksize", "7"}, {"timeout", "0"}, {"tsize", "x"}}, std::nullopt, {}, 512},
+        {"a read answers its size", {{"tsize", "0"}}, 3584, {{"tsize", "3584"}}, 512},
+        {"the first of repeated options counts", {{"blksize", "600"}, {"BlkSize", "700"}}, std::nullopt, {{"blksize", "600"}}, 600},
+        {"unknown options are left out", {{"windowsize", "8"}}, std::nullopt, {}, 512},
+    };
+    for (const Server_Case& c : server_cases) {
+        const TTftp_Server_Agreement s = Agree_As_Server(c.request, 1468, c.read_size);
+        EXPECT_EQ(s.Oack, c.oack) << c.what;
+        EXPECT_EQ(s.Agreed.Block_Size, c.block_size) << c.what;
+    }
+}
+
+TEST(Device_Command, RepliesAnswerTheirRequestOnly)
+{
+    const TDevice_Packet identify = Device_Request(TDevice_Op::Identify, 7);
+    TDevice_Packet identity;
+    identity.Op = TDevice_Op::Identity;
+    identity.Sequence = 7;
+    identity.Device_Code = "RA40210";
+    identity.Firmware_Version = "1.000";
+    identity.Mode = TDevice_Mode::Boot_Loader;
+    identity.Valid_Images = Valid_Configuration;
+    for (const TDevice_Packet& p : {identify, identity, Device_Done(Device_Request(TDevice_Op::Go_Boot, 3), 1, "busy")}) {
+        const std::vector<uint8_t> b = Encode_Device(p);
+        EXPECT_EQ(Decode_Device(b.data(), b.size()), p);
+    }
+    EXPECT_TRUE(Answers(identity, identify));
+    EXPECT_FALSE(Answers(identity, Device_Request(TDevice_Op::Identify, 8)));
+    EXPECT_FALSE(Answers(Device_Done(identify, 0, ""), Device_Request(TDevice_Op::Go_App, 7)));
+    // A TFTP request is no device packet, and the reverse.
+    const std::vector<uint8_t> wrq = Encode_Tftp(Tftp_Request(TTftp_Op::WRQ, "f", {}));
+    EXPECT_EQ(Decode_Device(wrq.data(), wrq.size()), std::nullopt);
+}
+
+// The receiver acknowledges every block twice: the sender must still send each block once.
+TEST(Tftp_Transfer, RepeatedAcksDoNotMultiplyTheBlocks)
+{
+    auto sender = Loopback_Socket(), receiver = Loopback_Socket();
+    const std::vector<uint8_t> data(512 * 3 + 100, 0x42);
+    std::vector<uint16_t> blocks_seen;
+    std::thread peer([&] {
+        for (;;) {
+            std::optional<TTftp_Packet> p = Receive(*receiver);
+            if (!p || p->Op != TTftp_Op::DATA) return;
+            blocks_seen.push_back(p->Block);
+            Send(*receiver, *sender, Tftp_Ack(p->Block));
+            Send(*receiver, *sender, Tftp_Ack(p->Block));
+            if (p->Data.size() < 512) return;
+        }
+    });
+    TTransfer_Params params;
+    params.Timeout_Ms = 500;
+    const TTransfer_Result r = Send_Blocks({*sender, Endpoint_Of(*receiver)}, params, data);
+    peer.join();
+    EXPECT_TRUE(r.Ok()) << r.Message;
+    EXPECT_EQ(blocks_seen, (std::vector<uint16_t>{1, 2, 3, 4}));
+}
+
+// A stranger's packet in the middle gets error 5 and the transfer goes on; a lost block is sent again.
+TEST(Tftp_Transfer, StrangersGetError5AndLostBlocksGoOutAgain)
+{
+    auto receiver = Loopback_Socket(), sender = Loopback_Socket(), stranger = Loopback_Socket();
+    std::vector<uint8_t> received;
+    TTransfer_Result result;
+    std::thread me([&] {
+        TTransfer_Params params;
+        params.Timeout_Ms = 300;
+        result = Receive_Blocks({*receiver, Endpoint_Of(*sender)}, params, Tftp_Ack(0), std::nullopt, 10000, received);
+    });
+    const std::vector<uint8_t> part(512, 'a');
+    Send(*sender, *receiver, Tftp_Data(1, part.data(), part.size()));
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(1));
+    Send(*stranger, *receiver, Tftp_Data(2, part.data(), part.size()));
+    std::optional<TTftp_Packet> answer = Receive(*stranger);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Op, TTftp_Op::ERROR);
+    EXPECT_EQ(answer->Error_Code, static_cast<uint16_t>(TTftp_Error::Unknown_Transfer_Id));
+    // Block 2 "lost": the receiver repeats its last ACK after its time-out.
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(1));
+    Send(*sender, *receiver, Tftp_Data(2, part.data(), 10));
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(2));
+    me.join();
+    EXPECT_TRUE(result.Ok()) << result.Message;
+    EXPECT_EQ(received.size(), 522u);
+}

@@ -1,0 +1,83 @@
+// The protocol against TFTP programs written elsewhere: the tool's client against Debian's tftpd-hpa,
+// the simulator's server against tftp-hpa's client and curl. All on loopback.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "platform/Udp_Socket.h"
+#include "support/Update_Test_Support.h"
+
+namespace {
+
+// A port that nothing listens on just now.
+std::string Free_Port()
+{
+    std::string error;
+    std::unique_ptr<IUdp_Socket> s = Open_Udp_Socket({*Parse_IPv4_Address("127.0.0.1"), 0}, error);
+    return s ? std::to_string(s->Local_Port()) : "0";
+}
+
+bool Have(const char* program) { return std::filesystem::exists(program); }
+
+}  // namespace
+
+TEST(Update_Interop, TheToolWritesAndReadsBackThroughTftpdHpa)
+{
+    if (!Have("/usr/sbin/in.tftpd") || geteuid() != 0) GTEST_SKIP() << "needs tftpd-hpa and root for its chroot";
+    TUpdate_Workspace ws(100000);
+    TTemp_Dir served;
+    std::filesystem::permissions(served.Path(), std::filesystem::perms::all);
+    const std::string port = Free_Port();
+    TChild_Process server({"/usr/sbin/in.tftpd", "--foreground", "--address", "127.0.0.1:" + port, "--secure", "--create", "--permissive",
+                           "--user", "root", served.Path()},
+                          served / "tftpd.txt");
+    ASSERT_TRUE(server.Started());
+    // A job by hand: the server's port for both boot ports, nobody on the application port, no return
+    // to an application that a plain server does not have.
+    ws.Write_Job("127.0.0.1", TUpdate_Option::Firmware_And_Configuration);
+    ws.Edit_Job("Application_Port", Free_Port());
+    for (const char* e : {"Boot_Port", "Boot_Port_Sec", "Ope_Port", "Ope_Port_Sec"}) ws.Edit_Job(e, port);
+    ws.Edit_Job("Ope_GoToApp_After", "0");
+    TUpdate_Workspace::TRun run;
+    for (int attempt = 0; attempt < 50 && run.Exit != 0; ++attempt) {  // the server binds shortly after its start
+        run = ws.Run_Tool({"--no-window", "--timeout-ms", "200", "--tries", "2"});
+        if (run.Exit != 0 && run.Out.find("no boot loader answers") == std::string::npos) break;
+    }
+    EXPECT_EQ(run.Exit, 0) << run.Out << server.Output();
+    EXPECT_NE(run.Out.find("plain TFTP server"), std::string::npos) << run.Out;
+    EXPECT_EQ(Read_File(served / "bank.bin"), std::string(ws.Bank.begin(), ws.Bank.end()));
+    EXPECT_EQ(Read_File(served / "Vez40210.sim"), std::string(ws.Firmware.begin(), ws.Firmware.end()));
+}
+
+TEST(Update_Interop, TftpHpaAndCurlReadFromTheSimulatorAndAPlainWriteIsRefused)
+{
+    TUpdate_Workspace ws;
+    ASSERT_TRUE(Force_Dirs(ws.Dir() + "/memory"));
+    Write_Test_File(ws.Memory("configuration"), std::string(ws.Bank.begin(), ws.Bank.end()));
+    auto sim = ws.Start_Simulator("127.0.0.25", {"--start-in-boot"});
+    TTemp_Dir out;
+    const std::string tftp_file = out / "tftp.bin", curl_file = out / "curl.bin";
+    struct Client {
+        const char* program;
+        std::vector<std::string> args;
+        std::string file;
+    } clients[] = {
+        {"/usr/bin/tftp", {"/usr/bin/tftp", "-m", "octet", "127.0.0.25", "2008", "-c", "get", "bank.bin", tftp_file}, tftp_file},
+        {"/usr/bin/curl", {"/usr/bin/curl", "--silent", "--show-error", "--tftp-blksize", "1024", "-o", curl_file, "tftp://127.0.0.25:2008/bank.bin"},
+         curl_file},
+    };
+    for (const Client& c : clients) {
+        if (!Have(c.program)) continue;
+        TChild_Process client(c.args, out / "client.txt");
+        EXPECT_EQ(client.Wait(30000), 0) << c.program << ": " << client.Output();
+        EXPECT_EQ(Read_File(c.file), std::string(ws.Bank.begin(), ws.Bank.end())) << c.program;
+    }
+    // A plain write carries no protection code: the device refuses it with access violation and keeps its image.
+    if (Have("/usr/bin/tftp")) {
+        const std::string other = out.Write("bank.bin", std::string(3584, 'x'));
+        TChild_Process put({"/usr/bin/tftp", "-m", "octet", "127.0.0.25", "2008", "-c", "put", other, "bank.bin"}, out / "put.txt");
+        put.Wait(30000);
+        EXPECT_NE(put.Output().find("no protection code"), std::string::npos) << put.Output();
+        EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank);
+    }
+}

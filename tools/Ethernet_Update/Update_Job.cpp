@@ -1,0 +1,263 @@
+#include "Ethernet_Update/Update_Job.h"
+
+#include <pugixml.hpp>
+
+#include "common/UComon_Files.h"
+#include "common/UComon_Identity.h"
+#include "common/UComon_Text.h"
+#include "common/UComon_Xml.h"
+#include "outputs/UBank_Inspect.h"
+#include "platform/Udp_Socket.h"
+
+namespace {
+
+using TReason = std::optional<std::string>;
+
+const std::vector<std::string> Job_Elements = {"Version",       "Title",              "IP_Address_Dev", "Application_Port", "Boot_Port",
+                                               "Boot_Port_Sec", "Address_Protection", "Protections",    "Operations"};
+
+constexpr const char* Kind_File_Names[] = {"Vez40210.sim", "bank.bin"};
+
+// How the text of one element is checked and where it goes.
+enum class TCheck { Fixed, Flag, Port, Number, Byte, Address_Or_Empty, File, Bank };
+
+struct TOperation_Element {
+    const char* Name;
+    TCheck Check;
+    const char* Fixed = "";  // the text required by TCheck::Fixed
+};
+const TOperation_Element Operation_Elements[] = {
+    {"Ope_Protection_Enabled", TCheck::Fixed}, {"Ope_GoToBoot_Before", TCheck::Flag}, {"Ope_GoToApp_Before", TCheck::Flag},
+    {"Ope_IP_Address", TCheck::Address_Or_Empty}, {"Ope_Port", TCheck::Port},      {"Ope_Port_Sec", TCheck::Port},
+    {"Ope_Erase_Memory", TCheck::Flag},          {"Ope_FileName", TCheck::File},  {"Ope_Start_Address", TCheck::Number},
+    {"Ope_Memory_Type", TCheck::Number},         {"Ope_Bank_Type", TCheck::Bank}, {"Ope_Read_Back", TCheck::Flag},
+    {"Ope_Write_CSS", TCheck::Flag},             {"Ope_Address_CSS", TCheck::Number}, {"Ope_Command_CSS", TCheck::Byte},
+    {"Ope_GoToApp_After", TCheck::Flag},
+};
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string r;
+    for (const std::string& n : names) r += (r.empty() ? "" : ", ") + n;
+    return r.empty() ? "nothing" : r;
+}
+
+// Walks the whole tree below root in document order with a cursor, not the call stack.
+TReason No_Attributes(pugi::xml_node root)
+{
+    pugi::xml_node n = root;
+    while (n) {
+        if (n.type() == pugi::node_element && n.first_attribute()) return std::string("element ") + n.name() + " has attributes";
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != root && !n.next_sibling()) n = n.parent();
+        if (n == root) break;
+        n = n.next_sibling();
+    }
+    return std::nullopt;
+}
+
+TReason Children_In_Order(pugi::xml_node parent, const std::vector<std::string>& expected)
+{
+    std::vector<std::string> found;
+    for (pugi::xml_node c : parent.children())
+        if (c.type() == pugi::node_element) found.emplace_back(c.name());
+    if (found == expected) return std::nullopt;
+    return std::string(parent.name()) + " must hold " + Joined(expected) + " in this order; it holds " + Joined(found);
+}
+
+TReason Leaf_Text(pugi::xml_node parent, const char* name, std::string& text)
+{
+    std::optional<std::string> t = Xml_Child_Text(parent, name);
+    if (!t) return std::string(name) + " must hold a text, not elements";
+    text = *t;
+    return std::nullopt;
+}
+
+TReason Expect_Text(pugi::xml_node parent, const char* name, const std::string& expected)
+{
+    std::string text;
+    if (TReason r = Leaf_Text(parent, name, text)) return r;
+    if (text != expected) return std::string(name) + " must be " + Quoted(expected) + ", it is " + Quoted(text);
+    return std::nullopt;
+}
+
+// A number as the configurator's files write them ("0x68000", "2008"), within [low, high].
+TReason Read_Number(pugi::xml_node parent, const char* name, int64_t low, int64_t high, uint32_t& value)
+{
+    std::string text;
+    if (TReason r = Leaf_Text(parent, name, text)) return r;
+    const int v = Int_Or_Default(text, -1);
+    if (v < low || v > high)
+        return std::string(name) + " must be a number from " + std::to_string(low) + " to " + std::to_string(high) + ", it is " + Quoted(text);
+    value = static_cast<uint32_t>(v);
+    return std::nullopt;
+}
+
+TReason Read_Port(pugi::xml_node parent, const char* name, uint16_t& port)
+{
+    uint32_t v = 0;
+    if (TReason r = Read_Number(parent, name, 1, 65535, v)) return r;
+    port = static_cast<uint16_t>(v);
+    return std::nullopt;
+}
+
+TReason Read_Flag(pugi::xml_node parent, const char* name, bool& flag)
+{
+    std::string text;
+    if (TReason r = Leaf_Text(parent, name, text)) return r;
+    if (text != "0" && text != "1") return std::string(name) + " must be \"0\" or \"1\", it is " + Quoted(text);
+    flag = text == "1";
+    return std::nullopt;
+}
+
+TReason Read_Address(pugi::xml_node parent, const char* name, std::string& address)
+{
+    if (TReason r = Leaf_Text(parent, name, address)) return r;
+    if (!Parse_IPv4_Address(address)) return std::string(name) + " must be a dotted IPv4 address, it is " + Quoted(address);
+    return std::nullopt;
+}
+
+bool Is_Protection_Code(const std::string& s)
+{
+    if (s.size() != 5 || s.compare(0, 2, "0x") != 0) return false;
+    for (size_t i = 2; i < s.size(); ++i)
+        if (!((s[i] >= '0' && s[i] <= '9') || (s[i] >= 'A' && s[i] <= 'F'))) return false;
+    return true;
+}
+
+// Where each checked element's value goes in the operation.
+TReason Read_Element(pugi::xml_node node, const TOperation_Element& e, TJob_Operation& op)
+{
+    const std::string name = e.Name;
+    bool flag = false;
+    uint32_t number = 0;
+    switch (e.Check) {
+    case TCheck::Fixed: return Expect_Text(node, e.Name, e.Fixed);
+    case TCheck::Flag:
+        if (TReason r = Read_Flag(node, e.Name, flag)) return r;
+        if (name == "Ope_Erase_Memory") op.Erase = flag;
+        if (name == "Ope_Read_Back") op.Read_Back = flag;
+        if (name == "Ope_Write_CSS") op.Write_Css = flag;
+        if (name == "Ope_GoToApp_After") op.GoToApp_After = flag;
+        return std::nullopt;
+    case TCheck::Port: return Read_Port(node, e.Name, name == "Ope_Port" ? op.Port : op.Port_Sec);
+    case TCheck::Number:
+        if (TReason r = Read_Number(node, e.Name, 0, INT32_MAX, number)) return r;
+        if (name == "Ope_Start_Address") op.Start_Address = number;
+        if (name == "Ope_Memory_Type") op.Memory_Type = number;
+        if (name == "Ope_Address_CSS") op.Css_Address = number;
+        return std::nullopt;
+    case TCheck::Byte: return Read_Number(node, e.Name, 0, 255, op.Css_Command);
+    case TCheck::Address_Or_Empty: {
+        std::string text;
+        if (TReason r = Leaf_Text(node, e.Name, text)) return r;
+        if (text.empty()) return std::nullopt;
+        return Read_Address(node, e.Name, op.Target);
+    }
+    case TCheck::File:
+        if (TReason r = Leaf_Text(node, e.Name, op.File)) return r;
+        if (From_Path(To_Path(op.File).filename()) != Kind_File_Names[static_cast<int>(op.Kind)])
+            return std::string("the ") + Kind_Name(op.Kind) + " file must be called " + Kind_File_Names[static_cast<int>(op.Kind)] + ", not " +
+                   Quoted(op.File);
+        return std::nullopt;
+    case TCheck::Bank: return std::nullopt;  // read first, in Read_Operation
+    }
+    return std::nullopt;
+}
+
+TReason Read_Operation(pugi::xml_node node, const std::string& target, TJob_Operation& op)
+{
+    std::vector<std::string> names;
+    for (const TOperation_Element& e : Operation_Elements) names.emplace_back(e.Name);
+    if (TReason r = Children_In_Order(node, names)) return r;
+    std::string bank;
+    if (TReason r = Leaf_Text(node, "Ope_Bank_Type", bank)) return r;
+    if (bank != "1" && bank != "2") return "Ope_Bank_Type must be \"1\" (firmware) or \"2\" (configuration), it is " + Quoted(bank);
+    op.Kind = bank == "1" ? TOperation_Kind::Firmware : TOperation_Kind::Configuration;
+    op.Target = target;
+    for (const TOperation_Element& e : Operation_Elements)
+        if (TReason r = Read_Element(node, e, op)) return r;
+    return std::nullopt;
+}
+
+TReason Read_Operations(pugi::xml_node operations, TUpdate_Job_File& job)
+{
+    std::vector<pugi::xml_node> nodes;
+    for (pugi::xml_node c : operations.children())
+        if (c.type() == pugi::node_element) nodes.push_back(c);
+    if (nodes.empty() || nodes.size() > 2)
+        return "Operations must hold one or two Operation elements, it holds " + std::to_string(nodes.size()) + " elements";
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const std::string where = "operation " + std::to_string(i + 1) + ": ";
+        if (std::string(nodes[i].name()) != "Operation") return where + "Operations may hold only Operation elements, not " + nodes[i].name();
+        TJob_Operation op;
+        if (TReason r = Read_Operation(nodes[i], job.Target, op)) return where + *r;
+        job.Operations.push_back(std::move(op));
+    }
+    if (job.Operations.size() == 2 &&
+        (job.Operations[0].Kind != TOperation_Kind::Firmware || job.Operations[1].Kind != TOperation_Kind::Configuration))
+        return std::string("with two operations the firmware comes first, then the configuration");
+    return std::nullopt;
+}
+
+TReason Read_Job(pugi::xml_node root, TUpdate_Job_File& job)
+{
+    if (std::string(root.name()) != "Ethernet_Update") return "the root element must be Ethernet_Update, it is " + Quoted(root.name());
+    if (TReason r = No_Attributes(root)) return r;
+    if (TReason r = Children_In_Order(root, Job_Elements)) return r;
+    if (TReason r = Expect_Text(root, "Version", "1000")) return r;
+    if (TReason r = Expect_Text(root, "Title", std::string("Korvane - ") + Identity::SW_Code + " Ethernet Update")) return r;
+    if (TReason r = Read_Address(root, "IP_Address_Dev", job.Target)) return r;
+    if (TReason r = Read_Port(root, "Application_Port", job.Application_Port)) return r;
+    if (TReason r = Read_Port(root, "Boot_Port", job.Boot_Port)) return r;
+    if (TReason r = Read_Port(root, "Boot_Port_Sec", job.Boot_Port_Sec)) return r;
+    if (TReason r = Read_Number(root, "Address_Protection", 0, INT32_MAX, job.Address_Protection)) return r;
+    pugi::xml_node protections = root.child("Protections");
+    if (TReason r = Children_In_Order(protections, {"Protection"})) return r;
+    if (TReason r = Leaf_Text(protections, "Protection", job.Protection)) return r;
+    if (!Is_Protection_Code(job.Protection))
+        return "Protection must be 0x and three upper-case hexadecimal digits, it is " + Quoted(job.Protection);
+    return Read_Operations(root.child("Operations"), job);
+}
+
+}  // namespace
+
+const char* Kind_Name(TOperation_Kind kind) { return kind == TOperation_Kind::Firmware ? "firmware" : "configuration"; }
+
+std::optional<std::string> Parse_Update_Job(std::string_view xml, TUpdate_Job_File& job)
+{
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed) return std::string("the job is not well-formed XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+    pugi::xml_node root = Xml_Root(doc);
+    if (!root) return std::string("the job holds no element");
+    job = {};
+    return Read_Job(root, job);
+}
+
+std::optional<std::string> Read_Update_Job(const std::string& path, TUpdate_Job_File& job)
+{
+    if (!File_Exists(path)) return "the job file " + path + " does not exist";
+    std::optional<std::string> text = Read_File(path);
+    if (!text) return "the job file " + path + " cannot be read";
+    if (TReason r = Parse_Update_Job(*text, job)) return path + ": " + *r;
+    return std::nullopt;
+}
+
+std::optional<std::string> Load_Job_Files(TUpdate_Job_File& job)
+{
+    for (TJob_Operation& op : job.Operations) {
+        if (!File_Exists(op.File)) return std::string("the ") + Kind_Name(op.Kind) + " file " + op.File + " does not exist";
+        std::optional<std::string> bytes = Read_File(op.File);
+        if (!bytes) return op.File + " cannot be read";
+        op.Bytes.assign(bytes->begin(), bytes->end());
+        if (op.Kind == TOperation_Kind::Configuration)
+            if (TReason r = Bank_Image_Fault(op.Bytes)) return op.File + ": " + *r;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,382 @@
+#include "Ethernet_Update/Update_Runner.h"
+
+#include <map>
+#include <optional>
+
+#include "common/UComon_Files.h"
+#include "common/UComon_Identity.h"
+#include "common/UComon_Text.h"
+#include "platform/Udp_Socket.h"
+#include "protocol/Device_Command.h"
+#include "protocol/Device_Options.h"
+#include "protocol/Tftp_Options.h"
+#include "protocol/Tftp_Transfer.h"
+
+namespace {
+
+// A failed step: the reason goes into the result line.
+struct TStep_Failure {
+    std::string Reason;
+};
+using TStep = std::optional<TStep_Failure>;
+
+constexpr int Boot_Wait_Ms = 10000;  // a restart into the boot loader takes at most this long
+constexpr int Boot_Poll_Ms = 50;
+
+std::string Percent(size_t bytes, size_t total) { return std::to_string(total ? bytes * 100 / total : 100) + "%"; }
+
+std::string Images_Text(uint8_t valid)
+{
+    std::string t;
+    if (valid & Valid_Firmware) t = "firmware";
+    if (valid & Valid_Configuration) t += std::string(t.empty() ? "" : ", ") + "configuration";
+    return t.empty() ? "none" : t;
+}
+
+// The words for an error the device sent, with what it most likely means for the user.
+std::string Refusal_Text(const TTransfer_Result& r)
+{
+    std::string hint;
+    if (r.Error_Code == static_cast<uint16_t>(TTftp_Error::Access_Violation)) hint = " (the protection code was refused: nothing was written)";
+    if (r.Error_Code == static_cast<uint16_t>(TTftp_Error::Disk_Full)) hint = " (the image does not fit the device's region)";
+    return r.Message + hint;
+}
+
+class TRunner {
+public:
+    TRunner(const TUpdate_Job_File& job, const TUpdate_Settings& settings, IUpdate_Observer& observer)
+        : job_(job), settings_(settings), observer_(observer), deadline_(TDeadline::After_Ms(settings.Job_Limit_Ms))
+    {
+    }
+
+    bool Run()
+    {
+        observer_.Line("Target: " + job_.Target + ", application port " + std::to_string(job_.Application_Port) + ", boot ports " +
+                       std::to_string(job_.Boot_Port) + " and " + std::to_string(job_.Boot_Port_Sec));
+        for (size_t i = 0; i < job_.Operations.size(); ++i) {
+            const TJob_Operation& op = job_.Operations[i];
+            const std::string title = "Operation " + std::to_string(i + 1) + " of " + std::to_string(job_.Operations.size()) + ": " +
+                                      Kind_Name(op.Kind);
+            observer_.Operation_Started(i, title);
+            observer_.Line(title + " " + op.File + ", " + std::to_string(op.Bytes.size()) + " bytes at " + Hex_Text(op.Start_Address));
+            if (TStep f = Run_Operation(i, op)) {
+                const std::string result = "operation " + std::to_string(i + 1) + " (" + Kind_Name(op.Kind) + ") failed: " + f->Reason;
+                observer_.Line("Result: " + result);
+                observer_.Finished(false, result);
+                return false;
+            }
+        }
+        observer_.Line("Result: the update succeeded");
+        observer_.Finished(true, "the update succeeded");
+        return true;
+    }
+
+private:
+    TTransfer_Params Params(size_t block_size = Tftp_Default_Block_Size) const
+    {
+        return {settings_.Timeout_Ms, settings_.Tries, block_size, deadline_};
+    }
+
+    TStep Open_Socket(std::unique_ptr<IUdp_Socket>& socket)
+    {
+        std::string error;
+        socket = Open_Udp_Socket({0, 0}, error);
+        if (!socket) return TStep_Failure{"no UDP socket can be opened: " + error};
+        return std::nullopt;
+    }
+
+    // One request of the device's own and the Done or Identity that answers it.
+    std::optional<TDevice_Packet> Ask(IUdp_Socket& socket, const TUdp_Endpoint& to, TDevice_Op op)
+    {
+        const TDevice_Packet request = Device_Request(op, ++sequence_);
+        std::optional<TDevice_Packet> reply;
+        Exchange(socket, to, Encode_Device(request), Params(), [&](const TUdp_Datagram& d) {
+            reply = Decode_Device(d.Bytes.data(), d.Bytes.size());
+            return reply && Answers(*reply, request);
+        });
+        return reply && Answers(*reply, request) ? reply : std::nullopt;
+    }
+
+    TStep Out_Of_Time() const
+    {
+        if (deadline_.Passed())
+            return TStep_Failure{"the time allowed for the whole update (" + std::to_string(settings_.Job_Limit_Ms / 1000) + " s) ran out"};
+        return std::nullopt;
+    }
+
+    // A device in its application is asked to restart into its boot loader; one that does not answer
+    // there is taken to be in its boot loader already.
+    TStep Enter_Boot_Loader(uint32_t target)
+    {
+        if (in_boot_.count(target)) return std::nullopt;
+        std::unique_ptr<IUdp_Socket> socket;
+        if (TStep f = Open_Socket(socket)) return f;
+        const TUdp_Endpoint app{target, job_.Application_Port};
+        std::optional<TDevice_Packet> identity = Ask(*socket, app, TDevice_Op::Identify);
+        if (TStep f = Out_Of_Time()) return f;
+        if (!identity) {
+            observer_.Line("  no answer on the application port " + std::to_string(app.Port) + ": the device is taken to be in its boot loader");
+            in_boot_[target] = true;
+            return std::nullopt;
+        }
+        if (identity->Device_Code != Identity::Device_Code)
+            return TStep_Failure{"the device at " + IPv4_Text(target) + " is a " + identity->Device_Code + ", not an " + Identity::Device_Code};
+        observer_.Line("  device " + identity->Device_Code + ", firmware " + identity->Firmware_Version + ", valid images: " +
+                       Images_Text(identity->Valid_Images));
+        if (identity->Mode == TDevice_Mode::Application) {
+            // A lost confirmation is no failure: the device may be restarting already, and the boot
+            // loader's answer (or its silence) tells.
+            std::optional<TDevice_Packet> done = Ask(*socket, app, TDevice_Op::Go_Boot);
+            if (done && done->Status != 0) return TStep_Failure{"the device refused to restart into its boot loader: " + done->Message};
+            observer_.Line(done ? "  the device restarts into its boot loader" : "  no confirmation of the restart into the boot loader: waiting for it");
+            Wait_For_Boot_Loader(*socket, target);
+        }
+        in_boot_[target] = true;
+        return std::nullopt;
+    }
+
+    // Asks the boot ports in turn, briefly, until the restarted device's boot loader answers; the write
+    // request that follows tells a device that never did.
+    void Wait_For_Boot_Loader(IUdp_Socket& socket, uint32_t target)
+    {
+        const TDeadline wait_end = TDeadline::After_Ms(Boot_Wait_Ms);
+        TTransfer_Params quick = Params();
+        quick.Timeout_Ms = Boot_Poll_Ms;
+        quick.Tries = 1;
+        for (int i = 0; !wait_end.Passed() && !deadline_.Passed(); ++i) {
+            const uint16_t port = i % 2 ? job_.Boot_Port_Sec : job_.Boot_Port;
+            const TDevice_Packet request = Device_Request(TDevice_Op::Identify, ++sequence_);
+            const bool answered = Exchange(socket, {target, port}, Encode_Device(request), quick, [&](const TUdp_Datagram& d) {
+                std::optional<TDevice_Packet> reply = Decode_Device(d.Bytes.data(), d.Bytes.size());
+                return reply && Answers(*reply, request);
+            }).has_value();
+            if (answered) return;
+        }
+    }
+
+    std::vector<TTftp_Option> Device_Options(const TJob_Operation& op) const
+    {
+        return {{Device_Option::Address, Hex_Text(op.Start_Address)},
+                {Device_Option::Memory, std::to_string(op.Memory_Type)},
+                {Device_Option::Bank, op.Kind == TOperation_Kind::Firmware ? "1" : "2"},
+                {Device_Option::Erase, op.Erase ? "1" : "0"},
+                {Device_Option::Protection, job_.Protection},
+                {Device_Option::Protection_Address, Hex_Text(job_.Address_Protection)},
+                {Device_Option::Css, op.Write_Css ? "1" : "0"},
+                {Device_Option::Css_Address, Hex_Text(op.Css_Address)},
+                {Device_Option::Css_Command, Hex_Text(op.Css_Command)}};
+    }
+
+    TTftp_Wish Wish(std::optional<uint64_t> size, std::vector<TTftp_Option> extra) const
+    {
+        TTftp_Wish w;
+        w.Block_Size = settings_.Block_Size;
+        w.Timeout_S = std::max(1, (settings_.Timeout_Ms + 999) / 1000);
+        w.Size = size;
+        w.Extra = std::move(extra);
+        return w;
+    }
+
+    // The first answer to a request: from the boot port, else from the second one. Sets port_used_.
+    std::optional<TUdp_Datagram> Request(IUdp_Socket& socket, uint32_t target, uint16_t port, uint16_t port_sec, const TTftp_Packet& request)
+    {
+        const std::vector<uint8_t> bytes = Encode_Tftp(request);
+        const auto is_tftp = [](const TUdp_Datagram& d) { return Decode_Tftp(d.Bytes.data(), d.Bytes.size()).has_value(); };
+        for (uint16_t p : {port, port_sec}) {
+            if (std::optional<TUdp_Datagram> d = Exchange(socket, {target, p}, bytes, Params(), is_tftp)) {
+                port_used_ = p;
+                return d;
+            }
+            if (deadline_.Passed() || port_sec == port) break;
+            observer_.Line("  no answer on port " + std::to_string(p));
+        }
+        return std::nullopt;
+    }
+
+    std::string No_Boot_Loader(uint32_t target, const TJob_Operation& op) const
+    {
+        return "no boot loader answers at " + IPv4_Text(target) + " on port " + std::to_string(op.Port) +
+               (op.Port_Sec != op.Port ? " or " + std::to_string(op.Port_Sec) : "") + " (" + std::to_string(settings_.Tries) + " tries of " +
+               std::to_string(settings_.Timeout_Ms) + " ms each)";
+    }
+
+    // The server's first answer read as the start of a transfer: the agreed options, or the failure.
+    TStep Agree(const TUdp_Datagram& d, IUdp_Socket& socket, const TTftp_Wish& wish, TTftp_Agreed& agreed, const std::string& what)
+    {
+        const TTftp_Packet p = *Decode_Tftp(d.Bytes.data(), d.Bytes.size());
+        if (p.Op == TTftp_Op::ERROR) {
+            TTransfer_Result r;
+            r.Message = Describe_Peer_Error(p);
+            r.Error_Code = p.Error_Code;
+            return TStep_Failure{"the device refused the " + what + ": " + Refusal_Text(r)};
+        }
+        if (p.Op == TTftp_Op::OACK) {
+            TTftp_Client_Agreement a = Agree_As_Client(wish, p.Options);
+            if (!a.Agreed) {
+                const std::vector<uint8_t> e = Encode_Tftp(Tftp_Error_Packet(TTftp_Error::Option_Refused, a.Refusal));
+                socket.Send_To(d.From, e.data(), e.size());
+                return TStep_Failure{"option negotiation failed: " + a.Refusal};
+            }
+            agreed = *a.Agreed;
+        }
+        // An ACK 0 or a first DATA: a server without options, the transfer runs as plain TFTP.
+        if (!wish.Extra.empty() && agreed.Extra.size() < wish.Extra.size())
+            observer_.Line("  note: the server on port " + std::to_string(port_used_) +
+                           " did not take the device's options: it is a plain TFTP server, not the converter's boot loader");
+        return std::nullopt;
+    }
+
+    TStep Write(size_t index, uint32_t target, const TJob_Operation& op)
+    {
+        std::unique_ptr<IUdp_Socket> socket;
+        if (TStep f = Open_Socket(socket)) return f;
+        const TTftp_Wish wish = Wish(op.Bytes.size(), Device_Options(op));
+        const std::string name = From_Path(To_Path(op.File).filename());
+        std::optional<TUdp_Datagram> answer = Request(*socket, target, op.Port, op.Port_Sec, Tftp_Request(TTftp_Op::WRQ, name, Request_Options(wish)));
+        if (TStep f = Out_Of_Time()) return f;
+        if (!answer) return TStep_Failure{No_Boot_Loader(target, op)};
+        TTftp_Agreed agreed;
+        if (TStep f = Agree(*answer, *socket, wish, agreed, "write")) return f;
+        const TTftp_Packet first = *Decode_Tftp(answer->Bytes.data(), answer->Bytes.size());
+        if (first.Op != TTftp_Op::OACK && !(first.Op == TTftp_Op::ACK && first.Block == 0))
+            return TStep_Failure{"the server answered the write request with neither OACK nor ACK 0"};
+        observer_.Line("  boot loader on port " + std::to_string(port_used_) + ", block size " + std::to_string(agreed.Block_Size));
+        Progress_Reporter progress(observer_, index, "written", op.Bytes.size());
+        const TTransfer_Result r =
+            Send_Blocks({*socket, answer->From}, Params(agreed.Block_Size), op.Bytes, [&](uint32_t, size_t bytes) { return progress(bytes); });
+        if (!r.Ok()) return Transfer_Failure(r, "write", op.Bytes.size());
+        return std::nullopt;
+    }
+
+    TStep Read_Back(size_t index, uint32_t target, const TJob_Operation& op)
+    {
+        std::unique_ptr<IUdp_Socket> socket;
+        if (TStep f = Open_Socket(socket)) return f;
+        const TTftp_Wish wish = Wish(0, {{Device_Option::Address, Hex_Text(op.Start_Address)},
+                                         {Device_Option::Length, std::to_string(op.Bytes.size())},
+                                         {Device_Option::Memory, std::to_string(op.Memory_Type)},
+                                         {Device_Option::Bank, op.Kind == TOperation_Kind::Firmware ? "1" : "2"}});
+        const std::string name = From_Path(To_Path(op.File).filename());
+        const TTftp_Packet rrq = Tftp_Request(TTftp_Op::RRQ, name, Request_Options(wish));
+        std::optional<TUdp_Datagram> answer = Request(*socket, target, port_used_, port_used_, rrq);
+        if (TStep f = Out_Of_Time()) return f;
+        if (!answer) return TStep_Failure{"no answer to the read-back request on port " + std::to_string(port_used_)};
+        TTftp_Agreed agreed;
+        if (TStep f = Agree(*answer, *socket, wish, agreed, "read-back")) return f;
+        TTftp_Packet first = *Decode_Tftp(answer->Bytes.data(), answer->Bytes.size());
+        const TTransfer_Link link{*socket, answer->From};
+        std::optional<TTftp_Packet> first_data;
+        TTftp_Packet last_sent = rrq;
+        if (first.Op == TTftp_Op::OACK) {
+            last_sent = Tftp_Ack(0);
+            link.Send(last_sent);
+        } else if (first.Op == TTftp_Op::DATA) {
+            first_data = first;
+        } else {
+            return TStep_Failure{"the server answered the read-back request with neither OACK nor DATA"};
+        }
+        Progress_Reporter progress(observer_, index, "read back", op.Bytes.size());
+        std::vector<uint8_t> read;
+        TReceive_Hooks hooks;
+        hooks.On_Block = [&](uint32_t, size_t bytes) { return progress(bytes); };
+        // The device resends a lost block only after the time-out it was told, in whole seconds.
+        TTransfer_Params params = Params(agreed.Block_Size);
+        params.Timeout_Ms = std::max(params.Timeout_Ms, wish.Timeout_S * 1000);
+        const TTransfer_Result r = Receive_Blocks(link, params, last_sent, first_data, op.Bytes.size(), read, hooks);
+        if (!r.Ok()) return Transfer_Failure(r, "read-back", op.Bytes.size());
+        return Compare(read, op.Bytes);
+    }
+
+    static TStep Compare(const std::vector<uint8_t>& read, const std::vector<uint8_t>& written)
+    {
+        for (size_t i = 0; i < read.size() && i < written.size(); ++i)
+            if (read[i] != written[i])
+                return TStep_Failure{"the read-back differs from the file at byte " + std::to_string(i) + " (" + Hex_Text(read[i]) + " read, " +
+                                     Hex_Text(written[i]) + " written)"};
+        if (read.size() != written.size())
+            return TStep_Failure{"the read-back returned " + std::to_string(read.size()) + " bytes, the file holds " + std::to_string(written.size())};
+        return std::nullopt;
+    }
+
+    TStep Transfer_Failure(const TTransfer_Result& r, const std::string& what, size_t total) const
+    {
+        std::string reason = "the " + what + " broke off after " + std::to_string(r.Bytes) + " of " + std::to_string(total) + " bytes: ";
+        reason += r.Kind == TTransfer_Result::Peer_Error ? "the device sent " + Refusal_Text(r) : r.Message;
+        if (what == "write") reason += "; the device keeps its previous image";
+        return TStep_Failure{reason};
+    }
+
+    TStep Back_To_Application(uint32_t target)
+    {
+        std::unique_ptr<IUdp_Socket> socket;
+        if (TStep f = Open_Socket(socket)) return f;
+        std::optional<TDevice_Packet> done = Ask(*socket, {target, port_used_}, TDevice_Op::Go_App);
+        if (done && done->Status != 0) return TStep_Failure{"the device refused to return to its application: " + done->Message};
+        if (!done) {
+            // The confirmation may be lost while the device restarts: its application's answer tells.
+            std::optional<TDevice_Packet> identity = Ask(*socket, {target, job_.Application_Port}, TDevice_Op::Identify);
+            if (!identity || identity->Mode != TDevice_Mode::Application)
+                return TStep_Failure{"the device did not confirm the return to its application"};
+        }
+        observer_.Line("  the device restarts into its application");
+        in_boot_.erase(target);
+        return std::nullopt;
+    }
+
+    TStep Run_Operation(size_t index, const TJob_Operation& op)
+    {
+        const uint32_t target = *Parse_IPv4_Address(op.Target);
+        if (TStep f = Enter_Boot_Loader(target)) return f;
+        if (TStep f = Write(index, target, op)) return f;
+        observer_.Line("  written " + std::to_string(op.Bytes.size()) + " bytes");
+        if (op.Read_Back) {
+            if (TStep f = Read_Back(index, target, op)) return f;
+            observer_.Line("  read back " + std::to_string(op.Bytes.size()) + " bytes: identical to the file");
+        }
+        if (op.GoToApp_After)
+            if (TStep f = Back_To_Application(target)) return f;
+        return std::nullopt;
+    }
+
+    // Tells every block to the observer and writes a report line at each tenth.
+    class Progress_Reporter {
+    public:
+        Progress_Reporter(IUpdate_Observer& observer, size_t index, std::string phase, size_t total)
+            : observer_(observer), index_(index), phase_(std::move(phase)), total_(total)
+        {
+            observer_.Progress(index_, phase_, 0, total_);
+        }
+        bool operator()(size_t bytes)
+        {
+            observer_.Progress(index_, phase_, bytes, total_);
+            const size_t tenth = total_ ? bytes * 10 / total_ : 10;
+            if (tenth > reported_) {
+                reported_ = tenth;
+                observer_.Line("  " + phase_ + " " + std::to_string(bytes) + " of " + std::to_string(total_) + " bytes (" + Percent(bytes, total_) + ")");
+            }
+            return true;
+        }
+
+    private:
+        IUpdate_Observer& observer_;
+        size_t index_;
+        std::string phase_;
+        size_t total_;
+        size_t reported_ = 0;
+    };
+
+    const TUpdate_Job_File& job_;
+    TUpdate_Settings settings_;
+    IUpdate_Observer& observer_;
+    TDeadline deadline_;
+    std::map<uint32_t, bool> in_boot_;
+    uint16_t port_used_ = 0;
+    uint16_t sequence_ = 0;
+};
+
+}  // namespace
+
+bool Run_Update_Job(const TUpdate_Job_File& job, const TUpdate_Settings& settings, IUpdate_Observer& observer)
+{
+    return TRunner(job, settings, observer).Run();
+}

@@ -1,0 +1,33 @@
+#include "Ethernet_Update/Update_Tool.h"
+
+#include "common/UComon_Files.h"
+#include "outputs/UBoot_Job.h"
+
+namespace {
+
+constexpr const char* Log_File_Name = "Ethernet_Update.log";
+
+// The folder that holds the job and the log.
+std::string Update_Folder() { return Executable_Dir(); }
+
+bool Fail(IUpdate_Observer& observer, const std::string& reason)
+{
+    observer.Line("Error: " + reason);
+    observer.Line("Result: nothing was sent to the device");
+    observer.Finished(false, reason);
+    return false;
+}
+
+}  // namespace
+
+std::string Update_Job_Path() { return Join_Path(Update_Folder(), Update_Job_File_Name); }
+std::string Update_Log_Path() { return Join_Path(Update_Folder(), Log_File_Name); }
+
+bool Run_Update_Tool(const std::string& job_path, const TUpdate_Settings& settings, IUpdate_Observer& observer)
+{
+    observer.Line("Ethernet_Update: job " + job_path);
+    TUpdate_Job_File job;
+    if (std::optional<std::string> r = Read_Update_Job(job_path, job)) return Fail(observer, *r);
+    if (std::optional<std::string> r = Load_Job_Files(job)) return Fail(observer, *r);
+    return Run_Update_Job(job, settings, observer);
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "Ethernet_Update/Update_Observer.h"
+#include "Ethernet_Update/Update_Runner.h"
+
+// Where the tool finds its job and leaves its log: beside its executable.
+std::string Update_Job_Path();
+std::string Update_Log_Path();
+
+// Reads and checks the job at job_path and its files, then runs it; true when every operation succeeded.
+bool Run_Update_Tool(const std::string& job_path, const TUpdate_Settings& settings, IUpdate_Observer& observer);

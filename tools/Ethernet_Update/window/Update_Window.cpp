@@ -1,0 +1,137 @@
+#include "Ethernet_Update/window/Update_Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <map>
+#include <optional>
+#include <thread>
+
+namespace {
+
+class TUpdate_Window final : public QWidget {
+public:
+    TUpdate_Window()
+    {
+        setWindowTitle("Korvane - RO40210 Ethernet Update");
+        layout_ = new QVBoxLayout(this);
+        bars_ = new QVBoxLayout;
+        layout_->addLayout(bars_);
+        report_ = new QPlainTextEdit;
+        report_->setObjectName("report");
+        report_->setReadOnly(true);
+        report_->setMinimumSize(520, 180);
+        layout_->addWidget(report_);
+        result_ = new QLabel("Updating the device ...");
+        result_->setObjectName("result");
+        result_->setWordWrap(true);
+        layout_->addWidget(result_);
+        close_ = new QPushButton("Close");
+        close_->setObjectName("close");
+        close_->setEnabled(false);
+        connect(close_, &QPushButton::clicked, this, &QWidget::close);
+        layout_->addWidget(close_, 0, Qt::AlignRight);
+    }
+
+    void Add_Line(const QString& text) { report_->appendPlainText(text); }
+
+    void Start_Operation(size_t index, const QString& title)
+    {
+        auto* label = new QLabel(title);
+        auto* bar = new QProgressBar;
+        bar->setRange(0, 100);
+        bars_->addWidget(label);
+        bars_->addWidget(bar);
+        bars_by_index_[index] = {label, bar, title};
+    }
+
+    void Show_Progress(size_t index, const QString& phase, qulonglong bytes, qulonglong total)
+    {
+        auto it = bars_by_index_.find(index);
+        if (it == bars_by_index_.end()) return;
+        it->second.Bar->setValue(total ? static_cast<int>(bytes * 100 / total) : 100);
+        it->second.Label->setText(it->second.Title + " - " + phase + " " + QString::number(bytes) + " of " + QString::number(total) + " bytes");
+    }
+
+    void Show_Result(bool ok, const QString& result)
+    {
+        result_->setText(ok ? "Success: " + result : "Failed: " + result);
+        result_->setStyleSheet(ok ? "color: darkgreen; font-weight: bold" : "color: darkred; font-weight: bold");
+        done_ = true;
+        close_->setEnabled(true);
+        close_->setFocus();
+    }
+
+protected:
+    // The window stays while the job runs, so its result is not missed.
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (done_) event->accept();
+        else event->ignore();
+    }
+
+private:
+    struct TBar {
+        QLabel* Label;
+        QProgressBar* Bar;
+        QString Title;
+    };
+    QVBoxLayout* layout_;
+    QVBoxLayout* bars_;
+    QPlainTextEdit* report_;
+    QLabel* result_;
+    QPushButton* close_;
+    std::map<size_t, TBar> bars_by_index_;
+    bool done_ = false;
+};
+
+// Hands every call over to the window's thread.
+class TWindow_Observer final : public IUpdate_Observer {
+public:
+    explicit TWindow_Observer(TUpdate_Window& window) : window_(window) {}
+    void Line(const std::string& text) override
+    {
+        Post([this, t = QString::fromStdString(text)] { window_.Add_Line(t); });
+    }
+    void Operation_Started(size_t index, const std::string& title) override
+    {
+        Post([this, index, t = QString::fromStdString(title)] { window_.Start_Operation(index, t); });
+    }
+    void Progress(size_t index, const std::string& phase, size_t bytes, size_t total) override
+    {
+        Post([this, index, p = QString::fromStdString(phase), bytes, total] { window_.Show_Progress(index, p, bytes, total); });
+    }
+    void Finished(bool ok, const std::string& result) override
+    {
+        Post([this, ok, r = QString::fromStdString(result)] { window_.Show_Result(ok, r); });
+    }
+
+private:
+    template <class F>
+    void Post(F f)
+    {
+        QMetaObject::invokeMethod(&window_, std::move(f), Qt::QueuedConnection);
+    }
+    TUpdate_Window& window_;
+};
+
+}  // namespace
+
+extern "C" void Run_In_Update_Window(int& argc, char** argv, const std::function<void(IUpdate_Observer&)>& job)
+{
+    // A program that already runs Qt (the window's test) lends its application object.
+    std::optional<QApplication> app;
+    if (!QCoreApplication::instance()) app.emplace(argc, argv);
+    TUpdate_Window window;
+    TWindow_Observer observer(window);
+    window.show();
+    std::thread worker([&] { job(observer); });
+    QApplication::exec();
+    worker.join();
+}

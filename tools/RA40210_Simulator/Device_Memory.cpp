@@ -1,0 +1,93 @@
+#include "RA40210_Simulator/Device_Memory.h"
+
+#include "common/UComon_Files.h"
+#include "common/UComon_Text.h"
+#include "outputs/UBank_Inspect.h"
+#include "protocol/Device_Command.h"
+
+const std::vector<TRegion>& Device_Regions()
+{
+    static const std::vector<TRegion> regions = {
+        {"firmware", 0x8000, 0x200000, TRegion_Kind::Firmware},
+        {"configuration", 0x68000, 0x10000, TRegion_Kind::Configuration},
+        {"protection", 0x78000, 2, TRegion_Kind::Protection},
+        {"firmware-command", 0x78100, 1, TRegion_Kind::Command_Cell},
+        {"configuration-command", 0x50100, 1, TRegion_Kind::Command_Cell},
+    };
+    return regions;
+}
+
+const TRegion* Region_At(uint32_t start)
+{
+    for (const TRegion& r : Device_Regions())
+        if (r.Start == start) return &r;
+    return nullptr;
+}
+
+const TRegion* Region_Of_Kind(TRegion_Kind kind)
+{
+    for (const TRegion& r : Device_Regions())
+        if (r.Kind == kind) return &r;
+    return nullptr;
+}
+
+namespace {
+
+size_t Index_Of(const TRegion& region) { return static_cast<size_t>(&region - Device_Regions().data()); }
+
+uint32_t Code_Value(const std::string& code) { return static_cast<uint32_t>(Int_Or_Default(code, -1)); }
+
+}  // namespace
+
+TDevice_Memory::TDevice_Memory(std::string folder, const std::string& protection_code)
+    : folder_(std::move(folder)), content_(Device_Regions().size())
+{
+    if (!Force_Dirs(folder_)) fault_ = "the memory folder " + folder_ + " cannot be made";
+    for (const TRegion& r : Device_Regions())
+        if (std::optional<std::string> bytes = Read_File(Path(r))) content_[Index_Of(r)].assign(bytes->begin(), bytes->end());
+    const uint32_t code = Code_Value(protection_code);
+    const TRegion& protection = *Region_Of_Kind(TRegion_Kind::Protection);
+    if (!fault_) fault_ = Store(protection, {static_cast<uint8_t>(code), static_cast<uint8_t>(code >> 8)});
+}
+
+std::string TDevice_Memory::Path(const TRegion& region) const { return Join_Path(folder_, std::string(region.Name) + ".bin"); }
+
+std::vector<uint8_t> TDevice_Memory::Read(const TRegion& region) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return content_[Index_Of(region)];
+}
+
+std::optional<std::string> TDevice_Memory::Soundness(const TRegion& region, const std::vector<uint8_t>& bytes) const
+{
+    if (bytes.size() > region.Capacity) return "the image is larger than the region";
+    if (region.Kind == TRegion_Kind::Configuration) return Bank_Image_Fault(bytes);
+    if (bytes.empty()) return "the image is empty";
+    return std::nullopt;
+}
+
+std::optional<std::string> TDevice_Memory::Store(const TRegion& region, const std::vector<uint8_t>& bytes)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string text(bytes.begin(), bytes.end());
+    if (std::optional<std::string> r = Write_File_Atomic(Path(region), text)) return r;
+    content_[Index_Of(region)] = bytes;
+    return std::nullopt;
+}
+
+bool TDevice_Memory::Protection_Matches(const std::string& code) const
+{
+    const std::vector<uint8_t> stored = Read(*Region_Of_Kind(TRegion_Kind::Protection));
+    const int value = Int_Or_Default(code, -1);
+    return stored.size() == 2 && value >= 0 && static_cast<uint32_t>(value) == (static_cast<uint32_t>(stored[0]) | static_cast<uint32_t>(stored[1]) << 8);
+}
+
+uint8_t TDevice_Memory::Valid_Images() const
+{
+    uint8_t bits = 0;
+    const TRegion& firmware = *Region_Of_Kind(TRegion_Kind::Firmware);
+    const TRegion& configuration = *Region_Of_Kind(TRegion_Kind::Configuration);
+    if (!Soundness(firmware, Read(firmware))) bits |= Valid_Firmware;
+    if (!Soundness(configuration, Read(configuration))) bits |= Valid_Configuration;
+    return bits;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <random>
+
+#include "platform/Udp_Socket.h"
+
+// The faults of the network between the tool and the device: seeded loss both ways and a delay before
+// each datagram sent. One generator serves all sockets, so a run with the same seed drops the same.
+class TNetwork_Faults {
+public:
+    TNetwork_Faults(int loss_percent, uint32_t seed, int delay_ms) : loss_percent_(loss_percent), delay_ms_(delay_ms), random_(seed) {}
+    bool Drop();
+    int Delay_Ms() const { return delay_ms_; }
+
+private:
+    int loss_percent_;
+    int delay_ms_;
+    std::mutex mutex_;
+    std::mt19937 random_;
+};
+
+// A socket whose traffic goes through the faults.
+std::unique_ptr<IUdp_Socket> With_Faults(std::unique_ptr<IUdp_Socket> socket, TNetwork_Faults& faults);

@@ -1,0 +1,46 @@
+// A stand-in for the converter on the network: tests, demos and users without hardware update it as
+// they would the device.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "RA40210_Simulator/Simulated_Device.h"
+
+namespace {
+
+volatile std::sig_atomic_t Stop_Requested = 0;
+
+void On_Signal(int) { Stop_Requested = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    TSimulator_Options options;
+    if (std::optional<std::string> r = Read_Simulator_Options(std::vector<std::string>(argv + 1, argv + argc), options)) {
+        if (r->empty()) {
+            std::cout << Simulator_Help;
+            return 0;
+        }
+        std::cerr << "RA40210_Simulator: " << *r << "\n" << Simulator_Help;
+        return 2;
+    }
+    TSimulated_Device device(options);
+    if (const std::optional<std::string>& fault = device.Memory_Fault()) {
+        std::cerr << "RA40210_Simulator: " << *fault << "\n";
+        return 1;
+    }
+    if (std::optional<std::string> r = device.Start()) {
+        std::cerr << "RA40210_Simulator: " << *r << "\n";
+        return 1;
+    }
+    std::signal(SIGINT, On_Signal);
+    std::signal(SIGTERM, On_Signal);
+    std::cout << "RA40210 simulator listening on " << IPv4_Text(options.Address) << ": application port " << options.App_Port
+              << ", boot ports " << options.Boot_Port << " and " << options.Boot_Port_Sec << std::endl;
+    while (!Stop_Requested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    device.Stop();
+    return 0;
+}

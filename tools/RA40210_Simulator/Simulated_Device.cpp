@@ -1,0 +1,319 @@
+#include "RA40210_Simulator/Simulated_Device.h"
+
+#include <iostream>
+
+#include "common/UComon_Identity.h"
+#include "common/UComon_Text.h"
+#include "protocol/Device_Options.h"
+#include "protocol/Tftp_Options.h"
+#include "protocol/Tftp_Transfer.h"
+
+namespace {
+
+// The device's services; a further one (another protocol on its own port) is one more row.
+const TDevice_Service Device_Services[] = {
+    {"application", &TSimulator_Options::App_Port, &TSimulated_Device::Handle_Application},
+    {"boot loader", &TSimulator_Options::Boot_Port, &TSimulated_Device::Handle_Boot_Loader},
+    {"boot loader (second port)", &TSimulator_Options::Boot_Port_Sec, &TSimulated_Device::Handle_Boot_Loader},
+};
+
+constexpr int Service_Poll_Ms = 100;
+constexpr int Session_Tries = 5;
+
+// The device options a request may carry; the device acknowledges each that it received.
+constexpr const char* Known_Device_Options[] = {
+    Device_Option::Address,    Device_Option::Memory, Device_Option::Bank,        Device_Option::Erase,       Device_Option::Protection,
+    Device_Option::Protection_Address, Device_Option::Css, Device_Option::Css_Address, Device_Option::Css_Command, Device_Option::Length,
+};
+
+// A refusal to send back: the TFTP error, or nothing.
+struct TRefusal {
+    TTftp_Error Code;
+    std::string Message;
+};
+
+// The region a request names: by its address option, else by the configurator's file names.
+const TRegion* Requested_Region(const TTftp_Packet& request, std::optional<TRefusal>& refusal)
+{
+    const TRegion* region = nullptr;
+    if (std::optional<std::string> address = Find_Option(request.Options, Device_Option::Address)) {
+        region = Region_At(static_cast<uint32_t>(Int_Or_Default(*address, -1)));
+        if (!region) refusal = TRefusal{TTftp_Error::Access_Violation, "no region starts at " + *address};
+    } else if (request.File_Name == "bank.bin") {
+        region = Region_Of_Kind(TRegion_Kind::Configuration);
+    } else if (request.File_Name == "Vez40210.sim") {
+        region = Region_Of_Kind(TRegion_Kind::Firmware);
+    } else {
+        refusal = TRefusal{TTftp_Error::File_Not_Found, "no region called " + request.File_Name};
+    }
+    if (!region) return nullptr;
+    if (std::optional<std::string> bank = Find_Option(request.Options, Device_Option::Bank)) {
+        const TRegion_Kind expected = *bank == "1" ? TRegion_Kind::Firmware : TRegion_Kind::Configuration;
+        if ((*bank != "1" && *bank != "2") || region->Kind != expected) {
+            refusal = TRefusal{TTftp_Error::Access_Violation, "bank type " + *bank + " does not match the region at " + Hex_Text(region->Start)};
+            return nullptr;
+        }
+    }
+    return region;
+}
+
+void Acknowledge_Device_Options(const TTftp_Packet& request, std::vector<TTftp_Option>& oack)
+{
+    for (const char* name : Known_Device_Options)
+        if (std::optional<std::string> v = Find_Option(request.Options, name)) oack.push_back({name, *v});
+}
+
+TTransfer_Params Session_Params(int timeout_s, size_t block_size, const std::atomic<bool>& stopping)
+{
+    TTransfer_Params p;
+    p.Cancel = &stopping;
+    p.Timeout_Ms = (timeout_s > 0 ? timeout_s : 1) * 1000;
+    p.Tries = Session_Tries;
+    p.Block_Size = block_size;
+    return p;
+}
+
+}  // namespace
+
+TSimulated_Device::TSimulated_Device(const TSimulator_Options& options)
+    : options_(options),
+      memory_(options.Memory_Dir, options.Protection),
+      faults_(options.Loss_Percent, options.Seed, options.Delay_Ms),
+      mode_(options.Start_In_Boot ? TDevice_Mode::Boot_Loader : TDevice_Mode::Application)
+{
+}
+
+TSimulated_Device::~TSimulated_Device() { Stop(); }
+
+std::optional<std::string> TSimulated_Device::Start()
+{
+    for (const TDevice_Service& service : Device_Services) {
+        std::string error;
+        std::unique_ptr<IUdp_Socket> socket = With_Faults(Open_Udp_Socket({options_.Address, options_.*(service.Port)}, error), faults_);
+        if (!socket) return std::string(service.Name) + ": " + error;
+        std::lock_guard<std::mutex> lock(threads_mutex_);
+        threads_.emplace_back([this, &service, s = std::move(socket)] { Serve(*s, service); });
+    }
+    return std::nullopt;
+}
+
+void TSimulated_Device::Stop()
+{
+    stopping_ = true;
+    for (;;) {
+        std::thread t;
+        {
+            std::lock_guard<std::mutex> lock(threads_mutex_);
+            if (threads_.empty()) return;
+            t = std::move(threads_.front());
+            threads_.pop_front();
+        }
+        if (t.joinable()) t.join();
+    }
+}
+
+void TSimulated_Device::Serve(IUdp_Socket& socket, const TDevice_Service& service)
+{
+    while (!stopping_)
+        if (std::optional<TUdp_Datagram> d = socket.Receive(Service_Poll_Ms)) (this->*service.Handle)(socket, *d, service);
+}
+
+bool TSimulated_Device::Answers_In(TDevice_Mode mode) const
+{
+    std::lock_guard<std::mutex> lock(state_mutex_);
+    return !muted_ && mode_ == mode && std::chrono::steady_clock::now() >= back_at_;
+}
+
+void TSimulated_Device::Restart_Into(TDevice_Mode mode)
+{
+    std::lock_guard<std::mutex> lock(state_mutex_);
+    mode_ = mode;
+    back_at_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.Boot_Delay_Ms);
+}
+
+void TSimulated_Device::Log(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(log_mutex_);
+    std::cout << text << std::endl;
+}
+
+void TSimulated_Device::Reply(IUdp_Socket& socket, const TUdp_Endpoint& to, const std::vector<uint8_t>& bytes)
+{
+    socket.Send_To(to, bytes.data(), bytes.size());
+}
+
+TDevice_Packet TSimulated_Device::Identity(const TDevice_Packet& request) const
+{
+    TDevice_Packet p;
+    p.Op = TDevice_Op::Identity;
+    p.Sequence = request.Sequence;
+    p.Device_Code = Identity::Device_Code;
+    p.Firmware_Version = options_.Firmware_Version;
+    std::lock_guard<std::mutex> lock(state_mutex_);
+    p.Mode = mode_;
+    p.Valid_Images = memory_.Valid_Images();
+    return p;
+}
+
+void TSimulated_Device::Handle_Application(IUdp_Socket& socket, const TUdp_Datagram& d, const TDevice_Service&)
+{
+    if (!Answers_In(TDevice_Mode::Application)) return;
+    std::optional<TDevice_Packet> request = Decode_Device(d.Bytes.data(), d.Bytes.size());
+    if (!request) return;
+    if (request->Op == TDevice_Op::Identify) Reply(socket, d.From, Encode_Device(Identity(*request)));
+    if (request->Op == TDevice_Op::Go_Boot) {
+        // The restart is under way before the confirmation leaves, so no request can slip in between.
+        Restart_Into(TDevice_Mode::Boot_Loader);
+        Reply(socket, d.From, Encode_Device(Device_Done(*request, 0, "")));
+        Log("restart into the boot loader");
+    }
+}
+
+void TSimulated_Device::Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datagram& d, const TDevice_Service& service)
+{
+    if (!Answers_In(TDevice_Mode::Boot_Loader)) return;
+    if (options_.Mute_Boot_Port && service.Port == &TSimulator_Options::Boot_Port) return;
+    if (std::optional<TDevice_Packet> request = Decode_Device(d.Bytes.data(), d.Bytes.size())) {
+        if (request->Op == TDevice_Op::Identify) Reply(socket, d.From, Encode_Device(Identity(*request)));
+        if (request->Op == TDevice_Op::Go_Boot) Reply(socket, d.From, Encode_Device(Device_Done(*request, 0, "")));
+        if (request->Op == TDevice_Op::Go_App) {
+            Restart_Into(TDevice_Mode::Application);
+            Reply(socket, d.From, Encode_Device(Device_Done(*request, 0, "")));
+            Log("restart into the application");
+        }
+        return;
+    }
+    std::optional<TTftp_Packet> packet = Decode_Tftp(d.Bytes.data(), d.Bytes.size());
+    if (!packet) return;
+    if (packet->Op != TTftp_Op::RRQ && packet->Op != TTftp_Op::WRQ) {
+        Reply(socket, d.From, Encode_Tftp(Tftp_Error_Packet(TTftp_Error::Illegal_Operation, "a read or write request was expected")));
+        return;
+    }
+    Start_Transfer(d, *packet);
+}
+
+void TSimulated_Device::Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request)
+{
+    std::string error;
+    std::unique_ptr<IUdp_Socket> socket = With_Faults(Open_Udp_Socket({options_.Address, 0}, error), faults_);
+    if (!socket) {
+        Log("no socket for a transfer: " + error);
+        return;
+    }
+    if (!Same_Option_Name(request.Mode, Octet_Mode)) {
+        TTransfer_Link{*socket, d.From}.Send(Tftp_Error_Packet(TTftp_Error::Illegal_Operation, "only octet mode is served"));
+        return;
+    }
+    const bool write = request.Op == TTftp_Op::WRQ;
+    std::lock_guard<std::mutex> lock(threads_mutex_);
+    if (stopping_) return;
+    threads_.emplace_back([this, write, peer = d.From, request, s = std::move(socket)]() mutable {
+        if (write) Write_Session(std::move(s), peer, request);
+        else Read_Session(std::move(s), peer, request);
+    });
+}
+
+void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request)
+{
+    const TTransfer_Link link{*socket, peer};
+    std::optional<TRefusal> refusal;
+    const TRegion* region = Requested_Region(request, refusal);
+    if (region && region->Kind != TRegion_Kind::Firmware && region->Kind != TRegion_Kind::Configuration)
+        refusal = TRefusal{TTftp_Error::Access_Violation, std::string("the ") + region->Name + " region cannot be written by a transfer"};
+    const std::optional<std::string> code = Find_Option(request.Options, Device_Option::Protection);
+    if (!refusal && (options_.Refuse_Protection || !code || !memory_.Protection_Matches(*code)))
+        refusal = TRefusal{TTftp_Error::Access_Violation, code ? "wrong protection code" : "no protection code"};
+    const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, std::nullopt);
+    if (!refusal && agreement.Agreed.Size && *agreement.Agreed.Size > region->Capacity)
+        refusal = TRefusal{TTftp_Error::Disk_Full, "the region at " + Hex_Text(region->Start) + " holds at most " + std::to_string(region->Capacity) + " bytes"};
+    if (refusal) {
+        Log("write refused: " + refusal->Message);
+        link.Send(Tftp_Error_Packet(refusal->Code, refusal->Message));
+        return;
+    }
+    std::vector<TTftp_Option> oack = agreement.Oack;
+    Acknowledge_Device_Options(request, oack);
+    if (Find_Option(request.Options, Device_Option::Erase) == "1") memory_.Store(*region, {});
+    TTftp_Packet first = oack.empty() ? Tftp_Ack(0) : TTftp_Packet{};
+    if (!oack.empty()) {
+        first.Op = TTftp_Op::OACK;
+        first.Options = oack;
+    }
+    link.Send(first);
+
+    TReceive_Hooks hooks;
+    hooks.On_Block = [&](uint32_t blocks, size_t) {
+        if (options_.Stop_After_Blocks && blocks >= static_cast<uint32_t>(options_.Stop_After_Blocks)) {
+            Log("fault: stops answering after block " + std::to_string(blocks));
+            muted_ = true;
+            return false;
+        }
+        if (options_.Restart_After_Blocks && blocks >= static_cast<uint32_t>(options_.Restart_After_Blocks) && !restart_used_.exchange(true)) {
+            Log("fault: restarts after block " + std::to_string(blocks) + "; the transfer is lost");
+            Restart_Into(TDevice_Mode::Application);
+            return false;
+        }
+        return true;
+    };
+    hooks.On_Complete = [&](const std::vector<uint8_t>& data) -> std::optional<TTftp_Packet> {
+        if (std::optional<std::string> fault = memory_.Soundness(*region, data))
+            return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::string("the ") + region->Name + " image is not sound (" + *fault +
+                                                                   "); the previous image stays in use");
+        if (std::optional<std::string> r = memory_.Store(*region, data)) return Tftp_Error_Packet(TTftp_Error::Disk_Full, *r);
+        if (Find_Option(request.Options, Device_Option::Css) == "1") {
+            const TRegion* cell = Region_At(static_cast<uint32_t>(Int_Or_Default(Find_Option(request.Options, Device_Option::Css_Address).value_or(""), -1)));
+            const int command = Int_Or_Default(Find_Option(request.Options, Device_Option::Css_Command).value_or(""), -1);
+            if (!cell || cell->Kind != TRegion_Kind::Command_Cell || command < 0 || command > 255)
+                return Tftp_Error_Packet(TTftp_Error::Access_Violation, "no command cell at the CSS address");
+            memory_.Store(*cell, {static_cast<uint8_t>(command)});
+        }
+        Log(std::string(region->Name) + ": " + std::to_string(data.size()) + " bytes taken into use");
+        return std::nullopt;
+    };
+    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed.Block_Size, stopping_);
+    std::vector<uint8_t> data;
+    const TTransfer_Result r = Receive_Blocks(link, params, first, std::nullopt, region->Capacity, data, hooks);
+    if (!r.Ok()) {
+        if (r.Kind != TTransfer_Result::Stopped) Log(std::string("write of the ") + region->Name + " broke off: " + r.Message);
+        return;
+    }
+    TTransfer_Params linger = params;
+    linger.Timeout_Ms *= 2;
+    Linger_After_Last_Ack(link, linger, static_cast<uint16_t>(r.Blocks));
+}
+
+void TSimulated_Device::Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request)
+{
+    const TTransfer_Link link{*socket, peer};
+    std::optional<TRefusal> refusal;
+    const TRegion* region = Requested_Region(request, refusal);
+    std::vector<uint8_t> content = region ? memory_.Read(*region) : std::vector<uint8_t>{};
+    if (region && content.empty()) refusal = TRefusal{TTftp_Error::File_Not_Found, std::string("the ") + region->Name + " region holds no image"};
+    if (refusal) {
+        Log("read refused: " + refusal->Message);
+        link.Send(Tftp_Error_Packet(refusal->Code, refusal->Message));
+        return;
+    }
+    if (std::optional<std::string> length = Find_Option(request.Options, Device_Option::Length))
+        if (std::optional<uint64_t> n = Option_Number(*length, 0, region->Capacity); n && *n < content.size()) content.resize(*n);
+    if (options_.Wrong_Read_Back_Byte && *options_.Wrong_Read_Back_Byte < content.size()) {
+        content[*options_.Wrong_Read_Back_Byte] ^= 0xFF;
+        Log("fault: byte " + std::to_string(*options_.Wrong_Read_Back_Byte) + " of the read is wrong");
+    }
+    const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, content.size());
+    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed.Block_Size, stopping_);
+    std::vector<TTftp_Option> oack = agreement.Oack;
+    Acknowledge_Device_Options(request, oack);
+    if (!oack.empty()) {
+        TTftp_Packet p;
+        p.Op = TTftp_Op::OACK;
+        p.Options = oack;
+        const auto ack_zero = [&](const TUdp_Datagram& d) {
+            std::optional<TTftp_Packet> a = Decode_Tftp(d.Bytes.data(), d.Bytes.size());
+            return d.From == peer && a && a->Op == TTftp_Op::ACK && a->Block == 0;
+        };
+        if (!Exchange(*socket, peer, Encode_Tftp(p), params, ack_zero)) return;
+    }
+    const TTransfer_Result r = Send_Blocks(link, params, content);
+    if (!r.Ok()) Log(std::string("read of the ") + region->Name + " broke off: " + r.Message);
+}

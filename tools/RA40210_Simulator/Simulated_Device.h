@@ -1,0 +1,64 @@
+#pragma once
+// The converter's network side: its state (application or boot loader, memory) and the services that
+// answer on its ports. Each service runs on a thread of its own; each transfer too, so the boot port
+// goes on answering meanwhile.
+#include <atomic>
+#include <chrono>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "RA40210_Simulator/Device_Memory.h"
+#include "RA40210_Simulator/Faulty_Socket.h"
+#include "RA40210_Simulator/Simulator_Options.h"
+#include "protocol/Device_Command.h"
+#include "protocol/Tftp_Packet.h"
+
+class TSimulated_Device;
+
+// One service of the device: a port from the options and what answers a datagram that arrives there.
+struct TDevice_Service {
+    const char* Name;
+    uint16_t TSimulator_Options::*Port;
+    void (TSimulated_Device::*Handle)(IUdp_Socket& socket, const TUdp_Datagram& datagram, const TDevice_Service& service);
+};
+
+class TSimulated_Device {
+public:
+    explicit TSimulated_Device(const TSimulator_Options& options);
+    ~TSimulated_Device();
+    // Binds every service's port and starts answering; the message when a port cannot be bound.
+    std::optional<std::string> Start();
+    // Ends the services and waits for the transfers under way.
+    void Stop();
+
+    void Handle_Application(IUdp_Socket& socket, const TUdp_Datagram& d, const TDevice_Service& service);
+    void Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datagram& d, const TDevice_Service& service);
+
+    const std::optional<std::string>& Memory_Fault() const { return memory_.Fault(); }
+
+private:
+    bool Answers_In(TDevice_Mode mode) const;
+    void Restart_Into(TDevice_Mode mode);
+    void Log(const std::string& text);
+    void Reply(IUdp_Socket& socket, const TUdp_Endpoint& to, const std::vector<uint8_t>& bytes);
+    TDevice_Packet Identity(const TDevice_Packet& request) const;
+    void Serve(IUdp_Socket& socket, const TDevice_Service& service);
+    void Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request);
+    void Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);
+    void Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);
+
+    TSimulator_Options options_;
+    TDevice_Memory memory_;
+    TNetwork_Faults faults_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> muted_{false};          // the stop-after-blocks fault struck
+    std::atomic<bool> restart_used_{false};   // the restart fault strikes once
+    mutable std::mutex state_mutex_;
+    TDevice_Mode mode_ = TDevice_Mode::Application;
+    std::chrono::steady_clock::time_point back_at_{};  // a restart under way ends then
+    std::mutex log_mutex_;
+    std::mutex threads_mutex_;
+    std::list<std::thread> threads_;
+};

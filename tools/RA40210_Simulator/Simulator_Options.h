@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Everything the simulator is told on its command line.
+struct TSimulator_Options {
+    uint32_t Address = 0;        // the loopback address it binds (127.0.0.2 and up)
+    std::string Memory_Dir;      // where the device's memory persists
+    uint16_t App_Port = 5000, Boot_Port = 2008, Boot_Port_Sec = 2007;
+    std::string Protection;      // the code that unlocks writing
+    std::string Firmware_Version = "1.000";
+    bool Start_In_Boot = false;
+    int Boot_Delay_Ms = 200;     // the time a restart takes
+    // Faults
+    int Loss_Percent = 0;
+    uint32_t Seed = 1;
+    int Delay_Ms = 0;
+    int Stop_After_Blocks = 0;      // 0: never
+    int Restart_After_Blocks = 0;   // 0: never
+    std::optional<uint32_t> Wrong_Read_Back_Byte;
+    bool Refuse_Protection = false;
+    bool Mute_Boot_Port = false;    // only the second boot port answers
+};
+
+extern const char* Simulator_Help;
+
+// nullopt when the options are complete; else the message for standard error ("" after --help).
+std::optional<std::string> Read_Simulator_Options(const std::vector<std::string>& args, TSimulator_Options& options);

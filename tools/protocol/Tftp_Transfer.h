@@ -1,0 +1,89 @@
+#pragma once
+// The two halves of a TFTP transfer after the request: sending blocks and answering ACKs, receiving
+// blocks and sending ACKs. The client and the device each use both (write and read back).
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/Tftp_Packet.h"
+#include "platform/Udp_Socket.h"
+
+// The end of the time a whole job may take; every wait stops there.
+class TDeadline {
+public:
+    using TClock = std::chrono::steady_clock;
+    static TDeadline After_Ms(int64_t ms) { return TDeadline(TClock::now() + std::chrono::milliseconds(ms)); }
+    static TDeadline Never() { return TDeadline(TClock::time_point::max()); }
+    bool Passed() const { return TClock::now() >= end_; }
+    // ms, cut to what is left (0 once passed).
+    int Clamp(int ms) const;
+
+private:
+    explicit TDeadline(TClock::time_point end) : end_(end) {}
+    TClock::time_point end_;
+};
+
+struct TTransfer_Params {
+    int Timeout_Ms = 1000;  // wait for an answer before the last packet goes out again
+    int Tries = 5;          // sendings of one packet, the first included
+    size_t Block_Size = Tftp_Default_Block_Size;
+    TDeadline Deadline = TDeadline::Never();
+    const std::atomic<bool>* Cancel = nullptr;  // set: the transfer ends at its next wait (the device shuts down)
+};
+
+// The socket of one transfer and its peer: a datagram from any other address or port is a stranger
+// and is answered with error 5 (unknown transfer ID), the transfer goes on.
+struct TTransfer_Link {
+    IUdp_Socket& Socket;
+    TUdp_Endpoint Peer;
+    void Send(const TTftp_Packet& packet) const;
+};
+
+struct TTransfer_Result {
+    enum TKind { Done, No_Answer, Peer_Error, Refused_Here, Out_Of_Time, Stopped } Kind = Done;
+    std::string Message;        // why it failed, for the report
+    uint16_t Error_Code = 0;    // Peer_Error: the code the peer sent
+    size_t Bytes = 0;           // bytes sent and acknowledged, or received
+    uint32_t Blocks = 0;        // blocks acknowledged or received
+    bool Ok() const { return Kind == Done; }
+};
+
+// Called after each acknowledged or received block with the bytes so far; false stops the transfer
+// at once, without a further packet (the device's faults use it).
+using TBlock_Hook = std::function<bool(uint32_t blocks, size_t bytes)>;
+
+// Sends data as blocks 1, 2, ... and waits for each ACK. A block goes out again only when its wait
+// runs out, never on a repeated ACK of an earlier block.
+TTransfer_Result Send_Blocks(const TTransfer_Link& link, const TTransfer_Params& params, const std::vector<uint8_t>& data,
+                             const TBlock_Hook& hook = nullptr);
+
+// Called with the whole data before the last block is acknowledged; an error packet returned goes out
+// instead of that ACK (the device refuses an image that is not sound).
+using TComplete_Hook = std::function<std::optional<TTftp_Packet>(const std::vector<uint8_t>& data)>;
+
+struct TReceive_Hooks {
+    TBlock_Hook On_Block;
+    TComplete_Hook On_Complete;
+};
+
+// Receives blocks 1, 2, ... into data, acknowledging each; a repeated block is acknowledged again.
+// last_sent is what goes out again while block 1 is awaited (the request, the OACK or ACK 0);
+// first is block 1 when it came as the answer to the request. More than max_bytes is refused.
+TTransfer_Result Receive_Blocks(const TTransfer_Link& link, const TTransfer_Params& params, const TTftp_Packet& last_sent,
+                                const std::optional<TTftp_Packet>& first, size_t max_bytes, std::vector<uint8_t>& data,
+                                const TReceive_Hooks& hooks = {});
+
+// After the last ACK: for one wait, acknowledge the last block again if the peer did not get the ACK.
+void Linger_After_Last_Ack(const TTransfer_Link& link, const TTransfer_Params& params, uint16_t last_block);
+
+// Sends request to peer until a datagram that accept takes arrives from peer's address (any port),
+// within the tries; nullopt when none did, or the deadline passed.
+std::optional<TUdp_Datagram> Exchange(IUdp_Socket& socket, const TUdp_Endpoint& peer, const std::vector<uint8_t>& request,
+                                      const TTransfer_Params& params, const std::function<bool(const TUdp_Datagram&)>& accept);
+
+// The report's wording of an error packet: "TFTP error 2 (access violation): <message>".
+std::string Describe_Peer_Error(const TTftp_Packet& error);
