@@ -13,7 +13,6 @@
 #include "outputs/Boot_Test_Support.h"
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
-#include "ui/services/Qt_Modal_Shower.h"
 #include "ui/windows/Qt_Boot.h"
 #include "ui/windows/Qt_Device_Search.h"
 
@@ -24,7 +23,7 @@ struct TSetup : TConf_Folder {
     TScripted_Echo Echo{Time, {Answered}};
     TFake_Launcher Launcher;
     TFake_Network Network{Time};
-    TQt_Modal_Shower Shower;
+    TFake_Modal_Shower Shower;
     TQt_Event_Pump Ping_Pump, Search_Pump;
     TQt_Busy_Pump Tool_Wait{Lang, Time};
     TFBoot Boot{Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher, Shower}};
@@ -40,7 +39,7 @@ struct TSetup : TConf_Folder {
         Boot.Device_Search = &Search;
         Boot_Window = std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait);
         Search_Window = std::make_unique<TQt_Device_Search>(Search, Search_Pump, Boot_Window.get());
-        Shower.Register(TWindow_Id::Device_Search, [this] { return Search_Window->Show_Modal(); });
+        Shower.Script[TWindow_Id::Device_Search] = [this] { return Search_Window->Show_Modal(); };
         // The search's waits move the fake clock and let the list window repaint.
         Time.During_Wait = [this] { Search_Pump.Process_Events(0); };
     }
