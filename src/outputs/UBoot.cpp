@@ -152,7 +152,7 @@ bool TFBoot::Send_Ping()
 TXml_Written TFBoot::Compile_XML_Parameter()
 {
     TUpdate_Job job{Address_Text(), Update_Option_From_Index(CB_Update_Options.Item_Index), CB_Update_Option_Read_Back.Checked};
-    return Write_Update_Job(Workspace, job, Join_Path(Workspace.Exe_Dir, Update_Job_File_Name));
+    return Write_Update_Job(Workspace, job, Join_Path(Workspace.Work_Dir, Update_Job_File_Name));
 }
 
 void TFBoot::Run_Update()
@@ -169,7 +169,7 @@ void TFBoot::Run_Update()
         Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
         return;
     }
-    Start_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Join_Path(Workspace.Exe_Dir, Update_Tool_Name), "", 0);
+    Start_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0);
 }
 
 void TFBoot::Btn_UpdateClick()

@@ -223,7 +223,7 @@ TEST_F(Boot, UpdateRunsTheToolAfterAnAnsweredCheck)
     EXPECT_FALSE(ws.Read_Back);
     EXPECT_TRUE(File_Exists(Job_Path()));
     ASSERT_EQ(launcher.Started.size(), 1u);
-    EXPECT_EQ(launcher.Started[0].Program, Join_Path(ws.Exe_Dir, Update_Tool_Name));
+    EXPECT_EQ(launcher.Started[0].Program, ws.Update_Tool);
     EXPECT_EQ(launcher.Started[0].Arguments, "");
     EXPECT_TRUE(launcher.Started[0].Show);
     EXPECT_TRUE(boot->Btn_Update.Enabled);
@@ -259,7 +259,7 @@ TEST_F(Boot, FailedChecksChangeNothing)
 
 TEST_F(Boot, JobFileThatCannotBeWrittenStartsNoTool)
 {
-    ws.Exe_Dir = dir / "missing";
+    ws.Work_Dir = dir / "missing";
     Address({"127", "0", "0", "1"});
     boot->Btn_UpdateClick();
     EXPECT_EQ(boxes.Errors.size(), 1u);
