@@ -21,6 +21,12 @@ public:
     TAnswer Confirm(const std::string&, bool) override { return TAnswer::No; }
 };
 
+// The command has no windows to show (the search's list among them).
+class TNo_Windows final : public IModal_Shower {
+public:
+    TModal_Result Show_Modal(TWindow_Id) override { return TModal_Result::Cancel; }
+};
+
 }  // namespace
 
 // Step 6 without windows: bank.bin, the reachability check, the job, the tool without its window.
@@ -43,7 +49,8 @@ static int Run_Update(TCli_Context& context)
     TSystem_Clock clock;
     TSleep_Event_Pump pump;
     TConsole_Message_Box box;
-    TFBoot boot(ws, context.Lang_Strings, TBoot_Services{*echo, clock, pump, pump, box, *launcher});
+    TNo_Windows no_windows;
+    TFBoot boot(ws, context.Lang_Strings, TBoot_Services{*echo, clock, pump, pump, box, *launcher, no_windows});
     boot.FormShow();
     std::string p1, p2, p3, p4;
     Parse_IPv4_Text(job.IP_Address_Dev, p1, p2, p3, p4);

@@ -11,6 +11,15 @@ struct TCli_Run {
     std::string Out, Err;
 };
 
+// Single-quoted for the shell, so the text reaches a command as one word whatever it holds (the tests that
+// run POSIX shell commands).
+inline std::string Shell_Quoted(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
 // The path of a program built beside the test executable.
 inline std::string Program_Beside_Tests(const std::string& file_name) { return Join_Path(Executable_Dir(), file_name); }
 

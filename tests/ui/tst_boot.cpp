@@ -26,6 +26,7 @@ struct TSetup : TConf_Folder {
     TFake_Time Time;
     TScripted_Echo Echo;
     TFake_Launcher Launcher;
+    TFake_Modal_Shower Shower;
     TQt_Event_Pump Qt_Pump;
     TQt_Busy_Pump Tool_Wait;
     std::unique_ptr<TFBoot> Logic;
@@ -36,7 +37,7 @@ struct TSetup : TConf_Folder {
     {
         Workspace.Work_Dir = S(Dir.path());
         Workspace.Last_IP_Address = "127.0.0.1";
-        Logic = std::make_unique<TFBoot>(Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher});
+        Logic = std::make_unique<TFBoot>(Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher, Shower});
         Window = std::make_unique<TQt_Boot>(*Logic, Qt_Pump, Tool_Wait);
         Time.During_Wait = [this] { Qt_Pump.Process_Events(0); };
     }
@@ -113,7 +114,8 @@ private Q_SLOTS:
         TSystem_Clock clock;
         TQt_Event_Pump pump;
         TQt_Busy_Pump tool_wait(conf.Lang, clock);
-        TFBoot logic(ws, conf.Lang, TBoot_Services{*echo, clock, pump, tool_wait, conf.Box, *launcher});
+        TFake_Modal_Shower shower;
+        TFBoot logic(ws, conf.Lang, TBoot_Services{*echo, clock, pump, tool_wait, conf.Box, *launcher, shower});
         TQt_Boot window(logic, pump, tool_wait);
         Run_Modal(window, [&] {
             window.Btn_Update->click();

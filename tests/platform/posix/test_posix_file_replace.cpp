@@ -14,14 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Single-quoted for the shell, so the text reaches the command as one word whatever it holds.
-std::string Shell_Quoted(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 fs::perms Mode(const std::string& path) { return fs::status(To_Path(path)).permissions() & fs::perms::mask; }
 
 // A workspace with Tessel.xml naming configuration Old, and Old's ParGen.xml.
