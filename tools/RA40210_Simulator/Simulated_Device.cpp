@@ -204,20 +204,18 @@ void TSimulated_Device::Start_Transfer(const TUdp_Datagram& d, const TTftp_Packe
         TTransfer_Link{*socket, d.From}.Send(Tftp_Error_Packet(TTftp_Error::Illegal_Operation, "only octet mode is served"));
         return;
     }
-    // A write is answered from here, so the client's first block is on its way while the transfer's
-    // thread starts.
-    std::optional<TWrite_Plan> plan;
-    if (request.Op == TTftp_Op::WRQ && !(plan = Accept_Write(TTransfer_Link{*socket, d.From}, request))) return;
+    const bool write = request.Op == TTftp_Op::WRQ;
     std::lock_guard<std::mutex> lock(threads_mutex_);
     if (stopping_) return;
-    threads_.emplace_back([this, plan, peer = d.From, request, s = std::move(socket)]() mutable {
-        if (plan) Write_Session(std::move(s), peer, request, *plan);
+    threads_.emplace_back([this, write, peer = d.From, request, s = std::move(socket)]() mutable {
+        if (write) Write_Session(std::move(s), peer, request);
         else Read_Session(std::move(s), peer, request);
     });
 }
 
-std::optional<TSimulated_Device::TWrite_Plan> TSimulated_Device::Accept_Write(const TTransfer_Link& link, const TTftp_Packet& request)
+void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request)
 {
+    const TTransfer_Link link{*socket, peer};
     std::optional<TRefusal> refusal;
     const TRegion* region = Requested_Region(request, refusal);
     if (region && region->Kind != TRegion_Kind::Firmware && region->Kind != TRegion_Kind::Configuration)
@@ -231,7 +229,7 @@ std::optional<TSimulated_Device::TWrite_Plan> TSimulated_Device::Accept_Write(co
     if (refusal) {
         Log("write refused: " + refusal->Message);
         link.Send(Tftp_Error_Packet(refusal->Code, refusal->Message));
-        return std::nullopt;
+        return;
     }
     std::vector<TTftp_Option> oack = agreement.Oack;
     Acknowledge_Device_Options(request, oack);
@@ -242,13 +240,7 @@ std::optional<TSimulated_Device::TWrite_Plan> TSimulated_Device::Accept_Write(co
         first.Options = oack;
     }
     link.Send(first);
-    return TWrite_Plan{region, first, Session_Params(agreement.Timeout_S, agreement.Agreed.Block_Size, stopping_)};
-}
 
-void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request, TWrite_Plan plan)
-{
-    const TTransfer_Link link{*socket, peer};
-    const TRegion* region = plan.Region;
     TReceive_Hooks hooks;
     hooks.On_Block = [&](uint32_t blocks, size_t) {
         if (options_.Stop_After_Blocks && blocks >= static_cast<uint32_t>(options_.Stop_After_Blocks)) {
@@ -278,9 +270,9 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
         Log(std::string(region->Name) + ": " + std::to_string(data.size()) + " bytes taken into use");
         return std::nullopt;
     };
-    const TTransfer_Params& params = plan.Params;
+    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed.Block_Size, stopping_);
     std::vector<uint8_t> data;
-    const TTransfer_Result r = Receive_Blocks(link, params, plan.First, std::nullopt, region->Capacity, data, hooks);
+    const TTransfer_Result r = Receive_Blocks(link, params, first, std::nullopt, region->Capacity, data, hooks);
     if (!r.Ok()) {
         if (r.Kind != TTransfer_Result::Stopped) Log(std::string("write of the ") + region->Name + " broke off: " + r.Message);
         return;

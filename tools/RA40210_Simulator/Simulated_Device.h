@@ -14,7 +14,6 @@
 #include "RA40210_Simulator/Simulator_Options.h"
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Packet.h"
-#include "protocol/Tftp_Transfer.h"
 
 class TSimulated_Device;
 
@@ -47,15 +46,7 @@ private:
     TDevice_Packet Identity(const TDevice_Packet& request) const;
     void Serve(IUdp_Socket& socket, const TDevice_Service& service);
     void Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request);
-    // A write request checked and answered (OACK or ACK 0): the region, that answer and the session's
-    // timing; nullopt when it was refused.
-    struct TWrite_Plan {
-        const TRegion* Region;
-        TTftp_Packet First;
-        TTransfer_Params Params;
-    };
-    std::optional<TWrite_Plan> Accept_Write(const TTransfer_Link& link, const TTftp_Packet& request);
-    void Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request, TWrite_Plan plan);
+    void Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);
     void Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);
 
     TSimulator_Options options_;
