@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing; arguments name further packages
+# (the benchmarks ask for theirs).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev
           qt6-base-dev qt6-svg-dev xvfb xauth clang libclang-rt-14-dev strace
-          tftpd-hpa tftp-hpa curl bc)
+          tftpd-hpa tftp-hpa curl bc "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

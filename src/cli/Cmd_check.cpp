@@ -3,6 +3,7 @@
 
 #include "cli/Cli_Command.h"
 #include "comm/UParGen.h"
+#include "common/UComon_Xml.h"
 #include "nmea/UNMEA_0183_Set_Access.h"
 
 namespace {
@@ -11,10 +12,12 @@ namespace {
 int Run_Check(TCli_Context& context)
 {
     if (!context.Args.empty()) return Cli_Usage_Error("check: unexpected argument '" + context.Args[0] + "'");
-    TComm_Settings settings;
-    const TXml_Load load = Load_ParGen(context.Workspace.File_ParGen, settings);
-    // The access table's opening reads the same file and would fail on it again.
+    // Both windows read ParGen.xml: it is loaded once for the two.
+    pugi::xml_document pargen;
+    const TXml_Load load = Load_Xml(context.Workspace.File_ParGen, pargen);
     if (load.status == TXml_Load::Error) return Cli_Failure(load.error);
+    const pugi::xml_node root = Xml_Root(pargen);
+    const TComm_Settings settings = load.status == TXml_Load::Ok ? Read_ParGen(root) : TComm_Settings{};
     bool failed = false;
     if (const TCheck_Result r = Controllo_Dati(settings); !r.Ok) {
         std::cerr << context.Lang_Strings[r.Message_Index] << r.Element << "\n";
@@ -24,7 +27,7 @@ int Run_Check(TCli_Context& context)
     TRow_Clipboard clipboard;
     TFNMEA_0183_Set_Access access(context.Workspace, context.Lang_Strings, clipboard, box);
     access.FormCreate();
-    if (!access.FormShow() || !access.Controllo_dati()) failed = true;
+    if (!access.FormShow(load, root) || !access.Controllo_dati()) failed = true;
     return failed ? Exit_Failure : Exit_Ok;
 }
 

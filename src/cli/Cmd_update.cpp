@@ -1,7 +1,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/UStart_Program.h"
+#include "platform/Start_Program.h"
 #include "cli/Cli_Update_Options.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_IPv4.h"

@@ -1,5 +1,6 @@
 #include "comm/UParGen.h"
 
+#include "comm/UParGen_Size.h"
 #include <algorithm>
 
 #include "common/UComon_Identity.h"
@@ -124,16 +125,18 @@ TXml_Load Load_ParGen(const std::string& path, TComm_Settings& out)
     pugi::xml_document doc;
     TXml_Load load = Load_Xml(path, doc);
     if (load.status == TXml_Load::Error) return load;
-    TComm_Settings s;
-    if (load.status == TXml_Load::Ok) {
-        const pugi::xml_node root = Xml_Root(doc);
-        for (const TParGen_Element& e : ParGen_Elements) {
-            std::optional<std::string> text = e.Read ? Xml_Child_Text(root, e.Name) : std::nullopt;
-            Set_Element_Text(s, e, text ? *text : std::string(e.Element_Missing));
-        }
-    }
-    out = s;
+    out = load.status == TXml_Load::Ok ? Read_ParGen(Xml_Root(doc)) : TComm_Settings{};
     return load;
+}
+
+TComm_Settings Read_ParGen(pugi::xml_node root)
+{
+    TComm_Settings s;
+    for (const TParGen_Element& e : ParGen_Elements) {
+        std::optional<std::string> text = e.Read ? Xml_Child_Text(root, e.Name) : std::nullopt;
+        Set_Element_Text(s, e, text ? *text : std::string(e.Element_Missing));
+    }
+    return s;
 }
 
 TXml_Written Save_ParGen(const TComm_Settings& s, const std::string& path)
@@ -164,7 +167,6 @@ constexpr TByte_Group_Check Byte_Group_Checks[] = {
     {"PROFINET_GAT1", &S::PROFINET_EN_GAT, 464},
 };
 constexpr int Num_Bytes_Message = 468;
-constexpr int Num_Bytes_Max = 1439;
 }  // namespace
 
 static bool In_Range(const std::string& text, int low, int high)
@@ -181,7 +183,7 @@ TCheck_Result Controllo_Dati(const TComm_Settings& s)
         for (int b = 0; b < 4; ++b)
             if (!In_Range(Element_Text(s, first[b]), 0, 255)) return {false, g.First_Message + b};
     }
-    if (!In_Range(s.PROFINET_NUM_BYTES, 1, Num_Bytes_Max)) return {false, Num_Bytes_Message};
+    if (!In_Range(s.PROFINET_NUM_BYTES, 1, Profinet_Bytes_Max)) return {false, Num_Bytes_Message};
     for (const TParGen_Element& e : ParGen_Elements)
         if (e.Kind == TParGen_Kind::Text && !Xml_Can_Hold(Element_Text(s, e))) return {false, Msg_Unsavable_Text, e.Name};
     return {true, 0};

@@ -70,6 +70,8 @@ void Set_Element_Text(TComm_Settings& s, const TParGen_Element& e, const std::st
 
 // Missing file: out = defaults. Ok: out = the file's values. Error: out untouched, the reader's message.
 TXml_Load Load_ParGen(const std::string& path, TComm_Settings& out);
+// The settings from the root of a ParGen.xml already loaded.
+TComm_Settings Read_ParGen(pugi::xml_node root);
 // Writes the 39 elements and the version comment, replacing the file; why not, on failure.
 TXml_Written Save_ParGen(const TComm_Settings& s, const std::string& path);
 

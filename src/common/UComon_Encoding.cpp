@@ -1,6 +1,7 @@
 #include "common/UComon_Encoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -13,6 +14,19 @@ constexpr char16_t Win1252_High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The end of the run of ASCII bytes that starts at i; most text is ASCII, so eight bytes are tested at a time.
+size_t Ascii_End(std::string_view s, size_t i)
+{
+    constexpr uint64_t High_Bits = 0x8080808080808080ull;
+    uint64_t word = 0;
+    for (; i + sizeof word <= s.size(); i += sizeof word) {
+        std::memcpy(&word, s.data() + i, sizeof word);
+        if (word & High_Bits) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
 
 char Win1252_Byte(char32_t cp)
 {
@@ -79,7 +93,7 @@ void Append_Utf8(std::string& out, char32_t cp)
 
 bool Is_Valid_Utf8(std::string_view utf8)
 {
-    for (size_t i = 0; i < utf8.size();)
+    for (size_t i = Ascii_End(utf8, 0); i < utf8.size(); i = Ascii_End(utf8, i))
         if (Next_Code_Point(utf8, i) == No_Char) return false;
     return true;
 }
@@ -99,7 +113,12 @@ std::string Utf8_To_Win1252(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) out += Win1252_Byte(Next_Code_Point(utf8, i));
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t ascii_end = Ascii_End(utf8, i);
+        out.append(utf8.substr(i, ascii_end - i));  // ASCII stands for itself in the code page
+        i = ascii_end;
+        if (i < utf8.size()) out += Win1252_Byte(Next_Code_Point(utf8, i));
+    }
     return out;
 }
 

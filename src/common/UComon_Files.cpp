@@ -1,8 +1,9 @@
 #include "common/UComon_Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "platform/File_Replace.h"
 
@@ -59,12 +60,17 @@ std::string Executable_Dir()
 
 std::optional<std::string> Read_File(const std::string& path)
 {
-    std::ifstream in(To_Path(path), std::ios::binary);
+    std::ifstream in(To_Path(path), std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // Read at the size the file has, in one piece; whatever follows (a file that grew, or one of no size) after it.
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return ss.str();
+    if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes) { return Replace_File(path, bytes); }

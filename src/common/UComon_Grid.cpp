@@ -114,18 +114,18 @@ void Grid_Copy_Row(const TGrid& grid, int r, TRow_Clipboard& clipboard)
 }
 
 void Grid_Paste_Row(TGrid& grid, int r, bool copied, const TRow_Clipboard& clipboard, IMessage_Box& box,
-                    const TLang_Strings& lang)
+                    const TPaste_Texts& texts)
 {
     if (!copied) {
-        box.Show_Error(lang[902]);
+        box.Show_Error(texts.Not_Copied);
         return;
     }
     if (static_cast<size_t>(grid.Col_Count()) != clipboard.size() + 1) {
-        box.Show_Error(lang[901]);
+        box.Show_Error(texts.Other_Columns);
         return;
     }
     if (!grid.Is_Data_Cell(1, r)) return;
-    if (Row_Used(grid, r) && box.Confirm(lang[900], false) != TAnswer::Yes) return;
+    if (Row_Used(grid, r) && box.Confirm(texts.Overwrite, false) != TAnswer::Yes) return;
     for (int c = 1; c < grid.Col_Count(); ++c) grid.Set_Cell(c, r, clipboard[static_cast<size_t>(c - 1)]);
 }
 

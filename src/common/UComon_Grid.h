@@ -5,7 +5,6 @@
 
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
-#include "language/ULanguage.h"
 
 // The cells of the row last copied, data columns 1 to n-1. One per program, owned by the main window.
 using TRow_Clipboard = std::vector<std::string>;
@@ -74,8 +73,12 @@ private:
 void Grid_Delete_Row(int r, TGrid& grid);
 void Grid_Insert_Row(int r, TGrid& grid, bool tick_first_column);
 void Grid_Copy_Row(const TGrid& grid, int r, TRow_Clipboard& clipboard);
+// The messages of a paste, in the current language: nothing copied (902), another table's row (901), overwrite (900).
+struct TPaste_Texts {
+    std::string Not_Copied, Other_Columns, Overwrite;
+};
 void Grid_Paste_Row(TGrid& grid, int r, bool copied, const TRow_Clipboard& clipboard, IMessage_Box& box,
-                    const TLang_Strings& lang);
+                    const TPaste_Texts& texts);
 // Fits the clicked header's column when the preference is on.
 void Grid_Header_Double_Click(TGrid& grid, int row, int col, const TWorkspace& workspace);
 // Walks the cells on Enter when the preference is on; true when the key was consumed.

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
-std::string Trim(std::string_view s)
+std::string_view Trim_View(std::string_view s)
 {
     size_t b = 0, e = s.size();
     while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
     while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
-    return std::string(s.substr(b, e - b));
+    return s.substr(b, e - b);
 }
+
+std::string Trim(std::string_view s) { return std::string(Trim_View(s)); }
 
 std::string Upper_Ascii(std::string_view s)
 {

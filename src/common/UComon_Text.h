@@ -5,6 +5,8 @@
 
 // Removes every character up to U+0020 at both ends.
 std::string Trim(std::string_view s);
+// The same, as a view into s.
+std::string_view Trim_View(std::string_view s);
 // Converts only the ASCII letters a-z.
 std::string Upper_Ascii(std::string_view s);
 // Integer value of the whole text, or Default: leading blanks, optional sign, decimal digits

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
+
 // Toolkit-free state of one control, under the control's own name in its window's logic class.
 struct TControl {
     std::string Caption;  // label, button, check-box or tab text; edit text
@@ -72,22 +74,8 @@ public:
     virtual void Open_Url(const std::string& url) = 0;
 };
 
-// Millisecond tick counter.
-class IClock {
-public:
-    virtual ~IClock() = default;
-    virtual uint64_t Now_Ms() = 0;
-};
-
-// Lets the user interface process its pending events while logic waits.
-class IEvent_Pump {
-public:
-    virtual ~IEvent_Pump() = default;
-    virtual void Process_Events(int wait_ms) = 0;
-};
-
-// The windows that the main window shows modally.
-enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot };
+// The program's windows; all but Main are shown modally from the main window.
+enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot, Main };
 class IModal_Shower {
 public:
     virtual ~IModal_Shower() = default;

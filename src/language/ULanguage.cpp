@@ -1,6 +1,8 @@
 #include "language/ULanguage.h"
 
+#include <charconv>
 #include <optional>
+#include <vector>
 
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Files.h"
@@ -39,31 +41,30 @@ std::string_view Drop_Last_Char(std::string_view s)
 // The index between "STR" and the first "=": one separator other than a blank may stand before "=".
 std::optional<int> Entry_Index(std::string_view index_text)
 {
-    std::string t = Trim(index_text);
-    if (!t.empty() && (t.back() < '0' || t.back() > '9')) t = Trim(Drop_Last_Char(t));
+    std::string_view t = Trim_View(index_text);
+    if (!t.empty() && (t.back() < '0' || t.back() > '9')) t = Trim_View(Drop_Last_Char(t));
     return Decimal_Index(t);
 }
 
-std::optional<std::string> Entry_Text(std::string_view raw)
+std::optional<std::string_view> Entry_Text(std::string_view raw)
 {
-    std::string text = Trim(raw);
-    if (size_t c = text.find(Comment_Mark); c != std::string::npos) text = Trim(text.substr(0, c));
+    std::string_view text = Trim_View(raw);
+    if (size_t c = text.find(Comment_Mark); c != std::string_view::npos) text = Trim_View(text.substr(0, c));
     if (text.empty()) return std::nullopt;
-    if (text.starts_with(Pilcrow)) text.erase(0, Pilcrow.size());
-    if (size_t p = text.find(Pilcrow); p != std::string::npos) text.erase(p);
+    if (text.starts_with(Pilcrow)) text.remove_prefix(Pilcrow.size());
+    if (size_t p = text.find(Pilcrow); p != std::string_view::npos) text = text.substr(0, p);
     return text;
 }
 
 void Apply_Line(std::string_view raw_line, TLang_Strings& strings)
 {
-    const std::string line = Trim(raw_line);
+    const std::string_view line = Trim_View(raw_line);
     if (!line.starts_with(Entry_Prefix)) return;
     const size_t eq = line.find('=');
-    if (eq == std::string::npos) return;
-    const std::optional<int> index = Entry_Index(std::string_view(line).substr(3, eq - 3));
+    if (eq == std::string_view::npos) return;
+    const std::optional<int> index = Entry_Index(line.substr(3, eq - 3));
     if (!index) return;
-    std::optional<std::string> text = Entry_Text(std::string_view(line).substr(eq + 1));
-    if (text) strings.Set(*index, std::move(*text));
+    if (const std::optional<std::string_view> text = Entry_Text(line.substr(eq + 1))) strings.Set(*index, *text);
 }
 
 bool Needs_Pilcrows(const std::string& text)
@@ -86,9 +87,9 @@ const std::string& TLang_Strings::operator[](int i) const
     return texts_[static_cast<size_t>(i)];
 }
 
-void TLang_Strings::Set(int i, std::string text)
+void TLang_Strings::Set(int i, std::string_view text)
 {
-    if (i >= 0 && i < Count()) texts_[static_cast<size_t>(i)] = std::move(text);
+    if (i >= 0 && i < Count()) texts_[static_cast<size_t>(i)].assign(text);
 }
 
 void Load_Default_Strings(TLang_Strings& strings)
@@ -100,10 +101,13 @@ void Load_Default_Strings(TLang_Strings& strings)
 
 void Apply_Language_Text(std::string_view text, TLang_Strings& strings)
 {
-    size_t start = 0;
+    // Lines end with CR LF, LF or CR. The next LF is searched once and kept, so a file of CR alone stays linear.
+    size_t start = 0, next_lf = text.find('\n');
     while (start <= text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
+        if (next_lf != std::string_view::npos && next_lf < start) next_lf = text.find('\n', start);
+        const size_t line_end = next_lf == std::string_view::npos ? text.size() : next_lf;
+        const size_t cr = text.substr(0, line_end).find('\r', start);
+        size_t end = cr == std::string_view::npos ? line_end : cr;
         Apply_Line(text.substr(start, end - start), strings);
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
         start = end + 1;
@@ -139,14 +143,21 @@ void Load_Language(TWorkspace& ws, TLang_Strings& strings)
 
 std::string Language_File_Text(const TLang_Strings& strings)
 {
-    TLang_Strings builtin;
-    Load_Default_Strings(builtin);
+    // Entries whose built-in text is more than the blank of an unassigned index.
+    std::vector<bool> builtin(Lang_Table_Size, false);
+    for (int k = 0; k < Builtin_Text_Count; ++k)
+        builtin[static_cast<size_t>(Builtin_Texts[k].Index)] = std::string_view(Builtin_Texts[k].Text) != " ";
     std::string out;
+    out.reserve(static_cast<size_t>(strings.Count()) * 32);
     for (int i = 0; i < strings.Count(); ++i) {
         const std::string& text = strings[i];
-        if (text == " " && builtin[i] == " ") continue;
+        if (text == " " && !builtin[static_cast<size_t>(i)]) continue;
         const bool wrap = Needs_Pilcrows(text);
-        out += "STR" + std::to_string(i) + " = ";
+        char number[8];
+        const auto [end, ec] = std::to_chars(number, number + sizeof number, i);
+        out += "STR";
+        out.append(number, end);
+        out += " = ";
         if (wrap) out += Pilcrow;
         out += text;
         if (wrap) out += Pilcrow;

@@ -16,7 +16,7 @@ class TLang_Strings {
 public:
     // The text at index i; a single blank for an index outside the table.
     const std::string& operator[](int i) const;
-    void Set(int i, std::string text);
+    void Set(int i, std::string_view text);
     int Count() const { return static_cast<int>(texts_.size()); }
     void Clear() { texts_.clear(); }
     void Assign(std::vector<std::string> texts) { texts_ = std::move(texts); }

@@ -15,12 +15,6 @@ namespace {
 constexpr std::string_view Lang_Ext = ".lng";
 
 using TMember = TControl TFSoftOptions::*;
-constexpr TMember Slot_Pictures[TFSoftOptions::Slot_Count] = {
-    &TFSoftOptions::I_L1, &TFSoftOptions::I_L2, &TFSoftOptions::I_L3,
-    &TFSoftOptions::I_L4, &TFSoftOptions::I_L5, &TFSoftOptions::I_L6};
-constexpr TMember Slot_Labels[TFSoftOptions::Slot_Count] = {
-    &TFSoftOptions::L_L1, &TFSoftOptions::L_L2, &TFSoftOptions::L_L3,
-    &TFSoftOptions::L_L4, &TFSoftOptions::L_L5, &TFSoftOptions::L_L6};
 
 struct TCaption_Text {
     TMember Control;

@@ -78,3 +78,12 @@ private:
     std::optional<std::string> Slot_Language(int page, int slot) const;  // nullopt: no language there
     void Show_Slot(int slot, const std::string& name);
 };
+
+// The six language slots: the picture and the label of each, slots 1-3 in the left column, 4-6 in the right.
+using TSoft_Options_Member = TControl TFSoftOptions::*;
+inline constexpr TSoft_Options_Member Slot_Pictures[TFSoftOptions::Slot_Count] = {
+    &TFSoftOptions::I_L1, &TFSoftOptions::I_L2, &TFSoftOptions::I_L3,
+    &TFSoftOptions::I_L4, &TFSoftOptions::I_L5, &TFSoftOptions::I_L6};
+inline constexpr TSoft_Options_Member Slot_Labels[TFSoftOptions::Slot_Count] = {
+    &TFSoftOptions::L_L1, &TFSoftOptions::L_L2, &TFSoftOptions::L_L3,
+    &TFSoftOptions::L_L4, &TFSoftOptions::L_L5, &TFSoftOptions::L_L6};

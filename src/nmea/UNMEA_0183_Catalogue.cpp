@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 
 #include "common/UComon_Text.h"
 
@@ -542,9 +543,13 @@ const std::vector<TMNEA0183_Map>& NMEA0183_Map()
 
 int Find_Sentence(std::string_view Sentence)
 {
-    for (int k = 0; k < NMEA0183_Sentence_Count; ++k)
-        if (Sentence == Sentence_Defs[k].Sentence) return k + 1;
-    return -1;
+    static const std::unordered_map<std::string_view, int> numbers = [] {
+        std::unordered_map<std::string_view, int> m;
+        for (int k = 0; k < NMEA0183_Sentence_Count; ++k) m.emplace(Sentence_Defs[k].Sentence, k + 1);
+        return m;
+    }();
+    const auto it = numbers.find(Sentence);
+    return it == numbers.end() ? -1 : it->second;
 }
 
 const std::vector<std::string>& Offered_Sentences()

@@ -1,5 +1,7 @@
 #include "nmea/UNMEA_0183_Layout.h"
 
+#include <cstdint>
+
 #include "common/UComon_Text.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
 
@@ -52,9 +54,9 @@ int Channel_Code(const std::string& stored, int port_bits)
 
 bool Carries_Index(int number) { return number == Sentence_XDR || number == Sentence_PJELA; }
 
-}  // namespace
-
-TAccess_File Read_Access_File(const std::string& path)
+// Reads the rows in document order, each converted only when reached, while take(row) says to go on.
+template <class TTake>
+TAccess_File Walk_Rows(const std::string& path, TTake take)
 {
     TAccess_File file;
     pugi::xml_document doc;
@@ -66,9 +68,20 @@ TAccess_File Read_Access_File(const std::string& path)
         file.Load.error = path + ": the root element has no NMEA_Listener element";
         return file;
     }
-    for (pugi::xml_node row : listener.children())
-        if (row.type() == pugi::node_element) file.Rows.push_back(Read_Row(row));
+    for (pugi::xml_node row : listener.children()) {
+        if (row.type() != pugi::node_element) continue;
+        file.Rows.push_back(Read_Row(row));
+        if (!take(file.Rows.back(), static_cast<int>(file.Rows.size()) - 1)) break;
+    }
     return file;
+}
+
+}  // namespace
+
+TAccess_File Read_Access_File(const std::string& path, size_t max_rows)
+{
+    if (max_rows == 0) return Walk_Rows(path, [](const TAccess_Row&, int) { return false; });
+    return Walk_Rows(path, [max_rows](const TAccess_Row&, int i) { return static_cast<size_t>(i) + 1 < max_rows; });
 }
 
 TPort_Bits Read_Image_Ports(const std::string& pargen_path)
@@ -77,26 +90,50 @@ TPort_Bits Read_Image_Ports(const std::string& pargen_path)
     pugi::xml_document doc;
     ports.Load = Load_Xml(pargen_path, doc);
     if (ports.Load.status != TXml_Load::Ok) return ports;
-    const pugi::xml_node root = Xml_Root(doc);
-    for (const TPort_Enable& p : Port_Enables)
-        if (Xml_Child_Text(root, p.Element) == "1") ports.Bits |= p.Bit;
+    ports.Bits = Image_Port_Bits(Xml_Root(doc));
     return ports;
 }
+
+int Image_Port_Bits(pugi::xml_node pargen_root)
+{
+    int bits = 0;
+    for (const TPort_Enable& p : Port_Enables)
+        if (Xml_Child_Text(pargen_root, p.Element) == "1") bits |= p.Bit;
+    return bits;
+}
+
+namespace {
+
+// Adds row i when the device takes it; false once its sentence table is full.
+bool Add_To_Layout(TSentence_Layout& layout, const TAccess_Row& row, int i, int port_bits)
+{
+    if (row.Has_Enable && row.Enable == "Y") {
+        const int number = Find_Sentence(Upper_Ascii(Trim(row.Sentence)));
+        const int channel = Channel_Code(row.Serial_Channel, port_bits);
+        if (number >= 1 && channel >= 0 && NMEA0183_Sentences()[number - 1].Supported) {
+            const std::string index_text = Carries_Index(number) ? Trim(row.Index) : "0";
+            layout.Entries.push_back({i, number, layout.Total_Bytes, channel, Int_Or_Default(index_text, 0)});
+            layout.Total_Bytes += NMEA0183_Sentences()[number - 1].Size;
+        }
+    }
+    return layout.Entries.size() < size_t(Stored_Sentence_Entries);
+}
+
+}  // namespace
 
 TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, int port_bits)
 {
     TSentence_Layout layout;
-    for (size_t i = 0; i < rows.size() && layout.Entries.size() < size_t(Stored_Sentence_Entries); ++i) {
-        const TAccess_Row& row = rows[i];
-        if (!row.Has_Enable || row.Enable != "Y") continue;
-        const int number = Find_Sentence(Upper_Ascii(Trim(row.Sentence)));
-        const int channel = Channel_Code(row.Serial_Channel, port_bits);
-        if (number < 1 || channel < 0 || !NMEA0183_Sentences()[number - 1].Supported) continue;
-        const std::string index_text = Carries_Index(number) ? Trim(row.Index) : "0";
-        layout.Entries.push_back({static_cast<int>(i), number, layout.Total_Bytes, channel, Int_Or_Default(index_text, 0)});
-        layout.Total_Bytes += NMEA0183_Sentences()[number - 1].Size;
-    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!Add_To_Layout(layout, rows[i], static_cast<int>(i), port_bits)) break;
     return layout;
+}
+
+TStored_Rows Read_Stored_Rows(const std::string& path, int port_bits)
+{
+    TStored_Rows stored;
+    stored.Access = Walk_Rows(path, [&](const TAccess_Row& row, int i) { return Add_To_Layout(stored.Layout, row, i, port_bits); });
+    return stored;
 }
 
 TProject_Layout Read_Project_Layout(const TWorkspace& ws)
@@ -107,11 +144,12 @@ TProject_Layout Read_Project_Layout(const TWorkspace& ws)
         project.Error = ports.Load.error;
         return project;
     }
-    project.Access = Read_Access_File(ws.File_NMEA_Access);
-    if (project.Access.Load.status == TXml_Load::Error) {
-        project.Error = project.Access.Load.error;
+    TStored_Rows stored = Read_Stored_Rows(ws.File_NMEA_Access, ports.Bits);
+    if (stored.Access.Load.status == TXml_Load::Error) {
+        project.Error = stored.Access.Load.error;
         return project;
     }
-    project.Layout = Compute_Sentence_Layout(project.Access.Rows, ports.Bits);
+    project.Access = std::move(stored.Access);
+    project.Layout = std::move(stored.Layout);
     return project;
 }

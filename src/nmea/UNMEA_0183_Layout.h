@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ struct TAccess_File {
     TXml_Load Load;                // Missing, Ok or Error (malformed, or no NMEA_Listener under the root)
     std::vector<TAccess_Row> Rows;  // the element children of NMEA_Listener, in document order
 };
-TAccess_File Read_Access_File(const std::string& path);
+// Reads no more than max_rows rows: the readers stop at the rows they use.
+TAccess_File Read_Access_File(const std::string& path, size_t max_rows = SIZE_MAX);
 
 // The enabled-port bits as the image reads ParGen.xml: a port counts only when its enable element is
 // exactly "1"; a missing file enables none.
@@ -35,6 +37,8 @@ struct TPort_Bits {
     int Bits = 0;
 };
 TPort_Bits Read_Image_Ports(const std::string& pargen_path);
+// The same bits from the root of a ParGen.xml already loaded.
+int Image_Port_Bits(pugi::xml_node pargen_root);
 
 // One sentence that the device will take, in the order it stores them.
 struct TLayout_Entry {
@@ -57,11 +61,19 @@ struct TSentence_Layout {
 // the size of its sentence table.
 TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, int port_bits);
 
+// The rows of the access file up to the last one the device stores, and the layout they give: a long file is
+// read only as far as the device's sentence table reaches.
+struct TStored_Rows {
+    TAccess_File Access;
+    TSentence_Layout Layout;
+};
+TStored_Rows Read_Stored_Rows(const std::string& path, int port_bits);
+
 // The layout of the open configuration as the image takes it: ports from File_ParGen, rows from
 // File_NMEA_Access. Error holds the reader's text when either file is malformed (ParGen.xml first).
 struct TProject_Layout {
     std::optional<std::string> Error;
-    TAccess_File Access;
+    TAccess_File Access;  // the rows up to the last one stored
     TSentence_Layout Layout;
 };
 TProject_Layout Read_Project_Layout(const TWorkspace& ws);

@@ -1,5 +1,7 @@
 #include "nmea/UNMEA_0183_Objects_Map.h"
 
+#include <charconv>
+#include <string_view>
 
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Files.h"
@@ -16,8 +18,14 @@ void Add_Entry_Lines(std::string& text, const TLayout_Entry& entry, const TAcces
 {
     int position = entry.Byte_Position;
     for (const TFieldSentence& f : NMEA0183_Map()[entry.Sentence_Number - 1].Fields) {
-        text += Byte_List(position, f.Dimension) + ";" + row.Sentence + ";" + f.Field + ";" + row.Serial_Channel +
-                ";" + row.Mnemonic + ";" + Line_End;
+        const std::string bytes = Byte_List(position, f.Dimension);
+        for (std::string_view part : {std::string_view(bytes), std::string_view(row.Sentence),
+                                      std::string_view(f.Field), std::string_view(row.Serial_Channel),
+                                      std::string_view(row.Mnemonic)}) {
+            text += part;
+            text += ';';
+        }
+        text += Line_End;
         position += f.Dimension;
     }
 }
@@ -27,7 +35,11 @@ void Add_Entry_Lines(std::string& text, const TLayout_Entry& entry, const TAcces
 std::string Byte_List(int Start, int Count)
 {
     std::string list;
-    for (int k = 0; k < Count; ++k) list += (k ? "-" : "") + std::to_string(Start + k);
+    char number[12];
+    for (int k = 0; k < Count; ++k) {
+        if (k) list += '-';
+        list.append(number, std::to_chars(number, number + sizeof number, Start + k).ptr);
+    }
     return list;
 }
 

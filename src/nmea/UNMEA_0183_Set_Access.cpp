@@ -93,10 +93,17 @@ void TFNMEA_0183_Set_Access::Prepare_NMEA0183_Sentence() { sga.Column(Col_Senten
 
 bool TFNMEA_0183_Set_Access::FormShow()
 {
+    pugi::xml_document doc;
+    const TXml_Load load = Load_Xml(Workspace.File_ParGen, doc);
+    return FormShow(load, Xml_Root(doc));
+}
+
+bool TFNMEA_0183_Set_Access::FormShow(const TXml_Load& pargen, pugi::xml_node pargen_root)
+{
     Modal_Result = TModal_Result::None;
     Do_Copy_Listener = false;
     Reset_Table();
-    const bool read = Read_Enabled_Ports() && Read_Access_Rows();
+    const bool read = Read_Enabled_Ports(pargen, pargen_root) && Read_Access_Rows();
     Enable_Index_Cell();
     Refresh_Usage();
     Shown_Cells = Data_Cells();
@@ -118,20 +125,17 @@ void TFNMEA_0183_Set_Access::Reset_Table()
     usage_size_ = Default_Profinet_Bytes;
 }
 
-bool TFNMEA_0183_Set_Access::Read_Enabled_Ports()
+bool TFNMEA_0183_Set_Access::Read_Enabled_Ports(const TXml_Load& pargen, pugi::xml_node root)
 {
-    pugi::xml_document doc;
-    const TXml_Load load = Load_Xml(Workspace.File_ParGen, doc);
-    if (load.status == TXml_Load::Error) {
-        Message_Box.Show_Error(load.error);
+    if (pargen.status == TXml_Load::Error) {
+        Message_Box.Show_Error(pargen.error);
         return false;
     }
-    if (load.status == TXml_Load::Ok) {
-        const pugi::xml_node root = Xml_Root(doc);
+    if (pargen.status == TXml_Load::Ok) {
         for (const TSerial_Channel& ch : Serial_Channels)
             if (Xml_Child_Text(root, ch.Enable_Element) == "0") Enable_Serial &= ~ch.Bit;
         usage_size_ = Profinet_Size(root);
-        usage_ports_ = Read_Image_Ports(Workspace.File_ParGen).Bits;
+        usage_ports_ = Image_Port_Bits(root);
     }
     for (const TSerial_Channel& ch : Serial_Channels)
         if (Enable_Serial & ch.Bit) sga.Column(Col_Serial_Channel).Items.push_back(ch.Text);
@@ -140,7 +144,7 @@ bool TFNMEA_0183_Set_Access::Read_Enabled_Ports()
 
 bool TFNMEA_0183_Set_Access::Read_Access_Rows()
 {
-    const TAccess_File file = Read_Access_File(Workspace.File_NMEA_Access);
+    const TAccess_File file = Read_Access_File(Workspace.File_NMEA_Access, Access_Row_Count);
     if (file.Load.status == TXml_Load::Error) {
         Message_Box.Show_Error(file.Load.error);
         return false;
@@ -249,20 +253,24 @@ bool TFNMEA_0183_Set_Access::Controllo_dati()
     }
     // Rows are compared by their Index cells. Where the Index is not saved (a stale Index left in a GGA
     // row, a lower-case xdr) the device would receive the two rows as one, so the saved Index counts too.
-    const std::vector<TAccess_Row> rows = Used_Rows();
-    auto enabled = [](const TAccess_Row& a) { return Trim(a.Enable) == Check_Yes; };
-    auto same = [&](size_t c, size_t d) {
-        const TAccess_Row& a = rows[c];
-        const TAccess_Row& b = rows[d];
-        const bool same_index = Key_Text(sga.Cell(Col_Index, static_cast<int>(c + 1))) ==
-                                    Key_Text(sga.Cell(Col_Index, static_cast<int>(d + 1))) ||
-                                Key_Text(a.Index) == Key_Text(b.Index);
-        return Key_Text(a.Sentence) == Key_Text(b.Sentence) && same_index &&
-               Key_Text(a.Serial_Channel) == Key_Text(b.Serial_Channel);
+    // The keys are made once per row, not once per pair.
+    struct TKey {
+        bool Enabled;
+        std::string Sentence, Index_Cell, Index_Saved, Channel;
     };
-    for (size_t c = 0; c < rows.size(); ++c)
-        for (size_t d = c + 1; d < rows.size(); ++d)
-            if (enabled(rows[c]) && enabled(rows[d]) && same(c, d)) {
+    std::vector<TKey> keys;
+    for (const TAccess_Row& a : Used_Rows()) {
+        const int r = static_cast<int>(keys.size()) + 1;
+        keys.push_back({Trim(a.Enable) == Check_Yes, Key_Text(a.Sentence), Key_Text(sga.Cell(Col_Index, r)),
+                        Key_Text(a.Index), Key_Text(a.Serial_Channel)});
+    }
+    auto same = [](const TKey& a, const TKey& b) {
+        return a.Sentence == b.Sentence && (a.Index_Cell == b.Index_Cell || a.Index_Saved == b.Index_Saved) &&
+               a.Channel == b.Channel;
+    };
+    for (size_t c = 0; c < keys.size(); ++c)
+        for (size_t d = c + 1; d < keys.size(); ++d)
+            if (keys[c].Enabled && keys[d].Enabled && same(keys[c], keys[d])) {
                 Message_Box.Show_Error(Row_Message(static_cast<int>(c + 1), Msg_Duplicate) + std::to_string(d + 1));
                 return false;
             }
@@ -346,6 +354,7 @@ void TFNMEA_0183_Set_Access::Btn_CopyRowClick()
 
 void TFNMEA_0183_Set_Access::Btn_PasteRowClick()
 {
-    Grid_Paste_Row(sga, sga.Row(), Do_Copy_Listener, Row_Clipboard, Message_Box, Lang_Strings);
+    Grid_Paste_Row(sga, sga.Row(), Do_Copy_Listener, Row_Clipboard, Message_Box,
+                   {Lang_Strings[902], Lang_Strings[901], Lang_Strings[900]});
     After_Row_Change();
 }

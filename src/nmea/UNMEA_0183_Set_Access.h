@@ -32,6 +32,8 @@ public:
     // Resets the table and reads ParGen.xml and the access file. False when a file could not be read
     // (already reported in an error box); the table then stays reset and the window closes with Cancel.
     bool FormShow();
+    // The same with ParGen.xml already loaded (pargen_root is read only when the load is Ok).
+    bool FormShow(const TXml_Load& pargen, pugi::xml_node pargen_root);
     void Set_Lang();
     void Prepare_NMEA0183_Sentence();
 
@@ -67,7 +69,7 @@ public:
 
 private:
     void Reset_Table();
-    bool Read_Enabled_Ports();
+    bool Read_Enabled_Ports(const TXml_Load& pargen, pugi::xml_node pargen_root);
     bool Read_Access_Rows();
     void After_Row_Change();
     bool Check_Rows_Below(int first_empty);

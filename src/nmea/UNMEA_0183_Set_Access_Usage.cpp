@@ -3,12 +3,6 @@
 #include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
 
-int Profinet_Size(pugi::xml_node pargen_root)
-{
-    const std::optional<std::string> text = Xml_Child_Text(pargen_root, "PROFINET_NUM_BYTES");
-    return text ? Int_Or_Default(*text, Default_Profinet_Bytes) : Default_Profinet_Bytes;
-}
-
 TUsage Compute_Usage(const std::vector<TAccess_Row>& rows, int port_bits, int size)
 {
     TUsage usage;

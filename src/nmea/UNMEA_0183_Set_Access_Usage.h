@@ -2,13 +2,9 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
+#include "comm/UParGen_Size.h"
 #include "language/ULanguage.h"
 #include "nmea/UNMEA_0183_Layout.h"
-
-// The size of the PROFINET data area that the image takes when ParGen.xml does not say.
-inline constexpr int Default_Profinet_Bytes = 1439;
 
 // How much of the PROFINET data the chosen sentences fill.
 struct TUsage {
@@ -17,8 +13,6 @@ struct TUsage {
     bool Over = false;  // the sentences need more than the data area holds
 };
 
-// PROFINET_NUM_BYTES under the root of ParGen.xml, read as the image reads it.
-int Profinet_Size(pugi::xml_node pargen_root);
 // What the device takes from these rows with these enabled ports, against a data area of size bytes.
 TUsage Compute_Usage(const std::vector<TAccess_Row>& rows, int port_bits, int size);
 // "PROFINET data used: <bytes> of <size> bytes" in the current language.

@@ -1,9 +1,9 @@
 #include "outputs/UBoot.h"
 
-#include "app/UStart_Program.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_IPv4.h"
 #include "outputs/UBoot_Job.h"
+#include "platform/Start_Program.h"
 
 namespace {
 
@@ -182,4 +182,9 @@ void TFBoot::Set_Busy(bool busy)
 void TFBoot::Btn_CancelClick()
 {
     if (!Busy) Modal_Result = TModal_Result::Cancel;
+}
+
+std::string Tool_Wait_Text(const TLang_Strings& Lang_Strings, uint64_t waited_ms)
+{
+    return Lang_Strings[838] + std::to_string(waited_ms / 1000) + Lang_Strings[839];
 }

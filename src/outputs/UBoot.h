@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -63,3 +64,7 @@ private:
     const TLang_Strings& Lang_Strings;
     TBoot_Services Services;
 };
+
+// What the busy indicator shows once the wait for the update tool has lasted waited_ms: text 838, the whole
+// seconds, text 839.
+std::string Tool_Wait_Text(const TLang_Strings& Lang_Strings, uint64_t waited_ms);

@@ -1,5 +1,6 @@
 #include "outputs/UProfinetXML.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -191,21 +192,25 @@ struct TPlaceholder {
     std::string Value;  // already escaped
 };
 
-// One pass over the line, so a value that happens to look like a placeholder stays as it is.
+// One pass over the line, so a value that happens to look like a placeholder stays as it is. Every placeholder
+// begins with "@": the text between two of them is copied whole.
 void Append_Filled(std::string& out, std::string_view line, const std::vector<TPlaceholder>& values)
 {
     size_t i = 0;
     while (i < line.size()) {
-        bool replaced = false;
-        for (const TPlaceholder& p : values) {
-            if (line.compare(i, p.Token.size(), p.Token) == 0) {
-                out += p.Value;
-                i += p.Token.size();
-                replaced = true;
-                break;
-            }
+        const size_t at = std::min(line.find('@', i), line.size());
+        out.append(line.substr(i, at - i));
+        i = at;
+        if (i == line.size()) break;
+        const auto hit = std::find_if(values.begin(), values.end(),
+                                      [&](const TPlaceholder& p) { return line.substr(i).starts_with(p.Token); });
+        if (hit == values.end()) {
+            out += '@';
+            ++i;
+        } else {
+            out += hit->Value;
+            i += hit->Token.size();
         }
-        if (!replaced) out += line[i++];
     }
 }
 
@@ -220,8 +225,7 @@ TGSDML_Settings GSDML_Read_Settings(const TWorkspace& Workspace)
     if (s.Load.status == TXml_Load::Ok) {
         pugi::xml_node root = Xml_Root(doc);
         name = Xml_Child_Text(root, "PROFINET_NAME_STATION").value_or("");
-        if (std::optional<std::string> n = Xml_Child_Text(root, "PROFINET_NUM_BYTES"))
-            s.Input_Length = Int_Or_Default(*n, s.Input_Length);
+        s.Input_Length = Profinet_Size(root);
     }
     if (!name.empty()) s.Station_Name = name;
     return s;

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "comm/UParGen_Size.h"
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
 #include "common/UComon_Xml.h"
@@ -11,7 +12,7 @@
 struct TGSDML_Settings {
     TXml_Load Load;  // Error when ParGen.xml is not well-formed; the values are then the starting ones
     std::string Station_Name = "RA40210";
-    int Input_Length = 1439;
+    int Input_Length = Default_Profinet_Bytes;
     int Output_Length = 1;
 };
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "comm/UParGen.h"
+#include "comm/UParGen_Size.h"
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
@@ -41,7 +42,6 @@ const TPort_Keys Port_Keys[] = {
 };
 
 constexpr int Fallback_Baud = 4800;
-constexpr int Fallback_Input_Length = 1439;
 const char* const Fallback_Station_Name = "devicename1";
 
 void Put_All(TBank_Image& image, const TBank_Field& f, std::initializer_list<uint32_t> values)
@@ -88,7 +88,7 @@ void Fill_Profinet(TBank_Image& image, pugi::xml_node root)
             image.Put(a.Field, static_cast<uint32_t>(Key_Int(root, a.Prefix + std::to_string(i + 1), a.Fallback[i])), i);
     if (Key_Text(root, "PROFINET_EN_GAT", "") != "1") Put_All(image, Field::Profinet_Gateway, {255, 255, 255, 255});
     Put_Station_Name(image, Key_Text(root, "PROFINET_NAME_STATION", Fallback_Station_Name));
-    image.Put(Field::Input_Length, static_cast<uint32_t>(Key_Int(root, "PROFINET_NUM_BYTES", Fallback_Input_Length)));
+    image.Put(Field::Input_Length, static_cast<uint32_t>(Profinet_Size(root)));
     image.Put(Field::Output_Length, 1);
 }
 
@@ -115,9 +115,7 @@ TXml_Load Fill_From_ParGen(TBank_Image& image, const std::string& path, int& por
     if (load.status != TXml_Load::Ok) return load;
     pugi::xml_node root = Xml_Root(doc);
     Fill_Profinet(image, root);
-    TPort_Bits ports = Read_Image_Ports(path);
-    if (ports.Load.status == TXml_Load::Error) return ports.Load;
-    port_bits = ports.Bits;
+    port_bits = Image_Port_Bits(root);
     Fill_Ports(image, root, port_bits);
     return load;
 }
@@ -126,9 +124,9 @@ TXml_Load Fill_From_ParGen(TBank_Image& image, const std::string& path, int& por
 TXml_Load Fill_Sentence_Table(TBank_Image& image, TBank_Sentence_Table& table, const std::string& path, int port_bits)
 {
     image.Put(Field::Entry_Count, 0);
-    TAccess_File access = Read_Access_File(path);
-    if (access.Load.status != TXml_Load::Ok) return access.Load;
-    TSentence_Layout layout = Compute_Sentence_Layout(access.Rows, port_bits);
+    const TStored_Rows stored = Read_Stored_Rows(path, port_bits);
+    if (stored.Access.Load.status != TXml_Load::Ok) return stored.Access.Load;
+    const TSentence_Layout& layout = stored.Layout;
     const size_t count = layout.Entries.size();
     for (size_t k = 0; k < count; ++k) {
         const TLayout_Entry& e = layout.Entries[k];
@@ -139,7 +137,7 @@ TXml_Load Fill_Sentence_Table(TBank_Image& image, TBank_Sentence_Table& table, c
         entry.Put(Entry::Index, static_cast<uint32_t>(e.Index));
     }
     image.Put(Field::Entry_Count, static_cast<uint32_t>(count));
-    return access.Load;
+    return stored.Access.Load;
 }
 
 void Put_Checksum(TBank_Image& image)

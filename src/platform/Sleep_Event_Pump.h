@@ -1,5 +1,5 @@
 #pragma once
-#include "common/UComon_Ui.h"
+#include "platform/Clock.h"
 
 // For callers without a user interface: waiting is all there is to do.
 class TSleep_Event_Pump final : public IEvent_Pump {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "common/UComon_Ui.h"
+#include "platform/Clock.h"
 
 // Milliseconds of the monotonic clock, so waits are not disturbed by changes of the wall time.
 class TSystem_Clock final : public IClock {

@@ -1,58 +1,46 @@
 #include "ui/Qt_Program.h"
 
+TQt_Services::TQt_Services(int http_timeout_ms)
+    : Http(http_timeout_ms), Tool_Wait(Clock), Echo_Client(Create_Icmp_Echo_Client()), Launcher(Create_Process_Launcher())
+{
+}
+
+TProgram_Services TQt_Services::Program_Services()
+{
+    return {Message_Box, Save_Dialog, Browser, Http, *Echo_Client, Clock, Ping_Pump, Tool_Wait, *Launcher};
+}
+
 TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host, int http_timeout_ms)
-    : Http(http_timeout_ms),
-      Tool_Wait(Lang_Strings, Clock),
-      Echo_Client(Create_Icmp_Echo_Client()),
-      Launcher(Create_Process_Launcher()),
-      Open_Conf(Workspace, Lang_Strings),
-      Main(Workspace, Lang_Strings, Open_Conf, TMain_Services{Message_Box, Save_Dialog, Browser, Modal_Shower, Http},
-           maker_host),
-      New_Project(Workspace, Lang_Strings, Message_Box),
-      Soft_Options(Workspace, Lang_Strings, Message_Box, Browser, Http, Main.Language_Windows(), maker_host),
-      About(Browser, maker_host),
-      ParGen(Workspace, Lang_Strings, Message_Box),
-      Set_Access(Workspace, Lang_Strings, Main.Row_Clipboard, Message_Box),
-      Profinet_File_Name(Workspace, Lang_Strings, Message_Box),
-      Boot(Workspace, Lang_Strings, TBoot_Services{*Echo_Client, Clock, Ping_Pump, Tool_Wait, Message_Box, *Launcher})
+    : TQt_Services(http_timeout_ms), TProgram(exe_dir, Program_Services(), maker_host),
+      Main_Window(std::make_unique<TQt_TesseleFirmWare>(Main)),
+      New_Project_Window([this] { return std::make_unique<TQt_New_Project>(New_Project, Main_Window.get()); }),
+      Open_Conf_Window([this] { return std::make_unique<TQt_Open_Conf>(Open_Conf, Main_Window.get()); }),
+      Soft_Options_Window([this] { return std::make_unique<TQt_Soft_Options>(Soft_Options, Main_Window.get()); }),
+      About_Window([this] { return std::make_unique<TQt_About>(About, Main_Window.get()); }),
+      ParGen_Window([this] { return std::make_unique<TQt_ParGen>(ParGen, Main_Window.get()); }),
+      Set_Access_Window([this] { return std::make_unique<TQt_Set_Access>(Set_Access, Main_Window.get()); }),
+      Profinet_File_Name_Window([this] { return std::make_unique<TQt_Profinet_File_Name>(Profinet_File_Name, Main_Window.get()); }),
+      Boot_Window([this] { return std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait, Main_Window.get()); })
 {
-    Main.Profinet_File_Name = &Profinet_File_Name;
-    Main.Boot = &Boot;
-    Soft_Options.Set_Update_Timer = [this](bool enabled) { Main.Timer_Update.Enabled = enabled; };
-    Create_Windows(exe_dir);
-    Register_Windows();
+    Tool_Wait.Use_Texts(Lang_Strings);
+    Window(TWindow_Id::Main).Texts_Changed = [this] { Main_Window->Refresh(); };
+    Bind(TWindow_Id::New_Project, New_Project_Window);
+    Bind(TWindow_Id::Open_Conf, Open_Conf_Window);
+    Bind(TWindow_Id::Soft_Options, Soft_Options_Window);
+    Bind(TWindow_Id::About, About_Window);
+    Bind(TWindow_Id::ParGen, ParGen_Window);
+    Bind(TWindow_Id::NMEA_0183_Set_Access, Set_Access_Window);
+    Bind(TWindow_Id::Profinet_File_Name, Profinet_File_Name_Window);
+    Bind(TWindow_Id::Boot, Boot_Window);
 }
 
-void TQt_Program::Create_Windows(const std::string& exe_dir)
+template <class TWindow>
+void TQt_Program::Bind(TWindow_Id id, TQt_Lazy_Window<TWindow>& window)
 {
-    // The main window's creation fills Workspace and the text table that every later window reads.
-    Main_Window = std::make_unique<TQt_TesseleFirmWare>(Main, exe_dir);
-    QWidget* owner = Main_Window.get();
-    New_Project_Window = std::make_unique<TQt_New_Project>(New_Project, owner);
-    Open_Conf_Window = std::make_unique<TQt_Open_Conf>(Open_Conf, owner);
-    Soft_Options_Window = std::make_unique<TQt_Soft_Options>(Soft_Options, owner);
-    About_Window = std::make_unique<TQt_About>(About, owner);
-    ParGen_Window = std::make_unique<TQt_ParGen>(ParGen, owner);
-    Set_Access_Window = std::make_unique<TQt_Set_Access>(Set_Access, owner);
-    Profinet_File_Name_Window = std::make_unique<TQt_Profinet_File_Name>(Profinet_File_Name, owner);
-    Boot_Window = std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait, owner);
-}
-
-void TQt_Program::Register_Windows()
-{
-    // After a language change the main window shows its new texts first, then each window in turn.
-    Main.Register([this] { Main_Window->Refresh(); });
-    auto add = [this](TWindow_Id id, auto& window) {
-        Main.Register([&window] { window->Set_Lang(); });
-        Modal_Shower.Register(id, [&window] { return window->Show_Modal(); });
+    TProgram_Window& w = Window(id);
+    w.Show_Modal = [&window] { return window->Show_Modal(); };
+    // A dialog not made yet takes the logic's texts when it is made.
+    w.Texts_Changed = [&window] {
+        if (window.Made()) window->Refresh();
     };
-    add(TWindow_Id::New_Project, New_Project_Window);
-    add(TWindow_Id::Open_Conf, Open_Conf_Window);
-    add(TWindow_Id::Soft_Options, Soft_Options_Window);
-    add(TWindow_Id::ParGen, ParGen_Window);
-    add(TWindow_Id::NMEA_0183_Set_Access, Set_Access_Window);
-    add(TWindow_Id::Profinet_File_Name, Profinet_File_Name_Window);
-    add(TWindow_Id::Boot, Boot_Window);
-    // The About window has no texts from the table.
-    Modal_Shower.Register(TWindow_Id::About, [this] { return About_Window->Show_Modal(); });
 }

@@ -6,6 +6,7 @@
 #include "common/UComon_Files.h"
 #include "ui/Qt_Program.h"
 #include "ui/Qt_Render.h"
+#include "ui/services/Qt_First_Paint_Exit.h"
 #include "ui/widgets/Qt_Text.h"
 
 int main(int argc, char** argv)
@@ -17,9 +18,11 @@ int main(int argc, char** argv)
     QApplication::setFont(font);
     TQt_Program program(Executable_Dir(), Build_Settings::Maker_Host);
 
-    // Hidden option for the documentation: pictures of the windows instead of a session.
+    // Hidden options: pictures of the windows for the documentation; the end at the first paint for the benchmark.
     const QStringList args = QApplication::arguments();
     if (args.size() == 3 && args[1] == "--render-windows") return Render_Windows(program, S(args[2]));
+    TQt_First_Paint_Exit exit_after_paint;
+    if (args.size() == 2 && args[1] == "--exit-after-first-paint") program.Main_Window->installEventFilter(&exit_after_paint);
 
     program.Main_Window->show();
     if (!program.Main.Settings_Error.empty())

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "common/UComon_Grid.h"
+#include "language/ULanguage.h"
 #include "support/Test_Fakes.h"
 
 namespace {
+
+TPaste_Texts Paste_Texts(const TLang_Strings& lang) { return {lang[902], lang[901], lang[900]}; }
 
 // A 4-column table (check box, two texts) with 3 data rows "Y|a1|b1", "N|a2|b2", "Y|a3|b3".
 TGrid Sample_Grid()
@@ -69,7 +72,7 @@ TEST(Grid_Rows, CopyThenPasteOntoCheckBoxOnlyRowAsksNothing)
     TFake_Message_Box box;
     TLang_Strings lang;
     Load_Default_Strings(lang);
-    Grid_Paste_Row(g, 3, true, clip, box, lang);
+    Grid_Paste_Row(g, 3, true, clip, box, Paste_Texts(lang));
     EXPECT_TRUE(box.Errors.empty() && box.Questions.empty());
     EXPECT_EQ(Dump(g), "|head||/1|Y|a1|b1/2|N|a2|b2/3|N|a2|b2/");
     EXPECT_EQ(clip.size(), 3u);  // stays filled for another paste
@@ -98,7 +101,7 @@ TEST(Grid_Rows, PasteRefusesOrAsks)
         TGrid g = Sample_Grid();
         TFake_Message_Box box;
         box.Answers = c.answers;
-        Grid_Paste_Row(g, 1, c.copied, c.clip, box, lang);
+        Grid_Paste_Row(g, 1, c.copied, c.clip, box, Paste_Texts(lang));
         EXPECT_EQ(box.Errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error}) << c.name;
         EXPECT_EQ(box.Questions, c.question.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.question}) << c.name;
         EXPECT_EQ(g.Cell(0, 1) + "|" + g.Cell(1, 1) + "|" + g.Cell(2, 1) + "|" + g.Cell(3, 1), c.row1) << c.name;

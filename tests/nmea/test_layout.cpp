@@ -122,6 +122,24 @@ TEST(Access_File, MissingAndBrokenFiles)
     }
 }
 
+TEST(Access_File, ReadersStopAtTheRowsTheyUse)
+{
+    // 10 rows the device skips (disabled), then 200 it takes: the stored table is full at file row 137.
+    std::string rows;
+    for (int k = 0; k < 210; ++k)
+        rows += std::string("<row Enable=\"") + (k < 10 ? "N" : "Y") + "\" Sentence=\"GGA\" Serial_Channel=\"RS232\"/>";
+    TTemp_Dir dir;
+    const std::string path = dir.Write("a.xml", "<NMEA_0183><NMEA_Listener>" + rows + "</NMEA_Listener></NMEA_0183>");
+    EXPECT_EQ(Read_Access_File(path, 100).Rows.size(), 100u);
+    EXPECT_EQ(Read_Access_File(path).Rows.size(), 210u);
+    const TStored_Rows stored = Read_Stored_Rows(path, Port_RS232);
+    ASSERT_EQ(stored.Layout.Entries.size(), size_t(Stored_Sentence_Entries));
+    EXPECT_EQ(stored.Access.Rows.size(), 138u);
+    EXPECT_EQ(stored.Layout.Entries.back().Row, 137);
+    const TSentence_Layout whole = Compute_Sentence_Layout(Read_Access_File(path).Rows, Port_RS232);
+    EXPECT_EQ(whole.Total_Bytes, stored.Layout.Total_Bytes);
+}
+
 TEST(Image_Ports, OnlyExactlyOneEnablesAPort)
 {
     TTemp_Dir dir;

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/UStart_Program.h"
+#include "outputs/UBoot.h"
+#include "platform/Start_Program.h"
 #include "common/UComon_Files.h"
 #include "platform/Process_Launcher.h"
 #include "platform/Sleep_Event_Pump.h"

@@ -121,7 +121,7 @@ private Q_SLOTS:
         Inside_Next_Modal([&](QWidget*) {
             for (int i = 0; i < 2; ++i) shown[i] = buttons[i]->size();
         });
-        p.Modal_Shower.Show_Modal(TWindow_Id(window));
+        p.Show_Modal(TWindow_Id(window));
         QCOMPARE(shown[0], left);
         QCOMPARE(shown[1], right);
     }
@@ -156,7 +156,7 @@ private Q_SLOTS:
             QVERIFY(focused);
             Press_Enter(focused);
         });
-        QCOMPARE(int(p.Modal_Shower.Show_Modal(id)), result);
+        QCOMPARE(int(p.Show_Modal(id)), result);
         // Enter in the name field creates the configuration once: a second OK would report it as existing.
         QCOMPARE(Shown_Texts(), std::vector<std::string>{});
     }
@@ -170,7 +170,7 @@ private Q_SLOTS:
             open = w->isVisible();
             w->close();
         });
-        p.Modal_Shower.Show_Modal(TWindow_Id::NMEA_0183_Set_Access);
+        p.Show_Modal(TWindow_Id::NMEA_0183_Set_Access);
         QVERIFY(open);
         QVERIFY(!File_Exists(p.Workspace.File_NMEA_Access));
     }
@@ -190,7 +190,7 @@ private Q_SLOTS:
             w->close();
         });
         TQt_Message_Box::Script().Answers = {TAnswer::Yes};  // the close asks before throwing the change away
-        p.Modal_Shower.Show_Modal(TWindow_Id::ParGen);
+        p.Show_Modal(TWindow_Id::ParGen);
         QCOMPARE(Shown_Texts().front(), std::string("Error PROFINET!! IP Address 1 must be between 0 and 255"));
         QCOMPARE(focused, static_cast<QWidget*>(edit));
     }
@@ -234,12 +234,12 @@ private Q_SLOTS:
             w->close();
         });
         TQt_Message_Box::Script().Answers = {TAnswer::Yes};
-        p.Modal_Shower.Show_Modal(TWindow_Id(window));
+        p.Show_Modal(TWindow_Id(window));
         Inside_Next_Modal([&](QWidget* w) {
             second = w->geometry();
             w->close();
         });
-        p.Modal_Shower.Show_Modal(TWindow_Id(window));
+        p.Show_Modal(TWindow_Id(window));
         QCOMPARE(second, first);
     }
 
@@ -282,7 +282,7 @@ private Q_SLOTS:
             list->hidePopup();
             w->close();
         });
-        p.Modal_Shower.Show_Modal(TWindow_Id::NMEA_0183_Set_Access);
+        p.Show_Modal(TWindow_Id::NMEA_0183_Set_Access);
     }
 
     void the_status_line_says_where_the_objects_map_went()

@@ -262,12 +262,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QVERIFY(QFile::exists(Ui_Icon_Path(name)));
-        const QImage image = Ui_Icon(name).pixmap(32, 32).toImage();
+        const QImage image = Ui_Picture(name, 32).toImage();
         QVERIFY(!image.isNull());
         bool painted = false;
         for (int y = 0; y < image.height() && !painted; ++y)
             for (int x = 0; x < image.width() && !painted; ++x) painted = qAlpha(image.pixel(x, y)) != 0;
         QVERIFY(painted);
+        // Rendered once per size: the same pixmap comes back.
+        QCOMPARE(Ui_Picture(name, 32).cacheKey(), Ui_Picture(name, 32).cacheKey());
     }
 
     void sync_copies_state_and_leaves_unchanged_widgets_alone()

@@ -28,6 +28,7 @@ struct TSetup : TConf_Folder {
     explicit TSetup(const TComm_Settings& stored = TComm_Settings{}) : TConf_Folder(stored)
     {
         Logic = std::make_unique<TFParGen>(Workspace, Lang, Box);
+        Logic->FormCreate();  // at start-up, before any window is made
         Window = std::make_unique<TQt_ParGen>(*Logic);
     }
     QLineEdit* Edit(const char* name) const { return qobject_cast<QLineEdit*>(Window->Field(name)); }

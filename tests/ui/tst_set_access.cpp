@@ -44,6 +44,7 @@ struct TSetup : TConf_Folder {
         Workspace.File_NMEA_Access = In_Folder("NMEA_0183_Set_Access.xml");
         if (!rows.empty()) QVERIFY(!Save_Access_File(rows, Workspace.File_NMEA_Access));
         Logic = std::make_unique<TFNMEA_0183_Set_Access>(Workspace, Lang, Clipboard, Box);
+        Logic->FormCreate();  // at start-up, before any window is made
         Window = std::make_unique<TQt_Set_Access>(*Logic);
     }
     TQt_Grid_View* Grid() const { return Window->sga; }

@@ -137,7 +137,7 @@ private Q_SLOTS:
             else w->close();
             closed = !w->isVisible();
         });
-        QCOMPARE(program_->Modal_Shower.Show_Modal(id), TModal_Result::Cancel);
+        QCOMPARE(program_->Show_Modal(id), TModal_Result::Cancel);
         QVERIFY(closed);
         QCOMPARE(*results.at(id), TModal_Result::Cancel);
     }
@@ -165,7 +165,7 @@ private Q_SLOTS:
             shown = w->frameGeometry();
             w->close();
         });
-        program_->Modal_Shower.Show_Modal(TWindow_Id(window));
+        program_->Show_Modal(TWindow_Id(window));
         QVERIFY2(Centred(shown, area), qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
                                                       .arg(shown.width()).arg(shown.height())));
     }

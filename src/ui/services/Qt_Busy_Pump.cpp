@@ -9,7 +9,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/UStart_Program.h"
+#include "outputs/UBoot.h"
 #include "common/UComon_Identity.h"
 #include "ui/widgets/Qt_Text.h"
 
@@ -27,7 +27,7 @@ protected:
 
 }  // namespace
 
-TQt_Busy_Pump::TQt_Busy_Pump(const TLang_Strings& lang, IClock& clock) : lang_(lang), clock_(clock) {}
+TQt_Busy_Pump::TQt_Busy_Pump(const TLang_Strings& lang, IClock& clock) : lang_(&lang), clock_(clock) {}
 
 TQt_Busy_Pump::~TQt_Busy_Pump() = default;
 
@@ -50,7 +50,7 @@ void TQt_Busy_Pump::Show_Indicator()
 void TQt_Busy_Pump::Process_Events(int wait_ms)
 {
     if (!dialog_) Show_Indicator();
-    text_->setText(Q(Tool_Wait_Text(lang_, clock_.Now_Ms() - start_ms_)));
+    text_->setText(Q(Tool_Wait_Text(*lang_, clock_.Now_Ms() - start_ms_)));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (wait_ms > 0) QThread::msleep(static_cast<unsigned long>(wait_ms));
 }

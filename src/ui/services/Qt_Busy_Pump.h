@@ -14,6 +14,9 @@ class QLabel;
 class TQt_Busy_Pump : public IEvent_Pump {
 public:
     TQt_Busy_Pump(const TLang_Strings& lang, IClock& clock);
+    // For a pump made before the text table it shows: Use_Texts names the table before the first wait.
+    explicit TQt_Busy_Pump(IClock& clock) : clock_(clock) {}
+    void Use_Texts(const TLang_Strings& lang) { lang_ = &lang; }
     ~TQt_Busy_Pump() override;
     void Process_Events(int wait_ms) override;
     void Finish();
@@ -25,7 +28,7 @@ public:
 private:
     void Show_Indicator();
 
-    const TLang_Strings& lang_;
+    const TLang_Strings* lang_ = nullptr;
     IClock& clock_;
     uint64_t start_ms_ = 0;
     std::unique_ptr<QDialog> dialog_;

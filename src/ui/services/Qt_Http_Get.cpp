@@ -1,5 +1,6 @@
 #include "ui/services/Qt_Http_Get.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -7,13 +8,18 @@
 
 #include "ui/widgets/Qt_Text.h"
 
+TQt_Http_Get::TQt_Http_Get(int timeout_ms) : timeout_ms_(timeout_ms) {}
+
+TQt_Http_Get::~TQt_Http_Get() = default;
+
 void TQt_Http_Get::Get(const std::string& url, std::function<void(std::optional<std::string> body)> done)
 {
     QNetworkRequest request{QUrl(Q(url))};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    QNetworkReply* reply = manager_.get(request);
+    if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply* reply = manager_->get(request);
 
     // One limit for the whole exchange, so a server that trickles bytes cannot hold the check open.
     auto* limit = new QTimer(reply);

@@ -1,5 +1,9 @@
 #include "ui/widgets/Qt_Icons.h"
 
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtGlobal>
 
 // The resources live in a static library: register them before the first use.
@@ -18,4 +22,20 @@ QString Ui_Icon_Path(const QString& name)
     return QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
 }
 
-QIcon Ui_Icon(const QString& name) { return QIcon(Ui_Icon_Path(name)); }
+QPixmap Ui_Picture(const QString& name, int size)
+{
+    static QHash<QString, QPixmap> rendered;
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString key = name + QLatin1Char('@') + QString::number(size) + QLatin1Char('x') + QString::number(ratio);
+    if (auto it = rendered.constFind(key); it != rendered.constEnd()) return *it;
+    const int pixels = qRound(size * ratio);
+    QPixmap pixmap(pixels, pixels);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(Ui_Icon_Path(name));
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(ratio);
+    rendered.insert(key, pixmap);
+    return pixmap;
+}

@@ -1,9 +1,11 @@
 #pragma once
-#include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 // The program's own pictures, by name: info, options, close, new, open, settings, sentences, xml, map,
 // update, ok, cancel, logo.
-QIcon Ui_Icon(const QString& name);
-// The resource path of a picture, for widgets that render the file themselves.
+// The picture drawn at size × size logical pixels for the screen's pixel ratio. Each name and size is rendered once
+// and the same pixmap is handed out again.
+QPixmap Ui_Picture(const QString& name, int size);
+// The resource path of a picture.
 QString Ui_Icon_Path(const QString& name);

@@ -15,7 +15,7 @@ constexpr int Margins = 16;  // the frame and the gap between picture and captio
 TPicture_Button::TPicture_Button(const QString& icon_name, int icon_size, TStyle style, QWidget* parent)
     : QToolButton(parent)
 {
-    setIcon(Ui_Icon(icon_name));
+    setIcon(QIcon(Ui_Picture(icon_name, icon_size)));
     setIconSize(QSize(icon_size, icon_size));
     setToolButtonStyle(style == Picture_Only ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     setFocusPolicy(Qt::TabFocus);

@@ -11,7 +11,7 @@ TQt_About::TQt_About(TFAbout& logic, QWidget* parent) : QDialog(parent), logic_(
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Image2 = new TClick_Label(this);
-    Image2->setPixmap(Ui_Icon("logo").pixmap(81, 81));
+    Image2->setPixmap(Ui_Picture("logo", 81));
     Image2->setScaledContents(true);
     Label4 = new TClick_Label(this);
     QFont link = Label4->font();
@@ -41,7 +41,6 @@ TQt_About::TQt_About(TFAbout& logic, QWidget* parent) : QDialog(parent), logic_(
         accept();
     });
 
-    logic_.FormCreate();
     Image2->setAccessibleName(Q(logic_.Label4.Caption));  // the logo links to the same page
     Refresh();
 }

@@ -23,7 +23,6 @@ TQt_New_Project::TQt_New_Project(TFNew_Project& logic, QWidget* parent) : TQt_Lo
     E_New_Proj->installEventFilter(this);
     Default_Button = Btn_OK;
 
-    logic_.FormCreate();
     Set_Client_Size(logic_.Form, Fixed);
     Refresh();
 }

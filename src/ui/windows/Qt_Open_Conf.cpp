@@ -29,7 +29,6 @@ TQt_Open_Conf::TQt_Open_Conf(TFOpenConf& logic, QWidget* parent) : TQt_Logic_Dia
         After_Handler();
     });
 
-    logic_.FormCreate();
     Set_Client_Size(logic_.Form, Resizable);
     Refresh();
 }

@@ -27,7 +27,6 @@ constexpr int Line_Step = 20;  // pixels the group scrolls per line
 TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {
     Centred_On_Screen = true;
-    logic_.FormCreate();
     Set_Client_Size(logic_.Form, Fixed);
 
     Panel_Group = new QScrollArea(this);

@@ -20,7 +20,6 @@ TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidge
 
     connect(E_XML_User, &QLineEdit::textEdited, this, [this](const QString& t) { logic_.E_XML_User.Caption = S(t); });
 
-    logic_.FormCreate();
     Set_Client_Size(logic_.Form, Fixed);
     Refresh();
 }

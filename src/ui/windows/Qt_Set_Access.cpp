@@ -28,7 +28,6 @@ constexpr TRow_Button Row_Buttons[] = {
 
 TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {
-    logic_.FormCreate();
     Set_Client_Size(logic_.Form, Fixed);
     const int width = logic_.Form.Client_Width, height = logic_.Form.Client_Height;
 

@@ -16,14 +16,6 @@ constexpr int Flag_Size = 48;
 constexpr int Column_Left[2] = {16, 250};
 constexpr int Row_Top[3] = {32, 84, 136};
 
-using TSlot_Member = TControl TFSoftOptions::*;
-constexpr TSlot_Member Slot_Pictures[TFSoftOptions::Slot_Count] = {
-    &TFSoftOptions::I_L1, &TFSoftOptions::I_L2, &TFSoftOptions::I_L3,
-    &TFSoftOptions::I_L4, &TFSoftOptions::I_L5, &TFSoftOptions::I_L6};
-constexpr TSlot_Member Slot_Labels[TFSoftOptions::Slot_Count] = {
-    &TFSoftOptions::L_L1, &TFSoftOptions::L_L2, &TFSoftOptions::L_L3,
-    &TFSoftOptions::L_L4, &TFSoftOptions::L_L5, &TFSoftOptions::L_L6};
-
 }  // namespace
 
 TQt_Soft_Options::TQt_Soft_Options(TFSoftOptions& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
@@ -42,7 +34,6 @@ TQt_Soft_Options::TQt_Soft_Options(TFSoftOptions& logic, QWidget* parent) : TQt_
     connect(PC_Options, &QTabWidget::currentChanged, this, [this](int index) { logic_.PC_Options.Item_Index = index; });
     logic_.On_Async_Change = [this] { Refresh(); };
 
-    logic_.FormCreate();
     Set_Client_Size(logic_.Form, Fixed);
     Refresh();
 }

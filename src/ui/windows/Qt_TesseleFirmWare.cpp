@@ -11,7 +11,7 @@
 
 using TMember = TControl TFTesseleFirmWare::*;
 
-TQt_TesseleFirmWare::TQt_TesseleFirmWare(TFTesseleFirmWare& logic, const std::string& exe_dir) : logic_(logic)
+TQt_TesseleFirmWare::TQt_TesseleFirmWare(TFTesseleFirmWare& logic) : logic_(logic)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Make_Header();
@@ -22,7 +22,6 @@ TQt_TesseleFirmWare::TQt_TesseleFirmWare(TFTesseleFirmWare& logic, const std::st
         Refresh();
     });
     logic_.On_Async_Change = [this] { Refresh(); };
-    logic_.FormCreate(exe_dir);
     setFixedSize(logic_.Form.Client_Width, logic_.Form.Client_Height);
     Centre_On_Screen(this);
     Refresh();

@@ -15,8 +15,8 @@ class TLink_Label;
 // The main window: header, the six steps, the update-check timer. Closing it saves the settings.
 class TQt_TesseleFirmWare : public QWidget {
 public:
-    // Runs the logic's FormCreate with the folder beside which the program keeps its files.
-    TQt_TesseleFirmWare(TFTesseleFirmWare& logic, const std::string& exe_dir);
+    // Over a logic whose FormCreate has run.
+    explicit TQt_TesseleFirmWare(TFTesseleFirmWare& logic);
     void Refresh();
     // The widget that shows the state c, or nullptr.
     QWidget* Widget_Of(const TControl& c) const { return bindings_.Widget_Of(&c); }

@@ -3,8 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "common/UComon_Ui.h"
-#include "language/ULanguage.h"
+#include "platform/Clock.h"
 #include "platform/Process_Launcher.h"
 
 // Starts NomeSW with the argument text Parameter, shown when tipo is 0 and hidden otherwise, and returns
@@ -17,5 +16,3 @@ void Start_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump
 std::optional<int> Run_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
                                const std::string& Parameter, uint8_t tipo);
 
-// What the busy indicator shows once the wait has lasted waited_ms: text 838, the whole seconds, text 839.
-std::string Tool_Wait_Text(const TLang_Strings& Lang_Strings, uint64_t waited_ms);

@@ -1,4 +1,4 @@
-#include "app/UStart_Program.h"
+#include "platform/Start_Program.h"
 
 namespace {
 constexpr int Wait_Step_Ms = 10;
@@ -25,9 +25,4 @@ std::optional<int> Run_Program(IProcess_Launcher& launcher, IClock& clock, IEven
         if (clock.Now_Ms() - start >= Max_Wait_Ms) return std::nullopt;
         pump.Process_Events(Wait_Step_Ms);
     }
-}
-
-std::string Tool_Wait_Text(const TLang_Strings& Lang_Strings, uint64_t waited_ms)
-{
-    return Lang_Strings[838] + std::to_string(waited_ms / 1000) + Lang_Strings[839];
 }

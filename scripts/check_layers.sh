@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Checks the arrows between source folders: Qt only in src/ui (and in the update tool's own window module), and
+# no include from a lower folder to a higher one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Lowest first; cli and ui stand side by side at the top and must not include each other.
+rank() {
+  case "$1" in
+    platform) echo 0 ;; common) echo 1 ;; language) echo 2 ;; comm) echo 3 ;; nmea) echo 4 ;;
+    outputs) echo 5 ;; app) echo 6 ;; cli | ui) echo 7 ;; *) echo -1 ;;
+  esac
+}
+
+status=0
+while IFS= read -r hit; do
+  echo "Qt outside src/ui: $hit"
+  status=1
+done < <(grep -rnE '^\s*#\s*include\s*<Q' src tools --include='*.h' --include='*.cpp' | grep -vE '^(src/ui|tools/Ethernet_Update/window)/' || true)
+
+while IFS=: read -r file line include; do
+  from=${file#src/}
+  from=${from%%/*}
+  to=$(sed -E 's/.*#\s*include\s*"([a-z]+)\/.*/\1/' <<<"$include")
+  [ "$from" = "$to" ] && continue
+  from_rank=$(rank "$from")
+  to_rank=$(rank "$to")
+  [ "$to_rank" -lt 0 ] && continue
+  if [ "$to_rank" -ge "$from_rank" ]; then
+    echo "upward include: $file:$line includes $to/"
+    status=1
+  fi
+done < <(grep -rnE '^\s*#\s*include\s*"[a-z]+/' src --include='*.h' --include='*.cpp' || true)
+
+while IFS= read -r hit; do
+  echo "a tool includes the windows: $hit"
+  status=1
+done < <(grep -rnE '^\s*#\s*include\s*"ui/' tools || true)
+
+[ $status -eq 0 ] && echo "layers ok"
+exit $status

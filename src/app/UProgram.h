@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "app/UNew_Project.h"
+#include "app/UOpenConf.h"
+#include "app/UTesseleFirmWare.h"
+#include "comm/UParGen_Window.h"
+#include "common/UComon_Ui.h"
+#include "common/UComon_Workspace.h"
+#include "language/UAbout.h"
+#include "language/ULanguage.h"
+#include "language/USoftOptions.h"
+#include "nmea/UNMEA_0183_Set_Access.h"
+#include "outputs/UBoot.h"
+#include "outputs/UProfinetFileName.h"
+#include "platform/Echo_Client.h"
+#include "platform/Process_Launcher.h"
+
+// Everything the program calls out to; the toolkit or a test provides it.
+struct TProgram_Services {
+    IMessage_Box& Message_Box;
+    ISave_Dialog& Save_Dialog;
+    IBrowser& Browser;
+    IHttp_Get& Http;
+    IEcho_Client& Echo_Client;
+    IClock& Clock;
+    IEvent_Pump& Ping_Pump;
+    IEvent_Pump& Tool_Wait;
+    IProcess_Launcher& Launcher;
+};
+
+// One window of the program. The program fills the first three; the toolkit sets the last two.
+struct TProgram_Window {
+    TWindow_Id Id;
+    std::function<void()> Form_Create;  // empty: nothing to do at start-up (the update window lays itself out when shown)
+    std::function<void()> Set_Lang;     // empty: no texts from the text table (About)
+    std::function<TModal_Result()> Show_Modal;  // empty: the window cannot be shown (None)
+    std::function<void()> Texts_Changed;        // after its Set_Lang ran for a language change
+};
+
+// The whole configurator without a toolkit: the program-wide state, every window's logic and the links between
+// them. Construction is the start-up: the windows are created in the order of Windows, the main window first,
+// whose creation lays out the folders beside exe_dir, reads the settings file and loads the text table.
+class TProgram : public IModal_Shower {
+public:
+    TProgram(const std::string& exe_dir, const TProgram_Services& services, std::string maker_host);
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
+    TWorkspace Workspace;
+    TLang_Strings Lang_Strings;
+
+    TFOpenConf Open_Conf;  // constructed first: the main window reads the name it chose
+    TFTesseleFirmWare Main;
+    TFNew_Project New_Project;
+    TFSoftOptions Soft_Options;
+    TFAbout About;
+    TFParGen ParGen;
+    TFNMEA_0183_Set_Access Set_Access;
+    TFProfinetFileName Profinet_File_Name;
+    TFBoot Boot;
+
+    // The nine windows in start-up order; a language change runs the Set_Lang of those that have one in the
+    // same order (the About window has none).
+    std::array<TProgram_Window, 9> Windows;
+    TProgram_Window& Window(TWindow_Id id);
+
+    TModal_Result Show_Modal(TWindow_Id id) override;
+    // Closing the main window: writes the settings file.
+    void Close() { Main.FormClose(); }
+};

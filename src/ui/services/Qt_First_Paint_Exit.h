@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdio>
+#include <cstdlib>
+
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
+// For the start-up benchmark: installed on a window, it ends the process as soon as that window has been painted
+// once, without tearing anything down (the bare dialog it is measured against ends the same way).
+class TQt_First_Paint_Exit : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] {
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        return false;
+    }
+};
