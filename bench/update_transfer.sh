@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
 # Benchmark of the update transfer over loopback: Ethernet_Update against RA40210_Simulator beside
 # tftp-hpa's client against tftpd-hpa, for the same files (a 3584-byte configuration image and a 1 MB
-# firmware). The two commands take turns, RUNS times each, so a change in the machine's load meets both;
-# the median of each is reported with the ratio tool / tftp-hpa; the goal is at most 1.2.
+# firmware). The two commands take turns, BENCH_RUNS times each (default 30), so a change in the machine's
+# load meets both; the median of each is reported with the ratio tool / tftp-hpa; the goal is at most 1.2.
 # The tool's time is its whole job, the one the configurator starts: besides the TFTP write it asks the
 # device who it is, sends it into its boot loader, waits for the boot loader and sends the device back to
 # its application (four exchanges that plain TFTP does not make), and writes its log.
-# Needs root for tftpd-hpa's chroot. BUILD_DIR names the build folder (default build-bench, an optimised
-# build of the three programs, brought up to date on every run).
+# Needs root for tftpd-hpa's chroot. Builds the optimised build of bench/common.sh first.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build="${BUILD_DIR:-build-bench}"
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRO_BUILD_UI=OFF > /dev/null
-grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" || { echo "$build is not a Release build"; exit 1; }
-cmake --build "$build" --target Ethernet_Update RA40210_Simulator ro40210 > /dev/null
-runs="${RUNS:-50}"
+. "$(dirname "$0")/common.sh"
+cd "$ROOT"
+Build_Bench
+build="$BUILD"
+runs="$RUNS"
 goal="1.2"
 address="127.0.0.30"
 for p in "$build/bin/Ethernet_Update" "$build/bin/RA40210_Simulator" "$build/bin/ro40210" /usr/sbin/in.tftpd /usr/bin/tftp; do
@@ -62,7 +60,7 @@ report() {
   done
   tool_ms="$(median_ms < "$work/tool.us")"
   tftp_ms="$(median_ms < "$work/tftp.us")"
-  ratio="$(echo "scale=2; $tool_ms / $tftp_ms" | bc)"
+  ratio="$(Ratio "$tool_ms" "$tftp_ms")"
   printf '%-28s tool (whole job) %8.2f ms   tftp-hpa put %8.2f ms   ratio %5.2f (goal <= %s)\n' "$what" "$tool_ms" "$tftp_ms" "$ratio" "$goal"
   cmp -s "$file" "$work/served/$(basename "$file")" || { echo "tftpd-hpa did not receive $file intact"; exit 1; }
 }
