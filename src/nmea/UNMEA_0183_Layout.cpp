@@ -1,5 +1,6 @@
 #include "nmea/UNMEA_0183_Layout.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -143,6 +144,7 @@ bool Add_To_Layout(TSentence_Layout& layout, const TAccess_Row& row, int i, int 
 TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, int port_bits)
 {
     TSentence_Layout layout;
+    layout.Entries.reserve(std::min(rows.size(), static_cast<size_t>(Stored_Sentence_Entries)));
     for (size_t i = 0; i < rows.size(); ++i)
         if (!Add_To_Layout(layout, rows[i], static_cast<int>(i), port_bits)) break;
     return layout;
