@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 rank() {
   case "$1" in
     platform) echo 0 ;; common) echo 1 ;; language) echo 2 ;; comm) echo 3 ;; nmea) echo 4 ;;
-    outputs) echo 5 ;; app) echo 6 ;; cli | ui) echo 7 ;; *) echo -1 ;;
+    dcp) echo 5 ;; outputs) echo 6 ;; app) echo 7 ;; cli | ui) echo 8 ;; *) echo -1 ;;
   esac
 }
 

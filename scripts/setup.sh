@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev
           qt6-base-dev qt6-svg-dev xvfb xauth clang libclang-rt-14-dev strace
-          tftpd-hpa tftp-hpa curl bc "$@")
+          tftpd-hpa tftp-hpa curl bc iproute2 tshark util-linux
+          desktop-file-utils appstream lintian dpkg-dev file qt6-translations-l10n "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,7 +13,9 @@ TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services
       Profinet_File_Name(Workspace, Lang_Strings, services.Message_Box),
       Boot(Workspace, Lang_Strings,
            TBoot_Services{services.Echo_Client, services.Clock, services.Ping_Pump, services.Tool_Wait,
-                          services.Message_Box, services.Launcher}),
+                          services.Message_Box, services.Launcher, *this}),
+      Device_Search(Workspace, Lang_Strings,
+                    TDevice_Search_Services{services.Network, services.Clock, services.Search_Pump, services.Message_Box}),
       Windows{{
           {TWindow_Id::Main, [this, exe_dir] { Main.FormCreate(exe_dir); }, [this] { Main.Set_Lang(); }, {}, {}},
           {TWindow_Id::New_Project, [this] { New_Project.FormCreate(); }, [this] { New_Project.Set_Lang(); }, {}, {}},
@@ -25,10 +27,12 @@ TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services
           {TWindow_Id::Profinet_File_Name, [this] { Profinet_File_Name.FormCreate(); },
            [this] { Profinet_File_Name.Set_Lang(); }, {}, {}},
           {TWindow_Id::Boot, {}, [this] { Boot.Set_Lang(); }, {}, {}},
+          {TWindow_Id::Device_Search, {}, [this] { Device_Search.Set_Lang(); }, {}, {}},
       }}
 {
     Main.Profinet_File_Name = &Profinet_File_Name;
     Main.Boot = &Boot;
+    Boot.Device_Search = &Device_Search;
     Soft_Options.Set_Update_Timer = [this](bool enabled) { Main.Timer_Update.Enabled = enabled; };
     // The main window registered its own Set_Lang first; its refresh and every later window follow in order.
     for (TProgram_Window& w : Windows) {

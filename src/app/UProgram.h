@@ -14,9 +14,11 @@
 #include "language/USoftOptions.h"
 #include "nmea/UNMEA_0183_Set_Access.h"
 #include "outputs/UBoot.h"
+#include "outputs/UDevice_Search.h"
 #include "outputs/UProfinetFileName.h"
 #include "platform/Echo_Client.h"
 #include "platform/Process_Launcher.h"
+#include "platform/Raw_Ethernet.h"
 
 // Everything the program calls out to; the toolkit or a test provides it.
 struct TProgram_Services {
@@ -29,6 +31,8 @@ struct TProgram_Services {
     IEvent_Pump& Ping_Pump;
     IEvent_Pump& Tool_Wait;
     IProcess_Launcher& Launcher;
+    IRaw_Ethernet& Network;
+    IEvent_Pump& Search_Pump;  // keeps the converter list alive while the search waits for answers
 };
 
 // One window of the program. The program fills the first three; the toolkit sets the last two.
@@ -61,10 +65,11 @@ public:
     TFNMEA_0183_Set_Access Set_Access;
     TFProfinetFileName Profinet_File_Name;
     TFBoot Boot;
+    TFDevice_Search Device_Search;
 
-    // The nine windows in start-up order; a language change runs the Set_Lang of those that have one in the
+    // The ten windows in start-up order; a language change runs the Set_Lang of those that have one in the
     // same order (the About window has none).
-    std::array<TProgram_Window, 9> Windows;
+    std::array<TProgram_Window, 10> Windows;
     TProgram_Window& Window(TWindow_Id id);
 
     TModal_Result Show_Modal(TWindow_Id id) override;

@@ -44,7 +44,7 @@ std::string Value_Text(const TSetting& s, const TWorkspace& w)
 
 }  // namespace
 
-std::string Settings_File_Path(const TWorkspace& Workspace) { return Join_Path(Workspace.Exe_Dir, Settings_File_Name); }
+std::string Settings_File_Path(const TWorkspace& Workspace) { return Join_Path(Workspace.Work_Dir, Settings_File_Name); }
 
 TXml_Load Read_Setting_File(const std::string& path, TWorkspace& Workspace)
 {

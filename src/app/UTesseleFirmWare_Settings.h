@@ -7,7 +7,7 @@
 
 inline constexpr const char* Settings_File_Name = "Tessel.xml";
 
-// The settings file beside the executable: Exe_Dir + separator + "Tessel.xml".
+// The settings file in the workspace folder: Work_Dir + separator + "Tessel.xml".
 std::string Settings_File_Path(const TWorkspace& Workspace);
 
 // Reads the preferences and the last configuration's name from path into Workspace. Every value first

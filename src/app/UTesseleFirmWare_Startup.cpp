@@ -7,9 +7,9 @@
 
 namespace {
 
-std::string Folder_Beside(const std::string& Exe_Dir, const char* name)
+std::string Folder_In(const std::string& Work_Dir, const char* name)
 {
-    std::string dir = Join_Path(Exe_Dir, name);
+    std::string dir = Join_Path(Work_Dir, name);
     if (!Dir_Exists(dir)) Create_Dir(dir);
     return dir;
 }
@@ -25,12 +25,18 @@ void Restore_Project(TWorkspace& Workspace)
 
 }  // namespace
 
-TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir)
+TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir,
+                          const TWorkspace_Place& Place)
 {
     Workspace.Exe_Dir = Exe_Dir;
-    Workspace.Master_Dir = Folder_Beside(Exe_Dir, "MASTER");
-    Workspace.Projects_Dir = Folder_Beside(Exe_Dir, "PROJECTS");
-    Workspace.Language_Dir = Folder_Beside(Exe_Dir, "LANGUAGE");
+    Workspace.Work_Dir = Place.Dir;
+    Workspace.Shipped_Language_Dir = Place.Shipped_Language_Dir;
+    Workspace.Update_Tool = Place.Update_Tool;
+    // The user's data folder may not exist yet, nor its parents.
+    Force_Dirs(Place.Dir);
+    Workspace.Master_Dir = Folder_In(Place.Dir, "MASTER");
+    Workspace.Projects_Dir = Folder_In(Place.Dir, "PROJECTS");
+    Workspace.Language_Dir = Folder_In(Place.Dir, "LANGUAGE");
     Workspace.Project_Name.clear();
     Workspace.Read_Back = true;
     TXml_Load settings = Read_Setting_File(Settings_File_Path(Workspace), Workspace);
@@ -40,4 +46,9 @@ TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, co
     Load_Language(Workspace, Lang_Strings);
     Restore_Project(Workspace);
     return settings;
+}
+
+TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir)
+{
+    return Start_Workspace(Workspace, Lang_Strings, Exe_Dir, Locate_Workspace(Exe_Dir));
 }

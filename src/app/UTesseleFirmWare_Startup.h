@@ -2,11 +2,15 @@
 #include <string>
 
 #include "common/UComon_Workspace.h"
+#include "common/UComon_Workspace_Place.h"
 #include "common/UComon_Xml.h"
 #include "language/ULanguage.h"
 
-// The part of the main window's creation that needs no window, shared with ro40210: the folders beside
-// Exe_Dir (each created when missing), the settings file, the identity texts, the text table in the
-// stored language, the restore of the last configuration and the project file paths.
+// The part of the main window's creation that needs no window, shared with ro40210: the workspace folder
+// and the folders in it (each created when missing), the settings file, the identity texts, the text table
+// in the stored language, the restore of the last configuration and the project file paths.
 // Returns how the settings file was read; start-up completes in every case.
+TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir,
+                          const TWorkspace_Place& Place);
+// The same with the place that Locate_Workspace decides for Exe_Dir.
 TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir);

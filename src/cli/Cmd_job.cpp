@@ -7,7 +7,7 @@
 // Writes the update job as the update window would after an answered check; sends no echo.
 static int Run_Job(TCli_Context& context)
 {
-    std::string file = Join_Path(context.Workspace.Exe_Dir, Update_Job_File_Name);
+    std::string file = Join_Path(context.Workspace.Work_Dir, Update_Job_File_Name);
     TUpdate_Job job;
     if (std::optional<int> usage = Cli_Read_Update_Options("job", context, job, {{"-o", &file}})) return *usage;
     if (TXml_Written error = Write_Update_Job(context.Workspace, job, file))
@@ -19,7 +19,7 @@ static int Run_Job(TCli_Context& context)
 static const TCli_Registrar Register_Job({
     "job",
     "--ip ADDRESS [--option 0|1|2] [--read-back 0|1] [-o FILE]",
-    "write the update job Ethernet_Update.xml (default beside the executable; option 0 firmware + configuration, "
+    "write the update job Ethernet_Update.xml (default in the workspace folder; option 0 firmware + configuration, "
     "1 firmware, 2 configuration); sends no echo and starts no tool",
     Run_Job,
     true,

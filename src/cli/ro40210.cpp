@@ -5,15 +5,18 @@
 
 #include "cli/Cli_Command.h"
 #include "cli/Cli_Workspace.h"
+#include "common/UComon_Version.h"
 
 static void Print_Help(std::ostream& out)
 {
     out << "Usage: ro40210 [--workspace DIR] [--project NAME] COMMAND [ARGS]\n"
            "Command-line companion of the RO40210 configurator (PROFINET / NMEA 0183 - Converter).\n\n"
            "  --workspace DIR  folder holding Tessel.xml, PROJECTS, MASTER and LANGUAGE\n"
-           "                   (default: the folder of this executable)\n"
+           "                   (default: this executable's folder when it is a writable portable copy,\n"
+           "                   else the user's data folder, ~/.local/share/RO40210)\n"
            "  --project NAME   configuration in PROJECTS (default: the active one in Tessel.xml)\n"
-           "  --help           this text\n\nCommands:\n";
+           "  --help           this text\n"
+           "  --version        the version of this program\n\nCommands:\n";
     std::vector<TCli_Command> commands = Cli_Commands();
     std::sort(commands.begin(), commands.end(),
               [](const TCli_Command& a, const TCli_Command& b) { return std::string(a.Name) < b.Name; });
@@ -32,6 +35,7 @@ int main(int argc, char** argv)
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") { Print_Help(std::cout); return Exit_Ok; }
+        if (a == "--version") { std::cout << Version_Line("ro40210") << "\n"; return Exit_Ok; }
         if (a == "--workspace" || a == "--project") {
             if (i + 1 >= args.size()) return Cli_Usage_Error(a + " needs a value");
             (a == "--workspace" ? workspace_dir : project) = args[++i];

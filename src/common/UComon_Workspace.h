@@ -7,6 +7,12 @@ struct TWorkspace {
     std::string Project_Dir;
     std::string Projects_Dir;
     std::string Exe_Dir;
+    // The folder of Tessel.xml, MASTER, PROJECTS, LANGUAGE and the update job: Exe_Dir for a writable
+    // portable copy, else the user's data folder (UComon_Workspace_Place.h).
+    std::string Work_Dir;
+    // Language files and pictures that came with the programs; those in Language_Dir of the same name win.
+    std::string Shipped_Language_Dir;
+    std::string Update_Tool;
     std::string Master_Dir;
     std::string Language_Dir;
     std::string Window_Title;

@@ -128,17 +128,28 @@ static bool Is_Plain_Name(const std::string& name)
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
+std::string Language_Asset(const TWorkspace& ws, const std::string& file_name)
+{
+    if (!Is_Plain_Name(file_name)) return "";
+    for (const std::string* dir : {&ws.Language_Dir, &ws.Shipped_Language_Dir}) {
+        if (dir->empty()) continue;
+        std::string path = Join_Path(*dir, file_name);
+        if (File_Exists(path)) return path;
+    }
+    return "";
+}
+
 void Load_Language(TWorkspace& ws, TLang_Strings& strings)
 {
     Load_Default_Strings(strings);
-    const std::string own = Join_Path(ws.Language_Dir, ws.Language + ".lng");
-    if (Is_Plain_Name(ws.Language) && File_Exists(own)) {
+    const std::string own = Language_Asset(ws, ws.Language + ".lng");
+    if (!own.empty()) {
         Read_Language_File(own, strings);
         return;
     }
     ws.Language = "English";
-    const std::string english = Join_Path(ws.Language_Dir, "English.lng");
-    if (File_Exists(english)) Read_Language_File(english, strings);
+    const std::string english = Language_Asset(ws, "English.lng");
+    if (!english.empty()) Read_Language_File(english, strings);
 }
 
 std::string Language_File_Text(const TLang_Strings& strings)

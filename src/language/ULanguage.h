@@ -37,7 +37,10 @@ void Apply_Language_Text(std::string_view text, TLang_Strings& strings);
 // Reads the language file at path (byte-order mark, else UTF-8 when valid, else Windows-1252) and applies
 // it. False when the file cannot be read; the table is then unchanged.
 bool Read_Language_File(const std::string& path, TLang_Strings& strings);
-// Built-in texts, then the file of ws.Language in ws.Language_Dir; when that file is missing,
+// The path of a language file or picture: the user's own in ws.Language_Dir, else the one shipped in
+// ws.Shipped_Language_Dir; empty when neither exists or file_name is not a plain name.
+std::string Language_Asset(const TWorkspace& ws, const std::string& file_name);
+// Built-in texts, then the file of ws.Language (Language_Asset); when that file is missing,
 // ws.Language becomes "English" and "English.lng" is applied if present.
 void Load_Language(TWorkspace& ws, TLang_Strings& strings);
 

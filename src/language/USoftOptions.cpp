@@ -1,14 +1,11 @@
 #include "language/USoftOptions.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
-#include "common/UComon_Case.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
-
-namespace fs = std::filesystem;
+#include "language/ULanguage_List.h"
 
 namespace {
 
@@ -29,17 +26,6 @@ constexpr TCaption_Text Captions[] = {
     {&TFSoftOptions::Btn_Cancel, 313},      {&TFSoftOptions::TS_Soft_Settings, 319},
     {&TFSoftOptions::CB_Soft_Set_Jump_Table, 320}, {&TFSoftOptions::CB_DoubleClick_Auto_Size, 321},
 };
-
-// A language file as the list takes it: a regular file (no folder or link) that its owner may write.
-bool Is_Listed_Entry(const fs::directory_entry& entry)
-{
-    std::error_code ec;
-    const fs::file_status st = entry.symlink_status(ec);
-    if (ec || !fs::is_regular_file(st)) return false;
-    return (st.permissions() & fs::perms::owner_write) != fs::perms::none;
-}
-
-bool Less_Ignoring_Case(const std::string& a, const std::string& b) { return Compare_Ignoring_Case(a, b) < 0; }
 
 }  // namespace
 
@@ -85,13 +71,7 @@ void TFSoftOptions::Set_Lang()
 
 void TFSoftOptions::Create_Lang_List()
 {
-    SL_Languages.clear();
-    std::error_code ec;
-    for (fs::directory_iterator it(To_Path(ws_.Language_Dir), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = From_Path(it->path().filename());
-        if (Ends_With(name, Lang_Ext) && Is_Listed_Entry(*it)) SL_Languages.push_back(name);
-    }
-    std::sort(SL_Languages.begin(), SL_Languages.end(), Less_Ignoring_Case);
+    SL_Languages = List_Language_Files(ws_);
     Show_Page = 1;
     Update_Lang_Page(1);
 }
@@ -112,9 +92,8 @@ void TFSoftOptions::Show_Slot(int slot, const std::string& name)
     TControl& picture = this->*Slot_Pictures[slot - 1];
     (this->*Slot_Labels[slot - 1]).Caption = name;
     std::string& file = Slot_Picture[static_cast<size_t>(slot - 1)];
-    file = Join_Path(ws_.Language_Dir, name + ".bmp");
-    if (!File_Exists(file)) file = Join_Path(ws_.Language_Dir, "DefaultFlag.bmp");
-    if (!File_Exists(file)) file.clear();
+    file = Language_Asset(ws_, name + ".bmp");
+    if (file.empty()) file = Language_Asset(ws_, "DefaultFlag.bmp");
     picture.Visible = !file.empty();
 }
 

@@ -4,6 +4,7 @@
 #include "common/UComon_Files.h"
 #include "common/UComon_IPv4.h"
 #include "outputs/UBoot_Job.h"
+#include "outputs/UDevice_Search.h"
 #include "platform/Start_Program.h"
 
 namespace {
@@ -56,6 +57,7 @@ void TFBoot::Lay_Out()
         Place(*edits[i], 16 + static_cast<int>(i) * 56, P_IP_Address.Top + 22, 44, 21);
         if (i < L_Dots.size()) Place(L_Dots[i], 16 + static_cast<int>(i) * 56 + 48, P_IP_Address.Top + 25, 6, 16);
     }
+    Place(Btn_Search, 252, P_IP_Address.Top + 21, 110, 25);  // on the row of the edits
     Place(L_Update_Option, 16, P_Options.Top + 6, 420, 16);
     Place(CB_Update_Options, 16, P_Options.Top + 26, 220, 21);
     Place(CB_Update_Option_Read_Back, 252, P_Options.Top + 28, 180, 17);
@@ -73,6 +75,8 @@ void TFBoot::Set_Lang()
     L_IP_Address.Caption = Lang_Strings[806];
     auto edits = IP_Edits();
     for (size_t i = 0; i < edits.size(); ++i) edits[i]->Hint = Lang_Strings[821 + static_cast<int>(i)];
+    Btn_Search.Caption = Lang_Strings[840];
+    Btn_Search.Hint = Lang_Strings[841];
     L_Update_Option.Caption = Lang_Strings[814];
     CB_Update_Options.Items = {Lang_Strings[815], Lang_Strings[816], Lang_Strings[817]};
     CB_Update_Options.Item_Index = 0;
@@ -85,19 +89,24 @@ void TFBoot::Set_Lang()
     Btn_Update.Hint = Lang_Strings[835];
 }
 
+bool TFBoot::Fill_Address(const std::string& address)
+{
+    std::string p1, p2, p3, p4;
+    if (!Parse_IPv4_Text(address, p1, p2, p3, p4)) return false;
+    E_IP1.Caption = p1;
+    E_IP2.Caption = p2;
+    E_IP3.Caption = p3;
+    E_IP4.Caption = p4;
+    return true;
+}
+
 void TFBoot::FormShow()
 {
     Modal_Result = TModal_Result::None;
     Set_Lang();
     L_SW_Code.Caption = Workspace.SW_Code;
     Lay_Out();
-    std::string p1, p2, p3, p4;
-    if (!Workspace.Last_IP_Address.empty() && Parse_IPv4_Text(Workspace.Last_IP_Address, p1, p2, p3, p4)) {
-        E_IP1.Caption = p1;
-        E_IP2.Caption = p2;
-        E_IP3.Caption = p3;
-        E_IP4.Caption = p4;
-    }
+    if (!Workspace.Last_IP_Address.empty()) Fill_Address(Workspace.Last_IP_Address);
     CB_Update_Options.Item_Index = Workspace.Update_Option;
     CB_Update_Option_Read_Back.Checked = Workspace.Read_Back;
     if (Can_Focus(E_IP1)) Focused = &E_IP1;
@@ -147,7 +156,7 @@ bool TFBoot::Send_Ping()
 TXml_Written TFBoot::Compile_XML_Parameter()
 {
     TUpdate_Job job{Address_Text(), Update_Option_From_Index(CB_Update_Options.Item_Index), CB_Update_Option_Read_Back.Checked};
-    return Write_Update_Job(Workspace, job, Join_Path(Workspace.Exe_Dir, Update_Job_File_Name));
+    return Write_Update_Job(Workspace, job, Join_Path(Workspace.Work_Dir, Update_Job_File_Name));
 }
 
 void TFBoot::Run_Update()
@@ -164,7 +173,7 @@ void TFBoot::Run_Update()
         Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
         return;
     }
-    Start_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Join_Path(Workspace.Exe_Dir, Update_Tool_Name), "", 0);
+    Start_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0);
 }
 
 void TFBoot::Btn_UpdateClick()
@@ -175,12 +184,19 @@ void TFBoot::Btn_UpdateClick()
     Set_Busy(false);
 }
 
+void TFBoot::Btn_SearchClick()
+{
+    if (Busy || !Device_Search) return;
+    if (Services.Modal_Shower.Show_Modal(TWindow_Id::Device_Search) == TModal_Result::OK) Fill_Address(Device_Search->Chosen_Address);
+}
+
 // While a check or an update runs, the window neither starts another nor closes under it.
 void TFBoot::Set_Busy(bool busy)
 {
     Busy = busy;
     Btn_Update.Enabled = !busy;
     Btn_Cancel.Enabled = !busy;
+    Btn_Search.Enabled = !busy;
 }
 
 void TFBoot::Btn_CancelClick()

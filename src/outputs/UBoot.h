@@ -12,7 +12,7 @@
 #include "platform/Process_Launcher.h"
 
 // What the update window talks to. Ping_Pump keeps the window alive during the reachability check;
-// Tool_Wait is what the wait for the update tool sleeps on.
+// Tool_Wait is what the wait for the update tool sleeps on; Modal_Shower shows the search's list.
 struct TBoot_Services {
     IEcho_Client& Echo_Client;
     IClock& Clock;
@@ -20,7 +20,10 @@ struct TBoot_Services {
     IEvent_Pump& Tool_Wait;
     IMessage_Box& Message_Box;
     IProcess_Launcher& Launcher;
+    IModal_Shower& Modal_Shower;
 };
+
+class TFDevice_Search;
 
 // The update window, Ethernet mode.
 class TFBoot {
@@ -34,11 +37,12 @@ public:
 
     TForm Form;
     TControl P_Title, L_SW_Code, L_SW_Desc;
-    TControl P_IP_Address, L_IP_Address, E_IP1, E_IP2, E_IP3, E_IP4;
+    TControl P_IP_Address, L_IP_Address, E_IP1, E_IP2, E_IP3, E_IP4, Btn_Search;
     std::array<TControl, 3> L_Dots;  // the fixed "." between the address edits
     TControl P_Options, L_Update_Option, CB_Update_Options, CB_Update_Option_Read_Back;
     TControl P_Button, Btn_Cancel, Btn_Update;
     const TControl* Focused = nullptr;
+    TFDevice_Search* Device_Search = nullptr;  // the list the search shows; its chosen address fills the edits
 
     void FormShow();
     void Set_Lang();
@@ -48,6 +52,7 @@ public:
     // Writes the job file beside the executable; why not, on failure.
     TXml_Written Compile_XML_Parameter();
     void Btn_UpdateClick();
+    void Btn_SearchClick();
     // Cancel, Escape and the close box; refused while Busy.
     void Btn_CancelClick();
 
@@ -56,6 +61,8 @@ public:
 
 private:
     std::array<TControl*, 4> IP_Edits();
+    // The four parts of a dotted address into the edits; false (edits kept) when it does not parse.
+    bool Fill_Address(const std::string& address);
     void Lay_Out();
     void Run_Update();
     void Set_Busy(bool busy);

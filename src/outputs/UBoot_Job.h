@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/UComon_Workspace.h"
+#include "common/UComon_Workspace_Place.h"
 #include "common/UComon_Xml.h"
 
 // The items of the update-options list, by index.
@@ -20,12 +21,6 @@ struct TUpdate_Job {
 
 inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
 inline constexpr const char* Firmware_File_Name = "Vez40210.sim";
-// The external update tool beside the executable.
-#ifdef _WIN32
-inline constexpr const char* Update_Tool_Name = "Ethernet_Update.exe";
-#else
-inline constexpr const char* Update_Tool_Name = "Ethernet_Update";
-#endif
 
 // The job file's element tree (root Ethernet_Update).
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc);

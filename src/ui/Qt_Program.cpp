@@ -1,13 +1,14 @@
 #include "ui/Qt_Program.h"
 
 TQt_Services::TQt_Services(int http_timeout_ms)
-    : Http(http_timeout_ms), Tool_Wait(Clock), Echo_Client(Create_Icmp_Echo_Client()), Launcher(Create_Process_Launcher())
+    : Http(http_timeout_ms), Tool_Wait(Clock), Echo_Client(Create_Icmp_Echo_Client()), Launcher(Create_Process_Launcher()),
+      Network(Create_Raw_Ethernet())
 {
 }
 
 TProgram_Services TQt_Services::Program_Services()
 {
-    return {Message_Box, Save_Dialog, Browser, Http, *Echo_Client, Clock, Ping_Pump, Tool_Wait, *Launcher};
+    return {Message_Box, Save_Dialog, Browser, Http, *Echo_Client, Clock, Ping_Pump, Tool_Wait, *Launcher, *Network, Search_Pump};
 }
 
 TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host, int http_timeout_ms)
@@ -20,7 +21,8 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
       ParGen_Window([this] { return std::make_unique<TQt_ParGen>(ParGen, Main_Window.get()); }),
       Set_Access_Window([this] { return std::make_unique<TQt_Set_Access>(Set_Access, Main_Window.get()); }),
       Profinet_File_Name_Window([this] { return std::make_unique<TQt_Profinet_File_Name>(Profinet_File_Name, Main_Window.get()); }),
-      Boot_Window([this] { return std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait, Main_Window.get()); })
+      Boot_Window([this] { return std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait, Main_Window.get()); }),
+      Device_Search_Window([this] { return std::make_unique<TQt_Device_Search>(Device_Search, Search_Pump, Boot_Window.get()); })
 {
     Tool_Wait.Use_Texts(Lang_Strings);
     Window(TWindow_Id::Main).Texts_Changed = [this] { Main_Window->Refresh(); };
@@ -32,6 +34,7 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
     Bind(TWindow_Id::NMEA_0183_Set_Access, Set_Access_Window);
     Bind(TWindow_Id::Profinet_File_Name, Profinet_File_Name_Window);
     Bind(TWindow_Id::Boot, Boot_Window);
+    Bind(TWindow_Id::Device_Search, Device_Search_Window);
 }
 
 template <class TWindow>

@@ -12,6 +12,7 @@
 #include "ui/services/Qt_Save_Dialog.h"
 #include "ui/windows/Qt_About.h"
 #include "ui/windows/Qt_Boot.h"
+#include "ui/windows/Qt_Device_Search.h"
 #include "ui/windows/Qt_Lazy_Window.h"
 #include "ui/windows/Qt_New_Project.h"
 #include "ui/windows/Qt_Open_Conf.h"
@@ -32,8 +33,10 @@ struct TQt_Services {
     TSystem_Clock Clock;
     TQt_Event_Pump Ping_Pump;
     TQt_Busy_Pump Tool_Wait;
+    TQt_Event_Pump Search_Pump;
     std::unique_ptr<IEcho_Client> Echo_Client;
     std::unique_ptr<IProcess_Launcher> Launcher;
+    std::unique_ptr<IRaw_Ethernet> Network;
     TProgram_Services Program_Services();
 };
 
@@ -54,6 +57,7 @@ public:
     TQt_Lazy_Window<TQt_Set_Access> Set_Access_Window;
     TQt_Lazy_Window<TQt_Profinet_File_Name> Profinet_File_Name_Window;
     TQt_Lazy_Window<TQt_Boot> Boot_Window;
+    TQt_Lazy_Window<TQt_Device_Search> Device_Search_Window;
 
 private:
     template <class TWindow>

@@ -31,6 +31,7 @@ int Render_Windows(TQt_Program& program, const std::string& folder)
         {program.Set_Access_Window.get(), "TFNMEA_0183_Set_Access.png"},
         {program.Profinet_File_Name_Window.get(), "TFProfinetFileName.png"},
         {program.Boot_Window.get(), "TFBoot.png"},
+        {program.Device_Search_Window.get(), "TFDevice_Search.png"},
     };
     for (const auto& [window, file] : dialogs) {
         window->Prepare_Show();

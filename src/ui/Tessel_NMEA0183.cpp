@@ -2,27 +2,71 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <iostream>
+#include <string>
+
 #include "Build_Settings.h"
 #include "common/UComon_Files.h"
+#include "common/UComon_Version.h"
 #include "ui/Qt_Program.h"
 #include "ui/Qt_Render.h"
 #include "ui/services/Qt_First_Paint_Exit.h"
+#include "ui/services/Qt_Translations.h"
+#include "ui/widgets/Qt_Icons.h"
 #include "ui/widgets/Qt_Text.h"
+
+namespace {
+
+constexpr const char* Program_Name = "Tessel_NMEA0183";
+constexpr const char* Help =
+    "Usage: Tessel_NMEA0183 [--help | --version]\n"
+    "The RO40210 configurator (PROFINET / NMEA 0183 - Converter).\n\n"
+    "  --help     this text\n"
+    "  --version  the version of this program\n\n"
+    "Configurations, settings and language files live beside the program when its folder is writable\n"
+    "(a portable copy), else in the user's data folder (~/.local/share/RO40210). Qt's own options, such\n"
+    "as -platform offscreen, are taken as well.\n";
+
+// Answered before the toolkit starts, so they need no display.
+bool Answered_Without_Windows(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") std::cout << Help;
+        else if (a == "--version") std::cout << Version_Line(Program_Name) << "\n";
+        else continue;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (Answered_Without_Windows(argc, argv)) return 0;
     QApplication app(argc, argv);
+    // Qt has taken its own options out. Hidden options: pictures of the windows for the documentation; the
+    // end at the first paint for the benchmark.
+    const QStringList args = QApplication::arguments();
+    const bool render = args.size() == 3 && args[1] == "--render-windows";
+    const bool first_paint = args.size() == 2 && args[1] == "--exit-after-first-paint";
+    if (args.size() > 1 && !render && !first_paint) {
+        std::cerr << Program_Name << ": unknown option '" << S(args[1]) << "'\nTry '" << Program_Name << " --help'.\n";
+        return 2;
+    }
+    Install_Qt_Translations(QLocale::system());
+    QApplication::setWindowIcon(QIcon(Ui_Icon_Path("program")));
+    // Lets a desktop match the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("com.korvane.RO40210");
     // The windows are laid out in pixels for a compact face.
     QFont font = QApplication::font();
     font.setPointSize(8);
     QApplication::setFont(font);
     TQt_Program program(Executable_Dir(), Build_Settings::Maker_Host);
-
-    // Hidden options: pictures of the windows for the documentation; the end at the first paint for the benchmark.
-    const QStringList args = QApplication::arguments();
-    if (args.size() == 3 && args[1] == "--render-windows") return Render_Windows(program, S(args[2]));
+    if (render) return Render_Windows(program, S(args[2]));
     TQt_First_Paint_Exit exit_after_paint;
-    if (args.size() == 2 && args[1] == "--exit-after-first-paint") program.Main_Window->installEventFilter(&exit_after_paint);
+    if (first_paint) program.Main_Window->installEventFilter(&exit_after_paint);
 
     program.Main_Window->show();
     if (!program.Main.Settings_Error.empty())

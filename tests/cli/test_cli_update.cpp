@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Cli_Runner.h"
+#include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
 TEST(Cli_Update, RunsTheToolAndEndsWithItsResult)
@@ -17,13 +18,24 @@ TEST(Cli_Update, RunsTheToolAndEndsWithItsResult)
     for (const Case& c : cases) {
         TUpdate_Workspace ws(5000, "RMC");
         std::filesystem::remove(Bank_File_Path(ws.Workspace));  // the command writes it
-        auto sim = ws.Start_Simulator("127.0.0.26", c.simulator);
-        const TCli_Run run = Run_Cli(ws.Dir(), {"--project", "P", "update", "--ip", "127.0.0.26", "--option", "2"});
+        auto sim = ws.Start_Simulator(Test_Loopback(26), c.simulator);
+        const TCli_Run run = Run_Cli(ws.Dir(), {"--project", "P", "update", "--ip", Test_Loopback(26), "--option", "2"});
         EXPECT_EQ(run.Exit, c.exit) << run.Out << run.Err;
         EXPECT_NE(run.Out.find(c.report), std::string::npos) << run.Out;
         EXPECT_EQ(Read_File(Bank_File_Path(ws.Workspace)), std::string(ws.Bank.begin(), ws.Bank.end()));
         EXPECT_EQ(ws.Memory_Bytes("configuration"), c.exit == 0 ? std::optional(ws.Bank) : std::nullopt);
     }
+}
+
+// Without a tool of its own, a named workspace would have its job read elsewhere: nothing runs.
+TEST(Cli_Update, RefusesAToolThatReadsAnotherWorkspacesJob)
+{
+    TUpdate_Workspace ws(5000, "RMC");
+    std::filesystem::remove(ws.Tool());
+    const TCli_Run run = Run_Cli(ws.Dir(), {"--project", "P", "update", "--ip", "127.0.0.26", "--option", "2"});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_NE(run.Err.find("reads its job in"), std::string::npos) << run.Err;
+    EXPECT_FALSE(File_Exists(ws.Dir() + "/Ethernet_Update.xml"));
 }
 
 TEST(Cli_Inspect, ShowsTheImageAndTellsWhetherItIsSound)

@@ -54,3 +54,24 @@ TEST_F(Load_Language_Test, MissingFileFallsBackToEnglish)
         EXPECT_EQ(strings[12], c.entry_12) << c.language;
     }
 }
+
+// The files that came with the programs serve when the user has none of that name, never over the user's.
+TEST_F(Load_Language_Test, UsersOwnFileWinsOverTheShippedOne)
+{
+    struct Case { const char* language; const char* own_file; const char* loaded_as; const char* entry_12; } cases[] = {
+        {"Deutsch", "Deutsch.lng", "Deutsch", "own"},
+        {"Deutsch", nullptr, "Deutsch", "shipped Deutsch.lng"},
+        {"Klingon", nullptr, "English", "shipped English.lng"},
+        {"Klingon", "English.lng", "English", "own"},
+    };
+    for (const Case& c : cases) {
+        TTemp_Dir own, shipped;
+        ws.Language_Dir = own.Path();
+        ws.Shipped_Language_Dir = shipped.Path();
+        if (c.own_file) own.Write(c.own_file, "STR12 = own\n");
+        for (const char* name : {"Deutsch.lng", "English.lng"}) shipped.Write(name, std::string("STR12 = shipped ") + name + "\n");
+        Load(c.language);
+        EXPECT_EQ(ws.Language, c.loaded_as) << c.entry_12;
+        EXPECT_EQ(strings[12], c.entry_12);
+    }
+}

@@ -303,3 +303,19 @@ TEST(About, ShowsTheIdentityAndOpensTheHomePage)
     about.Label4Click();
     EXPECT_EQ(browser.Opened, std::vector<std::string>{"http://127.0.0.1:8099/HOME/default.asp?frompg=RO40210"});
 }
+
+// An installed copy lists the shipped languages beside the user's own; the user's file of the same name
+// and its picture take the shipped one's place.
+TEST_F(Soft_Options_Test, ListsShippedLanguagesBesideTheUsersOwn)
+{
+    TTemp_Dir shipped;
+    ws.Shipped_Language_Dir = shipped.Path();
+    for (const char* name : {"English.lng", "Deutsch.lng", "English.bmp", "DefaultFlag.bmp"}) shipped.Write(name, "");
+    Languages({"Deutsch", "Italiano"});
+    Write_Test_File(dir / "Deutsch.bmp", "BM");
+    form.FormShow();
+    EXPECT_EQ(form.SL_Languages, (std::vector<std::string>{"Deutsch.lng", "English.lng", "Italiano.lng"}));
+    EXPECT_EQ(form.Slot_Picture[0], dir / "Deutsch.bmp");
+    EXPECT_EQ(form.Slot_Picture[1], shipped / "English.bmp");
+    EXPECT_EQ(form.Slot_Picture[2], shipped / "DefaultFlag.bmp");
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/UComon_Workspace.h"
+#include "common/UComon_Workspace_Place.h"
 #include "support/Test_Temp_Dir.h"
 
 // ParGen.xml holding the given elements, in the given order.
@@ -43,7 +44,8 @@ inline TWorkspace Project_Workspace(const TTemp_Dir& dir)
     TWorkspace ws;
     ws.Project_Name = "P";
     ws.Project_Dir = dir.Path();
-    ws.Exe_Dir = dir.Path();
+    ws.Work_Dir = dir.Path();
+    ws.Update_Tool = dir / Update_Tool_Name;
     ws.Master_Dir = dir / "MASTER";
     ws.File_ParGen = dir / "ParGen.xml";
     ws.File_NMEA_Access = dir / "NMEA_0183_Set_Access.xml";

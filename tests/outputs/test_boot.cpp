@@ -19,6 +19,7 @@ protected:
     TFake_Time time;
     TFake_Message_Box boxes;
     TFake_Launcher launcher;
+    TFake_Modal_Shower shower;
     std::unique_ptr<TScripted_Echo> echo = std::make_unique<TScripted_Echo>(time, std::vector<TEcho_Answer>{Answered});
     std::unique_ptr<TFBoot> boot;
 
@@ -30,7 +31,7 @@ protected:
     }
     void Make_Window()
     {
-        boot = std::make_unique<TFBoot>(ws, texts, TBoot_Services{*echo, time, time, time, boxes, launcher});
+        boot = std::make_unique<TFBoot>(ws, texts, TBoot_Services{*echo, time, time, time, boxes, launcher, shower});
         boot->FormShow();
     }
     void Script(std::vector<TEcho_Answer> answers, bool usable = true)
@@ -117,7 +118,7 @@ TEST_F(Boot, AnAddressThatDoesNotParseLeavesTheEdits)
         EXPECT_EQ(Edits(*boot), (std::vector<std::string>{"127", "0", "0", "7"})) << stored;
     }
     ws.Last_IP_Address = "1.2";
-    TFBoot fresh(ws, texts, TBoot_Services{*echo, time, time, time, boxes, launcher});
+    TFBoot fresh(ws, texts, TBoot_Services{*echo, time, time, time, boxes, launcher, shower});
     fresh.FormShow();
     EXPECT_EQ(Edits(fresh), (std::vector<std::string>{"0", "0", "0", "0"}));
 }
@@ -222,7 +223,7 @@ TEST_F(Boot, UpdateRunsTheToolAfterAnAnsweredCheck)
     EXPECT_FALSE(ws.Read_Back);
     EXPECT_TRUE(File_Exists(Job_Path()));
     ASSERT_EQ(launcher.Started.size(), 1u);
-    EXPECT_EQ(launcher.Started[0].Program, Join_Path(ws.Exe_Dir, Update_Tool_Name));
+    EXPECT_EQ(launcher.Started[0].Program, ws.Update_Tool);
     EXPECT_EQ(launcher.Started[0].Arguments, "");
     EXPECT_TRUE(launcher.Started[0].Show);
     EXPECT_TRUE(boot->Btn_Update.Enabled);
@@ -258,7 +259,7 @@ TEST_F(Boot, FailedChecksChangeNothing)
 
 TEST_F(Boot, JobFileThatCannotBeWrittenStartsNoTool)
 {
-    ws.Exe_Dir = dir / "missing";
+    ws.Work_Dir = dir / "missing";
     Address({"127", "0", "0", "1"});
     boot->Btn_UpdateClick();
     EXPECT_EQ(boxes.Errors.size(), 1u);

@@ -15,7 +15,7 @@ protected:
     TScripted_Echo Echo{Time, {Answered}};
     TFake_Launcher Launcher;
     TFProfinetFileName File_Name{W, Lang, Box};
-    TFBoot Boot{W, Lang, {Echo, Time, Time, Time, Box, Launcher}};
+    TFBoot Boot{W, Lang, {Echo, Time, Time, Time, Box, Launcher, Shower}};
 
     void SetUp() override
     {

@@ -27,7 +27,8 @@ class TUpdate_Workspace {
 public:
     explicit TUpdate_Workspace(size_t firmware_size = 20000, const std::string& sentence = "GGA")
     {
-        Workspace.Exe_Dir = dir_.Path();
+        Workspace.Work_Dir = dir_.Path();
+        Workspace.Update_Tool = Tool();
         Workspace.Master_Dir = dir_ / "MASTER";
         Workspace.Project_Dir = Join_Path(dir_ / "PROJECTS", "P");
         Workspace.File_ParGen = Join_Path(Workspace.Project_Dir, "ParGen.xml");

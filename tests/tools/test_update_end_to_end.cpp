@@ -1,6 +1,7 @@
 // The update tool against the device simulator, both as programs, on loopback addresses of this file's own.
 #include <gtest/gtest.h>
 
+#include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
 namespace {
@@ -21,8 +22,8 @@ TEST(Update_End_To_End, EachOptionLandsByteForByteInTheDevicesMemory)
     };
     for (const Case& c : cases) {
         TUpdate_Workspace ws(300000);
-        auto sim = ws.Start_Simulator("127.0.0.21");
-        ws.Write_Job("127.0.0.21", c.option);
+        auto sim = ws.Start_Simulator(Test_Loopback(21));
+        ws.Write_Job(Test_Loopback(21), c.option);
         const TUpdate_Workspace::TRun run = ws.Run_Tool();
         EXPECT_EQ(run.Exit, 0) << run.Out;
         EXPECT_EQ(run.Log, run.Out);
@@ -58,8 +59,8 @@ TEST(Update_End_To_End, FaultsEndInAClearResultAndThePreviousImageStays)
         ASSERT_NE(earlier.Bank, ws.Bank);
         ASSERT_TRUE(Force_Dirs(ws.Dir() + "/memory"));
         Write_Test_File(ws.Memory("configuration"), std::string(earlier.Bank.begin(), earlier.Bank.end()));
-        auto sim = ws.Start_Simulator("127.0.0.22", c.simulator);
-        ws.Write_Job("127.0.0.22", TUpdate_Option::Configuration);
+        auto sim = ws.Start_Simulator(Test_Loopback(22), c.simulator);
+        ws.Write_Job(Test_Loopback(22), TUpdate_Option::Configuration);
         const TUpdate_Workspace::TRun run = ws.Run_Tool({"--no-window", "--timeout-ms", "200"});
         EXPECT_EQ(run.Exit, c.exit) << c.what << "\n" << run.Out;
         EXPECT_NE(run.Out.find(c.report), std::string::npos) << c.what << "\n" << run.Out;
@@ -70,8 +71,8 @@ TEST(Update_End_To_End, FaultsEndInAClearResultAndThePreviousImageStays)
 TEST(Update_End_To_End, NothingIsSentWithoutTheFirmwareFileAndNoDeviceFailsInTime)
 {
     TUpdate_Workspace ws;
-    auto sim = ws.Start_Simulator("127.0.0.23");
-    ws.Write_Job("127.0.0.23", TUpdate_Option::Firmware_And_Configuration);
+    auto sim = ws.Start_Simulator(Test_Loopback(23));
+    ws.Write_Job(Test_Loopback(23), TUpdate_Option::Firmware_And_Configuration);
     std::filesystem::remove(ws.Firmware_File());
     TUpdate_Workspace::TRun run = ws.Run_Tool();
     EXPECT_EQ(run.Exit, 1);
@@ -79,9 +80,9 @@ TEST(Update_End_To_End, NothingIsSentWithoutTheFirmwareFileAndNoDeviceFailsInTim
     EXPECT_NE(run.Out.find("nothing was sent"), std::string::npos) << run.Out;
     EXPECT_EQ(sim->Output().find("restart"), std::string::npos) << sim->Output();
 
-    // Nobody at 127.0.0.24: the tool gives up by itself, with the ports it tried.
-    ws.Write_Job("127.0.0.24", TUpdate_Option::Configuration);
+    // Nobody at that address: the tool gives up by itself, with the ports it tried.
+    ws.Write_Job(Test_Loopback(24), TUpdate_Option::Configuration);
     run = ws.Run_Tool({"--no-window", "--timeout-ms", "100", "--tries", "3"}, 60000);
     EXPECT_EQ(run.Exit, 1) << run.Out;
-    EXPECT_NE(run.Out.find("no boot loader answers at 127.0.0.24 on port 2008 or 2007"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("no boot loader answers at " + Test_Loopback(24) + " on port 2008 or 2007"), std::string::npos) << run.Out;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/Udp_Socket.h"
+#include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST(Update_Interop, TftpHpaAndCurlReadFromTheSimulatorAndAPlainWriteIsRefused)
     TUpdate_Workspace ws;
     ASSERT_TRUE(Force_Dirs(ws.Dir() + "/memory"));
     Write_Test_File(ws.Memory("configuration"), std::string(ws.Bank.begin(), ws.Bank.end()));
-    auto sim = ws.Start_Simulator("127.0.0.25", {"--start-in-boot"});
+    auto sim = ws.Start_Simulator(Test_Loopback(25), {"--start-in-boot"});
     TTemp_Dir out;
     const std::string tftp_file = out / "tftp.bin", curl_file = out / "curl.bin";
     struct Client {
@@ -62,8 +63,8 @@ TEST(Update_Interop, TftpHpaAndCurlReadFromTheSimulatorAndAPlainWriteIsRefused)
         std::vector<std::string> args;
         std::string file;
     } clients[] = {
-        {"/usr/bin/tftp", {"/usr/bin/tftp", "-m", "octet", "127.0.0.25", "2008", "-c", "get", "bank.bin", tftp_file}, tftp_file},
-        {"/usr/bin/curl", {"/usr/bin/curl", "--silent", "--show-error", "--tftp-blksize", "1024", "-o", curl_file, "tftp://127.0.0.25:2008/bank.bin"},
+        {"/usr/bin/tftp", {"/usr/bin/tftp", "-m", "octet", Test_Loopback(25), "2008", "-c", "get", "bank.bin", tftp_file}, tftp_file},
+        {"/usr/bin/curl", {"/usr/bin/curl", "--silent", "--show-error", "--tftp-blksize", "1024", "-o", curl_file, "tftp://" + Test_Loopback(25) + ":2008/bank.bin"},
          curl_file},
     };
     for (const Client& c : clients) {
@@ -75,7 +76,7 @@ TEST(Update_Interop, TftpHpaAndCurlReadFromTheSimulatorAndAPlainWriteIsRefused)
     // A plain write carries no protection code: the device refuses it with access violation and keeps its image.
     if (Have("/usr/bin/tftp")) {
         const std::string other = out.Write("bank.bin", std::string(3584, 'x'));
-        TChild_Process put({"/usr/bin/tftp", "-m", "octet", "127.0.0.25", "2008", "-c", "put", other, "bank.bin"}, out / "put.txt");
+        TChild_Process put({"/usr/bin/tftp", "-m", "octet", Test_Loopback(25), "2008", "-c", "put", other, "bank.bin"}, out / "put.txt");
         put.Wait(30000);
         EXPECT_NE(put.Output().find("no protection code"), std::string::npos) << put.Output();
         EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank);

@@ -13,6 +13,7 @@
 #include "platform/Process_Launcher.h"
 #include "platform/System_Clock.h"
 #include "support/Child_Process.h"
+#include "support/Test_Loopback.h"
 #include "ui/windows/Qt_Boot.h"
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
@@ -25,6 +26,7 @@ struct TSetup : TConf_Folder {
     TFake_Time Time;
     TScripted_Echo Echo;
     TFake_Launcher Launcher;
+    TFake_Modal_Shower Shower;
     TQt_Event_Pump Qt_Pump;
     TQt_Busy_Pump Tool_Wait;
     std::unique_ptr<TFBoot> Logic;
@@ -33,9 +35,9 @@ struct TSetup : TConf_Folder {
     explicit TSetup(std::vector<TEcho_Answer> script)
         : TConf_Folder(TComm_Settings{}), Echo(Time, std::move(script)), Tool_Wait(Lang, Time)
     {
-        Workspace.Exe_Dir = S(Dir.path());
+        Workspace.Work_Dir = S(Dir.path());
         Workspace.Last_IP_Address = "127.0.0.1";
-        Logic = std::make_unique<TFBoot>(Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher});
+        Logic = std::make_unique<TFBoot>(Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher, Shower});
         Window = std::make_unique<TQt_Boot>(*Logic, Qt_Pump, Tool_Wait);
         Time.During_Wait = [this] { Qt_Pump.Process_Events(0); };
     }
@@ -93,17 +95,17 @@ private Q_SLOTS:
     {
         TConf_Folder conf{TComm_Settings{}};
         TWorkspace& ws = conf.Workspace;
-        ws.Exe_Dir = S(conf.Dir.path());
+        ws.Work_Dir = S(conf.Dir.path());
         ws.Master_Dir = conf.In_Folder("MASTER");
         ws.Project_Dir = S(conf.Dir.path());
-        ws.Last_IP_Address = "127.0.0.27";
+        ws.Last_IP_Address = Test_Loopback(27);
         ws.Update_Option = static_cast<int>(TUpdate_Option::Configuration);
         QVERIFY(Force_Dirs(Join_Path(ws.Project_Dir, "bin")));
         const TBank_Build bank = Build_Bank_Image(ws);
         QVERIFY(!Write_Project_Bank_File(ws, bank.Bytes));
-        const std::string tool = Join_Path(ws.Exe_Dir, Update_Tool_Name);
+        const std::string tool = ws.Update_Tool = Join_Path(ws.Work_Dir, Update_Tool_Name);
         QVERIFY(QFile::copy(ETHERNET_UPDATE_PATH, QString::fromStdString(tool)));
-        TChild_Process simulator({RA40210_SIMULATOR_PATH, "--address", "127.0.0.27", "--memory", conf.In_Folder("memory")},
+        TChild_Process simulator({RA40210_SIMULATOR_PATH, "--address", Test_Loopback(27), "--memory", conf.In_Folder("memory")},
                                  conf.In_Folder("simulator.txt"));
         QVERIFY(simulator.Wait_For_Output("listening", 5000));
 
@@ -112,7 +114,8 @@ private Q_SLOTS:
         TSystem_Clock clock;
         TQt_Event_Pump pump;
         TQt_Busy_Pump tool_wait(conf.Lang, clock);
-        TFBoot logic(ws, conf.Lang, TBoot_Services{*echo, clock, pump, tool_wait, conf.Box, *launcher});
+        TFake_Modal_Shower shower;
+        TFBoot logic(ws, conf.Lang, TBoot_Services{*echo, clock, pump, tool_wait, conf.Box, *launcher, shower});
         TQt_Boot window(logic, pump, tool_wait);
         Run_Modal(window, [&] {
             window.Btn_Update->click();

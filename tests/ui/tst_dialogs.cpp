@@ -303,7 +303,8 @@ private Q_SLOTS:
         std::vector<QWidget*> windows = {p.Main_Window.get(), p.About_Window.get()};
         for (TQt_Dialog* d : std::initializer_list<TQt_Dialog*>{
                  p.New_Project_Window.get(), p.Open_Conf_Window.get(), p.Soft_Options_Window.get(),
-                 p.ParGen_Window.get(), p.Set_Access_Window.get(), p.Profinet_File_Name_Window.get(), p.Boot_Window.get()}) {
+                 p.ParGen_Window.get(), p.Set_Access_Window.get(), p.Profinet_File_Name_Window.get(), p.Boot_Window.get(),
+                 p.Device_Search_Window.get()}) {
             d->Prepare_Show();
             windows.push_back(d);
         }

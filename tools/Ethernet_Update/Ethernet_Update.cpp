@@ -1,5 +1,5 @@
-// The update tool: reads the job that the configurator wrote beside it and carries it out against the
-// converter, reporting each step on standard output, in Ethernet_Update.log and, with a display, in a
+// The update tool: reads the job that the configurator wrote into the workspace and carries it out against
+// the converter, reporting each step on standard output, in Ethernet_Update.log and, with a display, in a
 // small window of its own.
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +9,7 @@
 #include "Ethernet_Update/Update_Report.h"
 #include "Ethernet_Update/Update_Tool.h"
 #include "common/UComon_Files.h"
+#include "common/UComon_Version.h"
 
 #include "Ethernet_Update/window/Update_Window.h"
 #include "platform/Dynamic_Library.h"
@@ -22,13 +23,15 @@ struct TTool_Options {
 
 const char* Help_Text =
     "Usage: Ethernet_Update [--no-window] [--timeout-ms N] [--tries N]\n"
-    "Carries out the update job Ethernet_Update.xml that lies beside this program: each image goes to the\n"
-    "converter by TFTP, is read back when the job asks so, and the report goes to standard output and to\n"
-    "Ethernet_Update.log beside this program.\n\n"
+    "Carries out the update job Ethernet_Update.xml that the configurator wrote into its workspace: each image\n"
+    "goes to the converter by TFTP, is read back when the job asks so, and the report goes to standard output\n"
+    "and to Ethernet_Update.log in the workspace (this program's folder for a writable portable copy, else the\n"
+    "user's data folder, ~/.local/share/RO40210).\n\n"
     "  --no-window     report on standard output only, even with a display\n"
     "  --timeout-ms N  wait N ms for each answer before sending again (default 1000)\n"
     "  --tries N       send each packet at most N times (default 5)\n"
-    "  --help          this text\n\n"
+    "  --help          this text\n"
+    "  --version       the version of this program\n\n"
     "Exit status: 0 when every operation succeeded, 1 otherwise, 2 wrong usage.\n";
 
 bool Read_Count(const std::string& text, int low, int high, int& value)
@@ -45,6 +48,10 @@ std::optional<int> Read_Options(const std::vector<std::string>& args, TTool_Opti
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             std::cout << Help_Text;
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << Version_Line("Ethernet_Update") << "\n";
             return 0;
         }
         if (a == "--no-window") {

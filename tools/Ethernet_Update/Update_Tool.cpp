@@ -1,14 +1,15 @@
 #include "Ethernet_Update/Update_Tool.h"
 
 #include "common/UComon_Files.h"
+#include "common/UComon_Workspace_Place.h"
 #include "outputs/UBoot_Job.h"
 
 namespace {
 
 constexpr const char* Log_File_Name = "Ethernet_Update.log";
 
-// The folder that holds the job and the log.
-std::string Update_Folder() { return Executable_Dir(); }
+// The folder that holds the job and the log: the workspace that the configurator decides alike.
+std::string Update_Folder() { return Locate_Workspace(Executable_Dir()).Dir; }
 
 bool Fail(IUpdate_Observer& observer, const std::string& reason)
 {

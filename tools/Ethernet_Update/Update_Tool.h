@@ -4,7 +4,8 @@
 #include "Ethernet_Update/Update_Observer.h"
 #include "Ethernet_Update/Update_Runner.h"
 
-// Where the tool finds its job and leaves its log: beside its executable.
+// Where the tool finds its job and leaves its log: the workspace folder, beside its executable for a
+// writable portable copy, else the user's data folder (as the configurator decides).
 std::string Update_Job_Path();
 std::string Update_Log_Path();
 

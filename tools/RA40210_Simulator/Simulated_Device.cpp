@@ -2,8 +2,10 @@
 
 #include <iostream>
 
+#include "RA40210_Simulator/Dcp_Identity.h"
 #include "common/UComon_Identity.h"
 #include "common/UComon_Text.h"
+#include "dcp/Dcp_Responder.h"
 #include "protocol/Device_Options.h"
 #include "protocol/Tftp_Options.h"
 #include "protocol/Tftp_Transfer.h"
@@ -94,7 +96,27 @@ std::optional<std::string> TSimulated_Device::Start()
         std::lock_guard<std::mutex> lock(threads_mutex_);
         threads_.emplace_back([this, &service, s = std::move(socket)] { Serve(*s, service); });
     }
+    if (options_.Dcp_Interface.empty()) return std::nullopt;
+    TRaw_Open opened = Open_Raw_Ethernet(options_.Dcp_Interface, Dcp_Ether_Type);
+    if (!opened.Port) return "search: " + opened.Reason;
+    if (!opened.Port->Join_Multicast(Dcp_Identify_Group)) return "search: " + options_.Dcp_Interface + " takes no group address";
+    std::lock_guard<std::mutex> lock(threads_mutex_);
+    threads_.emplace_back([this, p = std::move(opened.Port)]() mutable { Serve_Search(std::move(p)); });
     return std::nullopt;
+}
+
+void TSimulated_Device::Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port)
+{
+    const TRegion& configuration = *Region_Of_Kind(TRegion_Kind::Configuration);
+    TDcp_Responder responder(
+        *port, [&] { return Identity_Of_Image(memory_.Read(configuration)); },
+        [this](const TMac_Address& from) { Log("search: flash requested by " + Mac_Text(from)); });
+    const auto start = std::chrono::steady_clock::now();
+    while (!stopping_) {
+        const auto now = std::chrono::steady_clock::now() - start;
+        responder.Poll(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void TSimulated_Device::Stop()

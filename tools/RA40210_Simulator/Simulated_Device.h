@@ -12,6 +12,7 @@
 #include "RA40210_Simulator/Device_Memory.h"
 #include "RA40210_Simulator/Faulty_Socket.h"
 #include "RA40210_Simulator/Simulator_Options.h"
+#include "platform/Raw_Ethernet.h"
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Packet.h"
 
@@ -45,6 +46,8 @@ private:
     void Reply(IUdp_Socket& socket, const TUdp_Endpoint& to, const std::vector<uint8_t>& bytes);
     TDevice_Packet Identity(const TDevice_Packet& request) const;
     void Serve(IUdp_Socket& socket, const TDevice_Service& service);
+    // Answers the converter search on the options' interface until the device stops.
+    void Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port);
     void Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request);
     void Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);
     void Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);

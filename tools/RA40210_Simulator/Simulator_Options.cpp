@@ -4,6 +4,7 @@
 
 #include "Build_Settings.h"
 #include "common/UComon_Text.h"
+#include "platform/Raw_Ethernet.h"
 #include "platform/Udp_Socket.h"
 
 const char* Simulator_Help =
@@ -12,7 +13,8 @@ const char* Simulator_Help =
     "the application answers identity and restart requests on the application port, the boot loader takes\n"
     "images by TFTP on the boot ports. The memory (firmware at 0x8000, configuration at 0x68000, protection at\n"
     "0x78000, command cells at 0x78100 and 0x50100) persists in DIR, one file per region.\n\n"
-    "  --address A              loopback address to bind (127.0.0.2 and up; required)\n"
+    "  --address A              loopback address to bind (127.0.0.2 and up; required), or with\n"
+    "                           --dcp-interface that interface's own address\n"
     "  --memory DIR             folder of the device's memory (required; made when missing)\n"
     "  --app-port N             application port (default 5000)\n"
     "  --boot-port N            boot loader's port (default 2008)\n"
@@ -30,6 +32,9 @@ const char* Simulator_Help =
     "  --wrong-read-back-byte N a read returns byte N inverted\n"
     "  --refuse-protection      refuse every protection code\n"
     "  --mute-boot-port         the first boot port stays silent; only the second answers\n"
+    "Search:\n"
+    "  --dcp-interface IF       answer the converter search (PROFINET DCP Identify and Signal) on the\n"
+    "                           Ethernet interface IF, with the name and address of the configuration held\n"
     "  --help                   this text\n";
 
 namespace {
@@ -66,6 +71,7 @@ const TValue_Option Value_Options[] = {
          if (a) o.Address = *a;
          return a.has_value();
      }},
+    {"--dcp-interface", [](const std::string& t, TSimulator_Options& o) { o.Dcp_Interface = t; return !t.empty(); }},
     {"--memory", [](const std::string& t, TSimulator_Options& o) { o.Memory_Dir = t; return !t.empty(); }},
     {"--app-port", Port(&TSimulator_Options::App_Port)},
     {"--boot-port", Port(&TSimulator_Options::Boot_Port)},
@@ -90,6 +96,15 @@ const TValue_Option Value_Options[] = {
          return v >= 0;
      }},
 };
+
+// Away from loopback only on the interface the search is answered on (a test's own veth, say).
+bool Is_Address_Of(const std::string& interface_name, uint32_t address)
+{
+    if (interface_name.empty()) return false;
+    for (const TNet_Interface& i : List_Net_Interfaces())
+        if (i.Name == interface_name && Parse_IPv4_Address(i.Address) == address) return true;
+    return false;
+}
 
 struct TFlag_Option {
     const char* Name;
@@ -125,6 +140,7 @@ std::optional<std::string> Read_Simulator_Options(const std::vector<std::string>
     }
     if (options.Address == 0) return std::string("--address is required");
     if (options.Memory_Dir.empty()) return std::string("--memory is required");
-    if ((options.Address >> 24) != 127) return std::string("--address must be a loopback address (127.x.x.x)");
+    if ((options.Address >> 24) != 127 && !Is_Address_Of(options.Dcp_Interface, options.Address))
+        return std::string("--address must be a loopback address (127.x.x.x) or the address of --dcp-interface");
     return std::nullopt;
 }

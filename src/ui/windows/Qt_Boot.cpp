@@ -24,6 +24,8 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
         TControl& state = *edits[i];
         connect(E_IP[i], &QLineEdit::textEdited, this, [&state](const QString& t) { state.Caption = S(t); });
     }
+    Btn_Search = new TPicture_Button("search", 16, TPicture_Button::With_Caption, this);
+    Bindings.Button(Btn_Search, logic_.Btn_Search);
     for (const TControl& dot : logic_.L_Dots) Bindings.Label(new QLabel(this), dot);
     Bindings.Label(new QLabel(this), logic_.L_Update_Option);
     CB_Update_Options = new QComboBox(this);
@@ -34,8 +36,8 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     Bindings.Check(CB_Update_Option_Read_Back, logic_.CB_Update_Option_Read_Back);
     Bindings.Button(Btn_Update, logic_.Btn_Update);
     Default_Button = Btn_Update;
-    // Keyboard order: the address edits, the options, the buttons.
-    QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], CB_Update_Options, CB_Update_Option_Read_Back, Btn_Cancel, Btn_Update};
+    // Keyboard order: the address edits and their search, the options, the buttons.
+    QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Options, CB_Update_Option_Read_Back, Btn_Cancel, Btn_Update};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
     connect(CB_Update_Options, &QComboBox::activated, this, [this](int index) { logic_.CB_Update_Options.Item_Index = index; });
@@ -44,6 +46,10 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     connect(Btn_Update, &QAbstractButton::clicked, this, [this] {
         logic_.Btn_UpdateClick();
         tool_wait_.Finish();
+        Refresh();
+    });
+    connect(Btn_Search, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_SearchClick();
         Refresh();
     });
     ping_pump.Before_Wait = [this] { Refresh(); };

@@ -23,6 +23,7 @@ public:
     QCheckBox* CB_Update_Option_Read_Back;
     QAbstractButton* Btn_Cancel;
     QAbstractButton* Btn_Update;
+    QAbstractButton* Btn_Search;
 
 protected:
     void Before_Show() override;

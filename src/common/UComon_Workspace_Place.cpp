@@ -1,0 +1,88 @@
+#include "common/UComon_Workspace_Place.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "Build_Settings.h"
+#include "common/UComon_Files.h"
+#include "common/UComon_Identity.h"
+#include "platform/System_Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Language_Folder = "LANGUAGE";
+
+// The prefix that exe_dir is the sub-folder rel of, compared element by element from the end.
+std::optional<fs::path> Prefix_Of(const fs::path& exe_dir, const fs::path& rel)
+{
+    fs::path dir = exe_dir.lexically_normal();
+    if (!dir.has_filename()) dir = dir.parent_path();
+    std::vector<fs::path> parts(rel.begin(), rel.end());
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if (it->empty()) continue;
+        if (dir.filename() != *it) return std::nullopt;
+        dir = dir.parent_path();
+    }
+    return dir;
+}
+
+// The prefix of an installation that exe_dir belongs to, when it has our data folder.
+std::optional<fs::path> Installed_Prefix(const fs::path& exe_dir)
+{
+    for (const char* rel : {Build_Settings::Install_Bin_Dir, Build_Settings::Install_Helper_Dir}) {
+        const std::optional<fs::path> prefix = Prefix_Of(exe_dir, To_Path(rel));
+        if (prefix && fs::is_directory(*prefix / To_Path(Build_Settings::Install_Data_Dir))) return prefix;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TPlace_Probe System_Place_Probe() { return {Folder_Writable, Environment_Value}; }
+
+std::string User_Workspace_Dir(const TPlace_Probe& probe)
+{
+#ifdef _WIN32
+    const std::optional<std::string> base = probe.Environment("LOCALAPPDATA");
+    if (!base || base->empty()) return "";
+    return Join_Path(*base, Identity::SW_Code);
+#else
+    // A relative XDG_DATA_HOME is invalid and is ignored, as the base-directory convention asks.
+    const std::optional<std::string> data = probe.Environment("XDG_DATA_HOME");
+    if (data && To_Path(*data).is_absolute()) return Join_Path(*data, Identity::SW_Code);
+    const std::optional<std::string> home = probe.Environment("HOME");
+    if (!home || home->empty()) return "";
+    return Join_Path(Join_Path(Join_Path(*home, ".local"), "share"), Identity::SW_Code);
+#endif
+}
+
+TWorkspace_Place Locate_Workspace(const std::string& exe_dir, const TPlace_Probe& probe)
+{
+    TWorkspace_Place place;
+    const std::string user_dir = User_Workspace_Dir(probe);
+    const std::string beside_tool = Join_Path(exe_dir, Update_Tool_Name);
+    place.Update_Tool = beside_tool;
+    if (const std::optional<fs::path> prefix = Installed_Prefix(To_Path(exe_dir))) {
+        fs::path data = *prefix / To_Path(Build_Settings::Install_Data_Dir) / Language_Folder;
+        fs::path helper = *prefix / To_Path(Build_Settings::Install_Helper_Dir) / Update_Tool_Name;
+        place.Dir = user_dir.empty() ? exe_dir : user_dir;
+        place.Shipped_Language_Dir = From_Path(data.make_preferred());
+        if (!File_Exists(beside_tool)) place.Update_Tool = From_Path(helper.make_preferred());
+        return place;
+    }
+    const bool beside = probe.Writable(exe_dir) || user_dir.empty();
+    place.Dir = beside ? exe_dir : user_dir;
+    place.Shipped_Language_Dir = Join_Path(exe_dir, Language_Folder);
+    return place;
+}
+
+TWorkspace_Place Workspace_Place_In(const std::string& dir, const std::string& exe_dir)
+{
+    TWorkspace_Place place = Locate_Workspace(exe_dir);
+    place.Dir = dir;
+    const std::string own_tool = Join_Path(dir, Update_Tool_Name);
+    if (File_Exists(own_tool)) place.Update_Tool = own_tool;
+    return place;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+// The external update tool.
+#ifdef _WIN32
+inline constexpr const char* Update_Tool_Name = "Ethernet_Update.exe";
+#else
+inline constexpr const char* Update_Tool_Name = "Ethernet_Update";
+#endif
+
+// Where a program of this system keeps its files. The configurator, ro40210 and the update tool ask the
+// same question from their own folder and get the same answer.
+struct TWorkspace_Place {
+    // Tessel.xml, MASTER, PROJECTS, LANGUAGE, the update job and the update tool's log.
+    std::string Dir;
+    // The language files and flag pictures that came with the programs (Dir's own LANGUAGE for a
+    // writable portable copy).
+    std::string Shipped_Language_Dir;
+    // The update tool: beside the executable, else the one an installation put in its helper folder.
+    std::string Update_Tool;
+};
+
+// What the decision asks of the system; tests give their own answers.
+struct TPlace_Probe {
+    std::function<bool(const std::string& dir)> Writable;
+    std::function<std::optional<std::string>(const char* name)> Environment;
+};
+TPlace_Probe System_Place_Probe();
+
+// For a program running from exe_dir: an installed copy (exe_dir is the bin or helper folder of a prefix
+// whose data folder holds our files) keeps its workspace in the user's data folder, and so does a portable
+// copy whose folder is not writable; a writable portable copy keeps it beside the executable.
+TWorkspace_Place Locate_Workspace(const std::string& exe_dir, const TPlace_Probe& probe = System_Place_Probe());
+
+// The place of a workspace folder that the user names (ro40210 --workspace): dir itself, with the update
+// tool it holds when it is a portable copy, else the one found from exe_dir, which then reads its job from
+// its own workspace.
+TWorkspace_Place Workspace_Place_In(const std::string& dir, const std::string& exe_dir);
+
+// The user's data folder for this system: %LOCALAPPDATA%\RO40210 on Windows; $XDG_DATA_HOME/RO40210
+// (an absolute one) or ~/.local/share/RO40210 elsewhere. Empty when the environment names no home.
+std::string User_Workspace_Dir(const TPlace_Probe& probe);

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "dcp/Dcp_Device.h"
+#include "platform/Raw_Ethernet.h"
+
+// The device's side of the search: answers an Identify for all or for its own name of station, after the
+// spread the request asks for, and a Signal addressed to it. The identity is read at each request, so a
+// configuration written meanwhile shows at once; its MAC is always the port's.
+class TDcp_Responder {
+public:
+    using TIdentity = std::function<TDcp_Device()>;
+    using TOn_Signal = std::function<void(const TMac_Address& from)>;
+    TDcp_Responder(IRaw_Ethernet_Port& port, TIdentity identity, TOn_Signal on_signal);
+
+    // Handles every frame waiting on the port and sends the answers that are due.
+    void Poll(uint64_t now_ms);
+
+private:
+    void Handle(const TDcp_Frame& request, uint64_t now_ms);
+
+    IRaw_Ethernet_Port& port_;
+    TIdentity identity_;
+    TOn_Signal on_signal_;
+    std::minstd_rand random_;
+    std::vector<std::pair<uint64_t, std::vector<uint8_t>>> due_;  // send time, frame
+};
+
+// The identity this build gives a converter: vendor text and IDs of the build, role IO device.
+TDcp_Device Converter_Identity(const std::string& name_of_station, const TDcp_Ip_Suite& ip);

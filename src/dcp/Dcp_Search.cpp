@@ -1,0 +1,75 @@
+#include "dcp/Dcp_Search.h"
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+namespace {
+
+constexpr int Wait_Step_Ms = 10;
+
+// Receives until the window has passed or take() says it has what it wanted; frames that are not DCP,
+// not for us or of another transaction are dropped here.
+void Listen(const TDcp_Link& link, uint32_t xid, uint64_t window_ms, const std::function<bool(const TDcp_Frame&)>& take)
+{
+    const uint64_t start = link.Clock.Now_Ms();
+    for (;;) {
+        while (std::optional<std::vector<uint8_t>> bytes = link.Port.Receive()) {
+            const std::optional<TDcp_Frame> frame = Decode_Dcp_Frame(bytes->data(), bytes->size());
+            if (!frame || frame->Xid != xid || frame->Destination != link.Port.Own_Mac()) continue;
+            if (take(*frame)) return;
+        }
+        if (link.Clock.Now_Ms() - start >= window_ms) return;
+        link.Pump.Process_Events(Wait_Step_Ms);
+    }
+}
+
+}  // namespace
+
+uint32_t Next_Dcp_Xid()
+{
+    static uint32_t next = std::random_device{}();
+    return ++next;
+}
+
+void Merge_Device(std::vector<TDcp_Device>& devices, const TDcp_Device& device)
+{
+    auto it = std::find_if(devices.begin(), devices.end(), [&](const TDcp_Device& d) { return d.Mac == device.Mac; });
+    if (it == devices.end()) {
+        devices.push_back(device);
+        return;
+    }
+    if (!device.Name_Of_Station.empty()) it->Name_Of_Station = device.Name_Of_Station;
+    if (!device.Vendor_Text.empty()) it->Vendor_Text = device.Vendor_Text;
+    if (device.Ip) it->Ip = device.Ip;
+    if (device.Vendor_Id) it->Vendor_Id = device.Vendor_Id;
+    if (device.Device_Id) it->Device_Id = device.Device_Id;
+    if (device.Role) it->Role = device.Role;
+}
+
+TDcp_Identify_Result Dcp_Identify(const TDcp_Link& link, const std::optional<std::string>& name)
+{
+    const uint32_t xid = Next_Dcp_Xid();
+    const TDcp_Frame request = Identify_Request(link.Port.Own_Mac(), xid, Dcp_Response_Delay_Factor, name);
+    TDcp_Identify_Result result;
+    result.Send_Error = link.Port.Send(Encode_Dcp_Frame(request));
+    if (result.Send_Error) return result;
+    Listen(link, xid, Dcp_Identify_Window_Ms, [&](const TDcp_Frame& frame) {
+        if (std::optional<TDcp_Device> d = Decode_Identify_Response(frame)) Merge_Device(result.Devices, *d);
+        return false;
+    });
+    return result;
+}
+
+TDcp_Signal_Result Dcp_Signal(const TDcp_Link& link, const TMac_Address& device)
+{
+    const uint32_t xid = Next_Dcp_Xid();
+    TDcp_Signal_Result result;
+    result.Send_Error = link.Port.Send(Encode_Dcp_Frame(Signal_Request(link.Port.Own_Mac(), device, xid)));
+    if (result.Send_Error) return result;
+    Listen(link, xid, Dcp_Signal_Window_Ms, [&](const TDcp_Frame& frame) {
+        result.Confirmed = frame.Source == device && Is_Signal_Done(frame);
+        return result.Confirmed;
+    });
+    return result;
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/UComon_Ui.h"
+#include "common/UComon_Workspace.h"
+#include "dcp/Dcp_Device.h"
+#include "language/ULanguage.h"
+#include "platform/Raw_Ethernet.h"
+
+struct TDevice_Search_Services {
+    IRaw_Ethernet& Network;
+    IClock& Clock;
+    IEvent_Pump& Pump;  // keeps the window alive while the answers are awaited
+    IMessage_Box& Message_Box;
+};
+
+// The list of converters that answered a search on the interface the user picked. Nothing is sent before
+// the user has picked one; picking one searches at once, Btn_Search searches again.
+class TFDevice_Search {
+public:
+    static constexpr size_t Column_Count = 4;  // name of station, IP address, MAC address, device
+    using TRow = std::array<std::string, Column_Count>;
+
+    TFDevice_Search(const TWorkspace& Workspace, const TLang_Strings& Lang_Strings, const TDevice_Search_Services& Services);
+
+    std::vector<TNet_Interface> Interfaces;  // listed at this showing, in the order of CB_Interface
+    std::vector<TDcp_Device> Devices;        // the last search's answers, in the order of the rows
+    std::vector<TRow> Rows;
+    std::string Chosen_Address;              // the chosen device's IP address, read by the update window after OK
+    bool Busy = false;
+    bool Searched = false;                   // a search ran at this showing
+
+    TForm Form;
+    TControl L_SW_Code, L_SW_Desc, L_Interface, CB_Interface, LV_Devices, L_Status;
+    std::array<TControl, Column_Count> LV_Columns;
+    TControl Btn_Search, Btn_Flash, Btn_OK, Btn_Cancel;
+    TModal_Result Modal_Result = TModal_Result::None;
+
+    void FormShow();
+    void Set_Lang();
+    // After the user picked CB_Interface.Item_Index.
+    void CB_InterfaceChange();
+    void Btn_SearchClick();
+    // After the user selected LV_Devices.Item_Index.
+    void LV_DevicesClick();
+    void LV_DevicesDblClick();
+    void Btn_FlashClick();
+    void Btn_OKClick();
+    void Btn_CancelClick();
+
+private:
+    const TDcp_Device* Selected() const;
+    void Clear_List();
+    // The port on the chosen interface; the reason it was refused is shown.
+    std::unique_ptr<IRaw_Ethernet_Port> Open_Port();
+    void Update_Enabled();
+    void Set_Busy(bool busy);
+
+    std::string Interface_Name;  // the user's pick, kept between showings
+    const TWorkspace& Workspace;
+    const TLang_Strings& Lang_Strings;
+    TDevice_Search_Services Services;
+};

@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using TMac_Address = std::array<uint8_t, 6>;
+
+// An Ethernet interface the user may pick: the name it is opened by, its hardware address and its first IPv4
+// address (dotted text, empty when it has none).
+struct TNet_Interface {
+    std::string Name;
+    TMac_Address Mac{};
+    std::string Address;
+};
+
+// Whole Ethernet frames of one EtherType on one interface, without the frame check sequence; only frames
+// for this interface (its own address, broadcast, a joined group) are received.
+class IRaw_Ethernet_Port {
+public:
+    virtual ~IRaw_Ethernet_Port() = default;
+    virtual const TMac_Address& Own_Mac() const = 0;
+    // Frames to this group address are received too; false when the interface refuses it.
+    virtual bool Join_Multicast(const TMac_Address& group) = 0;
+    // The system's reason when the frame could not be handed to the interface.
+    virtual std::optional<std::string> Send(const std::vector<uint8_t>& frame) = 0;
+    // The next frame received, at once; nullopt when none is waiting.
+    virtual std::optional<std::vector<uint8_t>> Receive() = 0;
+};
+
+// The Ethernet interfaces of this machine that can carry raw frames (loopback left out), in name order.
+std::vector<TNet_Interface> List_Net_Interfaces();
+
+// A port on the named interface, or the system's reason why there is none (the right to send raw frames
+// missing, no such interface, no raw-frame service on this system).
+struct TRaw_Open {
+    std::unique_ptr<IRaw_Ethernet_Port> Port;
+    std::string Reason;
+};
+TRaw_Open Open_Raw_Ethernet(const std::string& interface_name, uint16_t ether_type);
+
+// The two calls above behind an interface, so window logic can be tested with a fake network.
+class IRaw_Ethernet {
+public:
+    virtual ~IRaw_Ethernet() = default;
+    virtual std::vector<TNet_Interface> List_Interfaces() = 0;
+    virtual TRaw_Open Open(const std::string& interface_name, uint16_t ether_type) = 0;
+};
+std::unique_ptr<IRaw_Ethernet> Create_Raw_Ethernet();

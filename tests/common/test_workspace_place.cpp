@@ -1,0 +1,77 @@
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "common/UComon_Workspace_Place.h"
+#include "support/Test_Temp_Dir.h"
+
+namespace {
+
+// Answers of the system as one case gives them.
+TPlace_Probe Probe(bool writable, std::map<std::string, std::string> env)
+{
+    return {[writable](const std::string&) { return writable; },
+            [env](const char* name) -> std::optional<std::string> {
+                auto it = env.find(name);
+                if (it == env.end()) return std::nullopt;
+                return it->second;
+            }};
+}
+
+}  // namespace
+
+#ifndef _WIN32
+TEST(Workspace_Place, PortableCopyStaysBesideWhileItsFolderIsWritable)
+{
+    TTemp_Dir root;
+    const std::string exe = root / "bin";  // a build's bin folder: no data folder beside it
+    ASSERT_TRUE(Create_Dir(exe));
+    struct Case { bool writable; std::map<std::string, std::string> env; std::string dir; } cases[] = {
+        {true, {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/u"}}, exe},
+        {false, {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/u"}}, "/data/RO40210"},
+        {false, {{"XDG_DATA_HOME", "relative/data"}, {"HOME", "/home/u"}}, "/home/u/.local/share/RO40210"},
+        {false, {{"HOME", "/home/u"}}, "/home/u/.local/share/RO40210"},
+        {false, {}, exe},  // nowhere else to go
+    };
+    for (const Case& c : cases) {
+        const TWorkspace_Place place = Locate_Workspace(exe, Probe(c.writable, c.env));
+        EXPECT_EQ(place.Dir, c.dir);
+        EXPECT_EQ(place.Shipped_Language_Dir, exe + "/LANGUAGE");
+        EXPECT_EQ(place.Update_Tool, exe + "/Ethernet_Update");
+    }
+}
+
+// The configurator and ro40210 in bin and the update tool in the helper folder agree, however writable
+// the prefix is (root may write to /usr/bin; the workspace still does not belong there).
+TEST(Workspace_Place, InstalledProgramsAgreeOnTheUsersFolder)
+{
+    TTemp_Dir prefix;
+    ASSERT_TRUE(Force_Dirs(prefix / "share/ro40210/LANGUAGE"));
+    ASSERT_TRUE(Force_Dirs(prefix / "libexec/ro40210"));
+    ASSERT_TRUE(Force_Dirs(prefix / "bin"));
+    for (bool writable : {true, false}) {
+        for (const std::string& exe : {prefix / "bin", prefix / "libexec/ro40210", prefix / "bin/"}) {
+            const TWorkspace_Place place = Locate_Workspace(exe, Probe(writable, {{"HOME", "/home/u"}}));
+            EXPECT_EQ(place.Dir, "/home/u/.local/share/RO40210") << exe;
+            EXPECT_EQ(place.Shipped_Language_Dir, prefix / "share/ro40210/LANGUAGE") << exe;
+            EXPECT_EQ(place.Update_Tool, prefix / "libexec/ro40210/Ethernet_Update") << exe;
+        }
+    }
+}
+#endif
+
+#ifndef _WIN32
+// A folder named with ro40210 --workspace holds the workspace; its own update tool, where it has one, is the
+// one that reads the job from there.
+TEST(Workspace_Place, NamedFolderWithItsOwnTool)
+{
+    TTemp_Dir exe, named;
+    for (bool own_tool : {false, true}) {
+        if (own_tool) named.Write("Ethernet_Update", "");
+        const TWorkspace_Place place = Workspace_Place_In(named.Path(), exe.Path());
+        EXPECT_EQ(place.Dir, named.Path());
+        EXPECT_EQ(place.Update_Tool, own_tool ? named / "Ethernet_Update" : exe / "Ethernet_Update");
+        EXPECT_EQ(place.Shipped_Language_Dir, exe / "LANGUAGE");
+    }
+}
+#endif

@@ -1,0 +1,175 @@
+// The search and the flash between two network namespaces: the device simulator in one, ro40210 in the
+// other, and every DCP frame on the link read back by tshark, a decoder of its own.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Build_Settings.h"
+#include "common/UComon_IPv4.h"
+#include "support/Update_Test_Support.h"
+#include "support/Veth_Link.h"
+
+namespace {
+
+// The configuration's settings: the name of station given, the address of the device's end of the link.
+void Configure(const TUpdate_Workspace& ws, const TVeth_Link& link, const std::string& name)
+{
+    std::string p[4], ip;
+    ASSERT_TRUE(Parse_IPv4_Text(link.Device_Ip, p[0], p[1], p[2], p[3]));
+    for (int i = 0; i < 4; ++i) {
+        const std::string element = "PROFINET_IP" + std::to_string(i + 1);
+        ip += "<" + element + ">" + p[i] + "</" + element + ">";
+    }
+    Write_Test_File(ws.Workspace.File_ParGen, "<Par_Gen><RS232_ENABLE>1</RS232_ENABLE><PROFINET_NAME_STATION>" + name +
+                                                   "</PROFINET_NAME_STATION>" + ip + "</Par_Gen>");
+}
+
+// The simulator on the device's end of the link, holding what ws.Memory holds and answering the search there.
+std::string Simulator(const TUpdate_Workspace& ws, const TVeth_Link& link)
+{
+    return link.In_Device() + Shell_Quoted(RA40210_SIMULATOR_PATH) + " --address " + link.Device_Ip + " --memory " +
+           Shell_Quoted(ws.Dir() + "/memory") + " --dcp-interface " + link.Device_If;
+}
+
+// The hardware address of the device's end of the link, as the search lists it.
+std::string Device_Mac(const TVeth_Link& link)
+{
+    TTemp_Dir io;
+    std::system((link.In_Device() + "cat /sys/class/net/" + link.Device_If + "/address >" + Shell_Quoted(io / "mac")).c_str());
+    const std::string mac = Read_File(io / "mac").value_or("");
+    return mac.substr(0, mac.find('\n'));
+}
+
+// ro40210 in the search's namespace, on the workspace; as: a program it runs under.
+TCli_Run Search_Side(const TVeth_Link& link, const std::string& workspace, const std::string& args, const std::string& as = "")
+{
+    TTemp_Dir io;
+    TCli_Run run;
+    const int status = std::system((link.In_Search() + as + Shell_Quoted(RO40210_CLI_PATH) + " --workspace " + Shell_Quoted(workspace) +
+                                    " " + args + " >" + Shell_Quoted(io / "out") + " 2>" + Shell_Quoted(io / "err")).c_str());
+    run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Out = Read_File(io / "out").value_or("");
+    run.Err = Read_File(io / "err").value_or("");
+    return run;
+}
+
+struct TCaptured {
+    std::string Protocols, Service_Id, Service_Type, Xid, Options, Name, Ip, Signal, Block_Error;
+};
+
+std::vector<TCaptured> Read_Capture(const std::string& capture, const TTemp_Dir& dir)
+{
+    const std::string fields = dir / "fields.txt";
+    const std::string command = "tshark -r " + Shell_Quoted(capture) +
+                                " -Y eth.type==0x8892 -T fields -E separator=/t -e frame.protocols -e pn_dcp.service_id"
+                                " -e pn_dcp.service_type -e pn_dcp.xid -e pn_dcp.option -e pn_dcp.suboption_device_nameofstation"
+                                " -e pn_dcp.suboption_ip_ip -e pn_dcp.suboption_control_signal_value -e pn_dcp.block_error >" +
+                                Shell_Quoted(fields) + " 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::vector<TCaptured> frames;
+    std::istringstream lines(Read_File(fields).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> f;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) f.push_back(cell);
+        f.resize(9);
+        frames.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
+    }
+    return frames;
+}
+
+TEST(Dcp_On_Veth, SearchFilterAndFlashReachTheConverterAndDecodeInTshark)
+{
+    TVeth_Link link;
+    if (!link.Ok) GTEST_SKIP() << link.Why_Not;
+    if (std::system("command -v tshark >/dev/null && command -v dumpcap >/dev/null") != 0) GTEST_SKIP() << "tshark is not installed";
+    TTemp_Dir dir;
+    const std::string capture = dir / "link.pcapng";
+    TBackground dumpcap(link.In_Search() + "dumpcap -q -i " + link.Search_If + " -w " + Shell_Quoted(capture), dir, "dumpcap");
+    ASSERT_NE(dumpcap.Read_Until("Capturing on"), "");
+    TUpdate_Workspace ws;
+    Configure(ws, link, "conv-a");
+    const TBank_Build bank = Build_Bank_Image(ws.Workspace);
+    ASSERT_TRUE(Force_Dirs(ws.Dir() + "/memory"));
+    Write_Test_File(ws.Memory("configuration"), std::string(bank.Bytes.begin(), bank.Bytes.end()));
+    TBackground device(Simulator(ws, link), dir, "device");
+    ASSERT_NE(device.Read_Until("listening"), "");
+    const std::string mac = Device_Mac(link);
+
+    auto ro40210 = [&](const std::string& args, const std::string& as = "") { return Search_Side(link, dir.Path(), args, as); };
+    const std::string device_text = std::string("RA40210 (") + Build_Settings::Vendor_ID + " / " + Build_Settings::Device_ID + ")";
+    const std::string interface = "--interface " + link.Search_If;
+
+    TCli_Run all = ro40210("discover " + interface);
+    EXPECT_EQ(all.Exit, 0) << all.Err;
+    EXPECT_EQ(all.Out, "conv-a\t" + link.Device_Ip + "\t" + mac + "\t" + device_text + "\n");
+    TCli_Run other = ro40210("discover " + interface + " --name other-name");
+    EXPECT_EQ(other.Exit, 1);
+    EXPECT_EQ(other.Out, "");
+    EXPECT_EQ(other.Err, "No converter answered.\n");
+    TCli_Run named = ro40210("discover " + interface + " --json --name conv-a");
+    EXPECT_EQ(named.Exit, 0) << named.Err;
+    EXPECT_NE(named.Out.find("\"name_of_station\":\"conv-a\",\"ip\":\"" + link.Device_Ip + "\""), std::string::npos) << named.Out;
+    EXPECT_NE(named.Out.find("\"mac\":\"" + mac + "\""), std::string::npos) << named.Out;
+    TCli_Run flash = ro40210("flash " + interface + " " + mac);
+    EXPECT_EQ(flash.Exit, 0) << flash.Err;
+    if (flash.Exit == 0) {
+        EXPECT_NE(device.Read_Until("search: flash requested by "), "");
+    }
+    EXPECT_EQ(ro40210("flash " + interface + " 02:00:00:00:00:99").Exit, 1);  // nobody has that address
+    // Without the right to send raw frames the search says so, with the system's reason, and sends nothing.
+    const TCli_Run refused = ro40210("discover " + interface, "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    EXPECT_EQ(refused.Exit, 1);
+    EXPECT_EQ(refused.Err, "Sending raw network frames was refused: Operation not permitted\n");
+
+    device.Stop();
+    dumpcap.Stop();
+    const std::vector<TCaptured> frames = Read_Capture(capture, dir);
+    // Service, type, options, name, address, signal value, block error; the Xid is checked in pairs below.
+    const std::vector<std::vector<std::string>> expected = {
+        {"5", "0", "255", "", "", "", ""},                            // Identify, all
+        {"5", "1", "2,1,2,2,2", "conv-a", link.Device_Ip, "", ""},    // its answer
+        {"5", "0", "2", "other-name", "", "", ""},                    // Identify by another name: no answer
+        {"5", "0", "2", "conv-a", "", "", ""},                        // Identify by its name
+        {"5", "1", "2,1,2,2,2", "conv-a", link.Device_Ip, "", ""},
+        {"4", "0", "5", "", "", "0x0100", ""},                        // Set, Control/Signal
+        {"4", "1", "5", "", "", "", "0"},                             // its answer, no error
+        {"4", "0", "5", "", "", "0x0100", ""},                        // to nobody
+    };
+    ASSERT_EQ(frames.size(), expected.size());
+    for (size_t k = 0; k < frames.size(); ++k) {
+        const TCaptured& f = frames[k];
+        EXPECT_EQ(f.Protocols, "eth:ethertype:pn_rt:pn_dcp") << k;
+        EXPECT_EQ((std::vector<std::string>{f.Service_Id, f.Service_Type, f.Options, f.Name, f.Ip, f.Signal, f.Block_Error}),
+                  expected[k])
+            << k;
+    }
+    const size_t answers[] = {1, 4, 6};
+    for (size_t k : answers) EXPECT_EQ(frames[k].Xid, frames[k - 1].Xid) << k;
+    EXPECT_NE(frames[0].Xid, frames[2].Xid);
+    EXPECT_NE(frames[2].Xid, frames[3].Xid);
+    EXPECT_NE(frames[3].Xid, frames[5].Xid);
+}
+
+TEST(Dcp_On_Veth, AfterAnUpdateOverTheLinkTheSearchShowsTheNewName)
+{
+    TVeth_Link link;
+    if (!link.Ok) GTEST_SKIP() << link.Why_Not;
+    TUpdate_Workspace ws;
+    TTemp_Dir dir;
+    TBackground device(Simulator(ws, link), dir, "device");
+    ASSERT_NE(device.Read_Until("listening"), "");
+    const std::string search = "discover --interface " + link.Search_If;
+    const std::string mac = Device_Mac(link);
+    // Before any configuration the converter has no name and no address.
+    EXPECT_EQ(Search_Side(link, dir.Path(), search).Out.substr(0, 26), "\t0.0.0.0\t" + mac);
+
+    Configure(ws, link, "conv-new");
+    const TCli_Run update = Search_Side(link, ws.Dir(), "--project P update --ip " + link.Device_Ip + " --option 2");
+    ASSERT_EQ(update.Exit, 0) << update.Out << update.Err;
+    const TCli_Run after = Search_Side(link, dir.Path(), search);
+    EXPECT_EQ(after.Exit, 0);
+    EXPECT_EQ(after.Out.substr(0, after.Out.find('\t', 20)), "conv-new\t" + link.Device_Ip + "\t" + mac);
+}
+
+}  // namespace

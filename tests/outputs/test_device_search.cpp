@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "dcp/Dcp_Test_Support.h"
+#include "outputs/Boot_Test_Support.h"
+#include "outputs/Outputs_Test_Support.h"
+#include "outputs/UBoot.h"
+#include "outputs/UDevice_Search.h"
+
+namespace {
+
+class Device_Search : public testing::Test {
+protected:
+    TTemp_Dir dir;
+    TWorkspace ws = Project_Workspace(dir);
+    TLang_Strings texts;
+    TFake_Time time;
+    TFake_Message_Box boxes;
+    TFake_Network network{time};
+    std::vector<TMac_Address> signalled;
+    TFDevice_Search search{ws, texts, {network, time, time, boxes}};
+
+    void SetUp() override
+    {
+        Load_Default_Strings(texts);
+        network.Interfaces = {{"eth1", {0x02, 0, 0, 0, 0, 0x10}, ""}, {"veth-s", Our_Mac, "10.0.0.1"}};
+        network.Wire.Answer = Devices_Answer({{Converter(3, "conv-b", {10, 0, 0, 3}), 20}, {Converter(2, "conv-a", {10, 0, 0, 2}), 40}},
+                                             &signalled);
+        search.FormShow();
+    }
+    void Pick(int interface)
+    {
+        search.CB_Interface.Item_Index = interface;
+        search.CB_InterfaceChange();
+    }
+};
+
+TEST_F(Device_Search, NothingIsSentBeforeTheUserPicksAnInterface)
+{
+    EXPECT_EQ(search.CB_Interface.Items, (std::vector<std::string>{"eth1 (02:00:00:00:00:10)", "veth-s (10.0.0.1)"}));
+    EXPECT_EQ(search.CB_Interface.Item_Index, -1);
+    EXPECT_FALSE(search.Btn_Search.Enabled);
+    search.Btn_SearchClick();
+    EXPECT_TRUE(network.Opened.empty());
+    EXPECT_TRUE(network.Wire.Sent.empty());
+    EXPECT_EQ(search.Form.Caption, "Converters on the network");
+    EXPECT_EQ(search.LV_Columns[0].Caption, "Name of Station");
+}
+
+TEST_F(Device_Search, PickingAnInterfaceListsTheAnswersAndOkChoosesAnAddress)
+{
+    Pick(1);
+    EXPECT_EQ(network.Opened, std::vector<std::string>{"veth-s"});
+    ASSERT_EQ(search.Rows.size(), 2u);
+    EXPECT_EQ(search.Rows[0], (TFDevice_Search::TRow{"conv-b", "10.0.0.3", "02:00:00:00:00:03", "RA40210 (0x0A8C / 0x4021)"}));
+    EXPECT_EQ(search.LV_Devices.Item_Index, 0);
+    EXPECT_TRUE(search.L_Status.Caption.empty());
+
+    search.LV_Devices.Item_Index = 1;
+    search.LV_DevicesClick();
+    search.Btn_FlashClick();
+    EXPECT_EQ(signalled, std::vector<TMac_Address>{(TMac_Address{0x02, 0, 0, 0, 0, 2})});
+    EXPECT_TRUE(boxes.Warnings.empty());
+    search.LV_DevicesDblClick();
+    EXPECT_EQ(search.Modal_Result, TModal_Result::OK);
+    EXPECT_EQ(search.Chosen_Address, "10.0.0.2");
+
+    // The pick is kept for the next showing, and nothing is sent until the user asks.
+    const size_t sent = network.Wire.Sent.size();
+    search.FormShow();
+    EXPECT_EQ(search.CB_Interface.Item_Index, 1);
+    EXPECT_TRUE(search.Rows.empty());
+    EXPECT_EQ(network.Wire.Sent.size(), sent);
+}
+
+TEST_F(Device_Search, SilenceAndRefusalAreTold)
+{
+    Pick(1);
+    network.Wire.Answer = nullptr;  // the converter went away after the search
+    search.Btn_FlashClick();
+    EXPECT_EQ(boxes.Warnings, std::vector<std::string>{"No converter answered."});
+
+    Pick(1);
+    EXPECT_EQ(search.L_Status.Caption, "No converter answered.");
+    EXPECT_FALSE(search.Btn_OK.Enabled);
+    EXPECT_FALSE(search.Btn_Flash.Enabled);
+    search.Btn_OKClick();
+    EXPECT_EQ(search.Modal_Result, TModal_Result::None);
+
+    network.Wire.Send_Error = "Network is down";
+    search.Btn_SearchClick();
+    EXPECT_TRUE(search.L_Status.Caption.empty());  // not sent is not "nobody answered"
+    network.Refusal = "Operation not permitted";
+    search.Btn_SearchClick();
+    EXPECT_EQ(boxes.Errors, (std::vector<std::string>{"Sending raw network frames was refused: Network is down",
+                                                      "Sending raw network frames was refused: Operation not permitted"}));
+}
+
+TEST_F(Device_Search, WhileTheAnswersAreAwaitedTheWindowStaysOpen)
+{
+    bool tried = false;
+    time.During_Wait = [&] {
+        if (tried) return;
+        tried = true;
+        EXPECT_FALSE(search.Btn_Cancel.Enabled);
+        search.Btn_CancelClick();
+        search.Btn_SearchClick();  // a second search is not started inside the first
+    };
+    Pick(1);
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(search.Modal_Result, TModal_Result::None);
+    EXPECT_EQ(network.Wire.Sent.size(), 1u);
+}
+
+TEST_F(Device_Search, TheUpdateWindowTakesTheChosenAddress)
+{
+    TFake_Launcher launcher;
+    TFake_Modal_Shower shower;
+    TScripted_Echo echo(time, {Answered});
+    TFBoot boot(ws, texts, TBoot_Services{echo, time, time, time, boxes, launcher, shower});
+    boot.Device_Search = &search;
+    ws.Last_IP_Address = "127.0.0.1";
+    boot.FormShow();
+    EXPECT_EQ(boot.Btn_Search.Caption, "Search");
+    // The list as the user leaves it: by OK on the first converter found, or by Cancel.
+    for (const bool ok : {false, true}) {
+        shower.Script[TWindow_Id::Device_Search] = [&] {
+            search.FormShow();
+            Pick(1);
+            ok ? search.Btn_OKClick() : search.Btn_CancelClick();
+            return search.Modal_Result;
+        };
+        boot.Btn_SearchClick();
+        EXPECT_EQ(boot.Address_Text(), ok ? "10.0.0.3" : "127.0.0.1");
+    }
+    EXPECT_EQ(ws.Last_IP_Address, "127.0.0.1");  // stored only after a successful check, as a typed address
+}
+
+}  // namespace
