@@ -9,28 +9,16 @@
 
 namespace {
 
-struct TRow_Attribute {
-    const char* Name;
-    std::string TAccess_Row::* Text;
-};
-constexpr TRow_Attribute Row_Attributes[] = {
-    {"Enable", &TAccess_Row::Enable},
-    {"Sentence", &TAccess_Row::Sentence},
-    {"Index", &TAccess_Row::Index},
-    {"Serial_Channel", &TAccess_Row::Serial_Channel},
-    {"Mnemonic", &TAccess_Row::Mnemonic},
-};
-
 // One walk over the row's attributes, the first of each name counting, as a lookup by name would find it.
 TAccess_Row Read_Row(pugi::xml_node row)
 {
     TAccess_Row r;
     unsigned seen = 0;
     for (pugi::xml_attribute a : row.attributes())
-        for (unsigned k = 0; k < std::size(Row_Attributes); ++k)
-            if (!(seen & (1u << k)) && std::strcmp(a.name(), Row_Attributes[k].Name) == 0) {
+        for (unsigned k = 0; k < std::size(Access_Row_Attributes); ++k)
+            if (!(seen & (1u << k)) && std::strcmp(a.name(), Access_Row_Attributes[k].Name) == 0) {
                 seen |= 1u << k;
-                r.*Row_Attributes[k].Text = a.value();
+                r.*Access_Row_Attributes[k].Text = a.value();
                 break;
             }
     r.Has_Enable = (seen & 1u) != 0;
