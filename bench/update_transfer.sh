@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Benchmark of the update transfer over loopback: Ethernet_Update against RA40210_Simulator beside
 # tftp-hpa's client against tftpd-hpa, for the same files (a 3584-byte configuration image and a 1 MB
-# firmware), each the mean of RUNS runs. Prints the ratio tool / tftp-hpa; the goal is at most 1.2.
-# Needs root for tftpd-hpa's chroot. BUILD_DIR names the build folder (default build-bench, an optimised
-# build of the three programs, made when missing).
+# firmware). The two commands take turns, BENCH_RUNS times each (default 30), so a change in the machine's
+# load meets both; the median of each is reported with the ratio tool / tftp-hpa; the goal is at most 1.2.
+# The tool's time is its whole job, the one the configurator starts: besides the TFTP write it asks the
+# device who it is, sends it into its boot loader, waits for the boot loader and sends the device back to
+# its application (four exchanges that plain TFTP does not make), and writes its log.
+# Needs root for tftpd-hpa's chroot. Builds the optimised build of bench/common.sh first.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build="${BUILD_DIR:-build-bench}"
-if [ ! -x "$build/bin/Ethernet_Update" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRO_BUILD_UI=OFF > /dev/null
-  cmake --build "$build" --target Ethernet_Update RA40210_Simulator ro40210 > /dev/null
-fi
-runs="${RUNS:-20}"
+. "$(dirname "$0")/common.sh"
+cd "$ROOT"
+Build_Bench
+build="$BUILD"
+runs="$RUNS"
 goal="1.2"
 address="127.0.0.30"
 for p in "$build/bin/Ethernet_Update" "$build/bin/RA40210_Simulator" "$build/bin/ro40210" /usr/sbin/in.tftpd /usr/bin/tftp; do
@@ -39,23 +40,28 @@ port="$(python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_D
 pids+=($!)
 sleep 0.5
 
-now_ns() { date +%s%N; }
-# Mean milliseconds of RUNS runs of the command.
-mean_ms() {
-  local start end
-  start="$(now_ns)"
-  for ((i = 0; i < runs; i++)); do "$@" > /dev/null; done
-  end="$(now_ns)"
-  echo "scale=3; ($end - $start) / 1000000 / $runs" | bc
+# Microseconds of one run of the command, from the shell's own clock (no process of its own to start).
+run_us() {
+  local start="$EPOCHREALTIME"
+  "$@" > /dev/null
+  local end="$EPOCHREALTIME"
+  echo $(( (${end/./} - ${start/./}) ))
 }
+# The middle of the numbers on standard input, in milliseconds.
+median_ms() { sort -n | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.3f", m / 1000 }'; }
 
 report() {
   local what="$1" file="$2" option="$3" tool_ms tftp_ms ratio
   "$build/bin/ro40210" --workspace "$ws" job --ip "$address" --option "$option" --read-back 0 > /dev/null
-  tool_ms="$(mean_ms "$ws/Ethernet_Update" --no-window)"
-  tftp_ms="$(mean_ms /usr/bin/tftp -m octet 127.0.0.1 "$port" -c put "$file" "$(basename "$file")")"
-  ratio="$(echo "scale=2; $tool_ms / $tftp_ms" | bc)"
-  printf '%-28s tool %8.2f ms   tftp-hpa %8.2f ms   ratio %5.2f (goal <= %s)\n' "$what" "$tool_ms" "$tftp_ms" "$ratio" "$goal"
+  : > "$work/tool.us"; : > "$work/tftp.us"
+  for ((i = 0; i < runs; i++)); do
+    run_us "$ws/Ethernet_Update" --no-window >> "$work/tool.us"
+    run_us /usr/bin/tftp -m octet 127.0.0.1 "$port" -c put "$file" "$(basename "$file")" >> "$work/tftp.us"
+  done
+  tool_ms="$(median_ms < "$work/tool.us")"
+  tftp_ms="$(median_ms < "$work/tftp.us")"
+  ratio="$(Ratio "$tool_ms" "$tftp_ms")"
+  printf '%-28s tool (whole job) %8.2f ms   tftp-hpa put %8.2f ms   ratio %5.2f (goal <= %s)\n' "$what" "$tool_ms" "$tftp_ms" "$ratio" "$goal"
   cmp -s "$file" "$work/served/$(basename "$file")" || { echo "tftpd-hpa did not receive $file intact"; exit 1; }
 }
 

@@ -26,7 +26,9 @@ sockaddr_in To_Sockaddr(const TUdp_Endpoint& e)
 
 class TPosix_Udp_Socket final : public IUdp_Socket {
 public:
-    TPosix_Udp_Socket(int fd, uint16_t port) : fd_(fd), port_(port), buffer_(Receive_Buffer_Size) {}
+    // The buffer is left unfilled: the system writes only what arrives, and a short exchange then touches
+    // one page of it rather than all sixteen.
+    TPosix_Udp_Socket(int fd, uint16_t port) : fd_(fd), port_(port), buffer_(new uint8_t[Receive_Buffer_Size]) {}
     ~TPosix_Udp_Socket() override { ::close(fd_); }
     TPosix_Udp_Socket(const TPosix_Udp_Socket&) = delete;
     TPosix_Udp_Socket& operator=(const TPosix_Udp_Socket&) = delete;
@@ -63,11 +65,11 @@ private:
         for (;;) {
             sockaddr_in from{};
             socklen_t len = sizeof from;
-            const ssize_t n = ::recvfrom(fd_, buffer_.data(), buffer_.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &len);
+            const ssize_t n = ::recvfrom(fd_, buffer_.get(), Receive_Buffer_Size, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &len);
             if (n >= 0) {
                 TUdp_Datagram d;
                 d.From = {ntohl(from.sin_addr.s_addr), ntohs(from.sin_port)};
-                d.Bytes.assign(buffer_.begin(), buffer_.begin() + n);
+                d.Bytes.assign(buffer_.get(), buffer_.get() + n);
                 return d;
             }
             if (errno == EINTR || errno == ECONNREFUSED) continue;
@@ -77,7 +79,7 @@ private:
 
     int fd_;
     uint16_t port_;
-    std::vector<uint8_t> buffer_;
+    std::unique_ptr<uint8_t[]> buffer_;
 };
 
 }  // namespace

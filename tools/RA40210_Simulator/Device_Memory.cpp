@@ -84,10 +84,12 @@ bool TDevice_Memory::Protection_Matches(const std::string& code) const
 
 uint8_t TDevice_Memory::Valid_Images() const
 {
+    // Looked at in place: every Identify asks, and a copy of the firmware would be a megabyte each time.
+    std::lock_guard<std::mutex> lock(mutex_);
     uint8_t bits = 0;
     const TRegion& firmware = *Region_Of_Kind(TRegion_Kind::Firmware);
     const TRegion& configuration = *Region_Of_Kind(TRegion_Kind::Configuration);
-    if (!Soundness(firmware, Read(firmware))) bits |= Valid_Firmware;
-    if (!Soundness(configuration, Read(configuration))) bits |= Valid_Configuration;
+    if (!Soundness(firmware, content_[Index_Of(firmware)])) bits |= Valid_Firmware;
+    if (!Soundness(configuration, content_[Index_Of(configuration)])) bits |= Valid_Configuration;
     return bits;
 }
