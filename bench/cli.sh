@@ -28,15 +28,17 @@ Make_Workspace() {
   awk 'BEGIN { for (i = 0; i < 1600; ++i) printf "STR%d = Testo numero %d /#/ nota\r\n", i, i }' >"$ws/LANGUAGE/Italiano.lng"
 }
 
-# name | ro40210 arguments | output (- for standard output) | inputs the command reads
+# name | ro40210 arguments | output (- for standard output) | inputs the command reads (every command starts with
+# the workspace's settings and the language file shipped beside the program)
 Commands() {
   local ws=$1 out=$2 p=$1/PROJECTS/P
+  local start="$ws/Tessel.xml $(dirname "$RO")/LANGUAGE/English.lng"
   cat <<ROWS
-bank|bank -o $out/bank.bin|$out/bank.bin|$ws/Tessel.xml $p/ParGen.xml $p/NMEA_0183_Set_Access.xml
-check|check|-|$ws/Tessel.xml $p/ParGen.xml $p/NMEA_0183_Set_Access.xml
-map|map -o $out/map.csv|$out/map.csv|$ws/Tessel.xml $p/NMEA_0183_Set_Access.xml $p/ParGen.xml
-gsdml|gsdml -o $out|$out/gsdml.xml|$ws/Tessel.xml $p/ParGen.xml
-texts|texts --language Italiano|-|$ws/Tessel.xml $ws/LANGUAGE/Italiano.lng
+bank|bank -o $out/bank.bin|$out/bank.bin|$start $p/ParGen.xml $p/NMEA_0183_Set_Access.xml
+check|check|-|$start $p/ParGen.xml $p/NMEA_0183_Set_Access.xml
+map|map -o $out/map.csv|$out/map.csv|$start $p/NMEA_0183_Set_Access.xml $p/ParGen.xml
+gsdml|gsdml -o $out|$out/gsdml.xml|$start $p/ParGen.xml
+texts|texts --language Italiano|-|$start $ws/LANGUAGE/Italiano.lng
 ROWS
 }
 

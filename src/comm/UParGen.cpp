@@ -37,7 +37,7 @@ const std::array<TParGen_Element, ParGen_Element_Count> ParGen_Elements = {{
     {"PROFINET_GAT4", K::Text, "1", "1", true, &S::PROFINET_GAT4},
     {"PROFINET_EN_GAT", K::Flag, "0", "0", true, &S::PROFINET_EN_GAT},
     {"PROFINET_NAME_STATION", K::Text, "devicename1", "devicename1", true, &S::PROFINET_NAME_STATION},
-    {"PROFINET_NUM_BYTES", K::Text, "1439", "1439", true, &S::PROFINET_NUM_BYTES},
+    {"PROFINET_NUM_BYTES", K::Text, Default_Profinet_Bytes_Text, Default_Profinet_Bytes_Text, true, &S::PROFINET_NUM_BYTES},
     {"RS232_ENABLE", K::Flag, "1", "1", true, &S::RS232_ENABLE},
     {"RS232_BAUDRATE", K::Baud, "4800", "4800", true, &S::RS232_BAUDRATE},
     {"RS232_PARITY", K::Parity, "NONE", "NONE", true, &S::RS232_PARITY},

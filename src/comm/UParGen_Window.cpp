@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "common/UComon_Button_Strip.h"
 #include "common/UComon_Case.h"
 
 namespace {
 
-constexpr int Button_Strip_Height = 40;
-constexpr int Button_Width = 100, Button_Height = 30, Button_Gap = 8;
 constexpr int Discard_Question = 469;
 
 using Kind = TParGen_Control_Kind;
@@ -102,9 +101,7 @@ void TFParGen::FormCreate()
     L_SW_Code.Caption = Workspace.SW_Code;
     Place(L_SW_Code, 16, 8, Client_Width - 32, 30);
     Place(L_SW_Desc, 16, 42, Client_Width - 32, 16);
-    const int button_top = Client_Height - Button_Strip_Height + (Button_Strip_Height - Button_Height) / 2;
-    Place(Btn_Cancel, Client_Width - Button_Gap - Button_Width, button_top, Button_Width, Button_Height);
-    Place(Btn_OK, Btn_Cancel.Left - Button_Gap - Button_Width, button_top, Button_Width, Button_Height);
+    Place_In_Strip({&Btn_OK, &Btn_Cancel}, Client_Width, Client_Height, TStrip_End::Right);
 
     const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
     Controls.assign(defs.size(), TControl{});

@@ -103,6 +103,10 @@ std::string Sanitize_Utf8(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size();) {
+        const size_t ascii_end = Ascii_End(bytes, i);
+        out.append(bytes.substr(i, ascii_end - i));  // a run of ASCII is valid as it stands
+        i = ascii_end;
+        if (i == bytes.size()) break;
         const char32_t cp = Next_Code_Point(bytes, i);
         Append_Utf8(out, cp == No_Char ? Replacement : cp);
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "common/UComon_Text.h"
 
@@ -506,6 +508,7 @@ constexpr TField_Def Field_Defs[] = {
 std::vector<TNMEA0183_Sentence> Build_Sentences()
 {
     std::vector<TNMEA0183_Sentence> list;
+    list.reserve(NMEA0183_Sentence_Count);
     for (const TSentence_Def& d : Sentence_Defs) list.push_back({d.Sentence, d.Size, d.Supported});
     return list;
 }
@@ -519,11 +522,14 @@ std::vector<TMNEA0183_Map> Build_Map()
 
 std::vector<std::string> Build_Offered()
 {
-    std::vector<std::string> list;
+    // Sorted by the upper-case names, each made once rather than at every comparison.
+    std::vector<std::pair<std::string, const char*>> keyed;
     for (const TSentence_Def& d : Sentence_Defs)
-        if (d.Supported) list.emplace_back(d.Sentence);
-    std::sort(list.begin(), list.end(),
-              [](const std::string& a, const std::string& b) { return Upper_Ascii(a) < Upper_Ascii(b); });
+        if (d.Supported) keyed.emplace_back(Upper_Ascii(d.Sentence), d.Sentence);
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::string> list;
+    list.reserve(keyed.size());
+    for (const auto& k : keyed) list.emplace_back(k.second);
     return list;
 }
 
@@ -541,15 +547,49 @@ const std::vector<TMNEA0183_Map>& NMEA0183_Map()
     return map;
 }
 
+namespace {
+
+// A name of up to nine ASCII characters (none NUL) as one number, seven bits a character: the first character is
+// never 0, so names of different lengths never meet, and a lookup compares numbers only. 0 for any other text.
+constexpr size_t Key_Chars = 9;
+constexpr uint64_t Name_Key(std::string_view name)
+{
+    if (name.size() > Key_Chars) return 0;
+    uint64_t key = 0;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == 0 || u > 0x7F) return 0;
+        key = key << 7 | u;
+    }
+    return key;
+}
+
+struct TNumbered_Key {
+    uint64_t Key;
+    int Number;
+    constexpr bool operator<(const TNumbered_Key& o) const { return Key < o.Key; }
+};
+
+// Made by the compiler: the sentence names by key, with their numbers.
+constexpr auto Keys_By_Name = [] {
+    std::array<TNumbered_Key, NMEA0183_Sentence_Count> keys{};
+    for (int k = 0; k < NMEA0183_Sentence_Count; ++k) keys[static_cast<size_t>(k)] = {Name_Key(Sentence_Defs[k].Sentence), k + 1};
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}();
+static_assert(std::all_of(std::begin(Sentence_Defs), std::end(Sentence_Defs),
+                          [](const TSentence_Def& d) { return Name_Key(d.Sentence) != 0; }));
+static_assert(std::adjacent_find(Keys_By_Name.begin(), Keys_By_Name.end(),
+                                 [](const TNumbered_Key& a, const TNumbered_Key& b) { return a.Key == b.Key; }) == Keys_By_Name.end());
+
+}  // namespace
+
 int Find_Sentence(std::string_view Sentence)
 {
-    static const std::unordered_map<std::string_view, int> numbers = [] {
-        std::unordered_map<std::string_view, int> m;
-        for (int k = 0; k < NMEA0183_Sentence_Count; ++k) m.emplace(Sentence_Defs[k].Sentence, k + 1);
-        return m;
-    }();
-    const auto it = numbers.find(Sentence);
-    return it == numbers.end() ? -1 : it->second;
+    const TNumbered_Key wanted{Name_Key(Sentence), 0};
+    if (wanted.Key == 0) return -1;
+    const auto it = std::lower_bound(Keys_By_Name.begin(), Keys_By_Name.end(), wanted);
+    return it != Keys_By_Name.end() && it->Key == wanted.Key ? it->Number : -1;
 }
 
 const std::vector<std::string>& Offered_Sentences()

@@ -1,23 +1,27 @@
 #include "nmea/UNMEA_0183_Layout.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "common/UComon_Text.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
 
 namespace {
 
-std::string Attribute_Text(pugi::xml_node row, const char* name) { return row.attribute(name).value(); }
-
+// One walk over the row's attributes, the first of each name counting, as a lookup by name would find it.
 TAccess_Row Read_Row(pugi::xml_node row)
 {
     TAccess_Row r;
-    r.Has_Enable = static_cast<bool>(row.attribute("Enable"));
-    r.Enable = Attribute_Text(row, "Enable");
-    r.Sentence = Attribute_Text(row, "Sentence");
-    r.Index = Attribute_Text(row, "Index");
-    r.Serial_Channel = Attribute_Text(row, "Serial_Channel");
-    r.Mnemonic = Attribute_Text(row, "Mnemonic");
+    unsigned seen = 0;
+    for (pugi::xml_attribute a : row.attributes())
+        for (unsigned k = 0; k < std::size(Access_Row_Attributes); ++k)
+            if (!(seen & (1u << k)) && std::strcmp(a.name(), Access_Row_Attributes[k].Name) == 0) {
+                seen |= 1u << k;
+                r.*Access_Row_Attributes[k].Text = a.value();
+                break;
+            }
+    r.Has_Enable = (seen & 1u) != 0;
     return r;
 }
 
@@ -46,7 +50,7 @@ constexpr TChannel_Text Channel_Texts[] = {
 // The channel code of a stored channel text, or -1 when it is unknown or its port is not enabled.
 int Channel_Code(const std::string& stored, int port_bits)
 {
-    const std::string text = Upper_Ascii(Trim(stored));
+    const std::string text = Upper_Ascii(Trim_View(stored));
     for (const TChannel_Text& c : Channel_Texts)
         if (text == c.Text) return (port_bits & c.Bit) ? c.Code : -1;
     return -1;
@@ -54,9 +58,10 @@ int Channel_Code(const std::string& stored, int port_bits)
 
 bool Carries_Index(int number) { return number == Sentence_XDR || number == Sentence_PJELA; }
 
-// Reads the rows in document order, each converted only when reached, while take(row) says to go on.
+// Reads the rows in document order, each converted only when reached, while take(row) says to go on; room is
+// made beforehand for at most reserve_up_to of them.
 template <class TTake>
-TAccess_File Walk_Rows(const std::string& path, TTake take)
+TAccess_File Walk_Rows(const std::string& path, size_t reserve_up_to, TTake take)
 {
     TAccess_File file;
     pugi::xml_document doc;
@@ -68,6 +73,9 @@ TAccess_File Walk_Rows(const std::string& path, TTake take)
         file.Load.error = path + ": the root element has no NMEA_Listener element";
         return file;
     }
+    size_t children = 0;
+    for (pugi::xml_node row = listener.first_child(); row && children < reserve_up_to; row = row.next_sibling()) ++children;
+    file.Rows.reserve(children);
     for (pugi::xml_node row : listener.children()) {
         if (row.type() != pugi::node_element) continue;
         file.Rows.push_back(Read_Row(row));
@@ -80,8 +88,8 @@ TAccess_File Walk_Rows(const std::string& path, TTake take)
 
 TAccess_File Read_Access_File(const std::string& path, size_t max_rows)
 {
-    if (max_rows == 0) return Walk_Rows(path, [](const TAccess_Row&, int) { return false; });
-    return Walk_Rows(path, [max_rows](const TAccess_Row&, int i) { return static_cast<size_t>(i) + 1 < max_rows; });
+    if (max_rows == 0) return Walk_Rows(path, 1, [](const TAccess_Row&, int) { return false; });
+    return Walk_Rows(path, max_rows, [max_rows](const TAccess_Row&, int i) { return static_cast<size_t>(i) + 1 < max_rows; });
 }
 
 TPort_Bits Read_Image_Ports(const std::string& pargen_path)
@@ -108,10 +116,10 @@ namespace {
 bool Add_To_Layout(TSentence_Layout& layout, const TAccess_Row& row, int i, int port_bits)
 {
     if (row.Has_Enable && row.Enable == "Y") {
-        const int number = Find_Sentence(Upper_Ascii(Trim(row.Sentence)));
+        const int number = Find_Sentence(Upper_Ascii(Trim_View(row.Sentence)));
         const int channel = Channel_Code(row.Serial_Channel, port_bits);
         if (number >= 1 && channel >= 0 && NMEA0183_Sentences()[number - 1].Supported) {
-            const std::string index_text = Carries_Index(number) ? Trim(row.Index) : "0";
+            const std::string_view index_text = Carries_Index(number) ? Trim_View(row.Index) : "0";
             layout.Entries.push_back({i, number, layout.Total_Bytes, channel, Int_Or_Default(index_text, 0)});
             layout.Total_Bytes += NMEA0183_Sentences()[number - 1].Size;
         }
@@ -124,6 +132,7 @@ bool Add_To_Layout(TSentence_Layout& layout, const TAccess_Row& row, int i, int 
 TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, int port_bits)
 {
     TSentence_Layout layout;
+    layout.Entries.reserve(std::min(rows.size(), static_cast<size_t>(Stored_Sentence_Entries)));
     for (size_t i = 0; i < rows.size(); ++i)
         if (!Add_To_Layout(layout, rows[i], static_cast<int>(i), port_bits)) break;
     return layout;
@@ -132,7 +141,7 @@ TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, i
 TStored_Rows Read_Stored_Rows(const std::string& path, int port_bits)
 {
     TStored_Rows stored;
-    stored.Access = Walk_Rows(path, [&](const TAccess_Row& row, int i) { return Add_To_Layout(stored.Layout, row, i, port_bits); });
+    stored.Access = Walk_Rows(path, Stored_Sentence_Entries, [&](const TAccess_Row& row, int i) { return Add_To_Layout(stored.Layout, row, i, port_bits); });
     return stored;
 }
 

@@ -23,6 +23,19 @@ struct TAccess_Row {
     std::string Mnemonic;
 };
 
+// The attributes of a row element, in the order the file writes them, and the text each holds.
+struct TAccess_Row_Attribute {
+    const char* Name;
+    std::string TAccess_Row::* Text;
+};
+inline constexpr TAccess_Row_Attribute Access_Row_Attributes[] = {
+    {"Enable", &TAccess_Row::Enable},
+    {"Sentence", &TAccess_Row::Sentence},
+    {"Index", &TAccess_Row::Index},
+    {"Serial_Channel", &TAccess_Row::Serial_Channel},
+    {"Mnemonic", &TAccess_Row::Mnemonic},
+};
+
 struct TAccess_File {
     TXml_Load Load;                // Missing, Ok or Error (malformed, or no NMEA_Listener under the root)
     std::vector<TAccess_Row> Rows;  // the element children of NMEA_Listener, in document order

@@ -64,7 +64,7 @@ const TText_Assign<TFNMEA_0183_Set_Access> Texts[] = {
 bool Carries_Index(int sentence_number) { return sentence_number == Sentence_XDR || sentence_number == Sentence_PJELA; }
 
 // What a validated row is compared by in the duplicate check.
-std::string Key_Text(const std::string& cell) { return Upper_Ascii(Trim(cell)); }
+std::string Key_Text(const std::string& cell) { return Upper_Ascii(Trim_View(cell)); }
 
 }  // namespace
 
@@ -176,7 +176,7 @@ void TFNMEA_0183_Set_Access::Set_Lang()
 
 std::string TFNMEA_0183_Set_Access::Get_Serial_Channel(const std::string& Ser_Cha)
 {
-    const std::string key = Trim(Upper_Ascii(Ser_Cha));
+    const std::string key = Upper_Ascii(Trim_View(Ser_Cha));
     if (key == Serial_Channels[1].Text || key == RS485_1_Old_Text) return Serial_Channels[1].Text;
     return Ser_Cha;
 }
@@ -225,7 +225,7 @@ bool TFNMEA_0183_Set_Access::Check_Rows_Below(int first_empty)
 {
     for (int r = first_empty; r <= Access_Row_Count; ++r)
         for (int c = Col_Sentence; c < Access_Col_Count; ++c)
-            if (!Trim(sga.Cell(c, r)).empty()) {
+            if (!Trim_View(sga.Cell(c, r)).empty()) {
                 Message_Box.Show_Error(Row_Message(first_empty, Msg_Bad_Sentence));
                 return false;
             }
@@ -235,11 +235,11 @@ bool TFNMEA_0183_Set_Access::Check_Rows_Below(int first_empty)
 bool TFNMEA_0183_Set_Access::Controllo_dati()
 {
     for (int r = 1; r <= Access_Row_Count; ++r) {
-        if (Trim(sga.Cell(Col_Sentence, r)).empty()) {
+        if (Trim_View(sga.Cell(Col_Sentence, r)).empty()) {
             if (!Check_Rows_Below(r)) return false;
             break;
         }
-        if (Trim(sga.Cell(Col_Enable, r)) != Check_Yes) continue;
+        if (Trim_View(sga.Cell(Col_Enable, r)) != Check_Yes) continue;
         const int number = Find_Sentence(Key_Text(sga.Cell(Col_Sentence, r)));
         const int index = Int_Or_Default(sga.Cell(Col_Index, r), -1);
         int failure = 0;
@@ -280,7 +280,8 @@ bool TFNMEA_0183_Set_Access::Controllo_dati()
 std::vector<TAccess_Row> TFNMEA_0183_Set_Access::Used_Rows() const
 {
     std::vector<TAccess_Row> rows;
-    for (int r = 1; r <= Access_Row_Count && !Trim(sga.Cell(Col_Sentence, r)).empty(); ++r) {
+    rows.reserve(Access_Row_Count);
+    for (int r = 1; r <= Access_Row_Count && !Trim_View(sga.Cell(Col_Sentence, r)).empty(); ++r) {
         const std::string& sentence = sga.Cell(Col_Sentence, r);
         TAccess_Row a;
         a.Has_Enable = true;
@@ -289,7 +290,7 @@ std::vector<TAccess_Row> TFNMEA_0183_Set_Access::Used_Rows() const
         a.Index = Carries_Index(Find_Sentence(sentence)) ? sga.Cell(Col_Index, r) : "";
         a.Serial_Channel = sga.Cell(Col_Serial_Channel, r);
         a.Mnemonic = sga.Cell(Col_Mnemonic, r);
-        rows.push_back(a);
+        rows.push_back(std::move(a));
     }
     return rows;
 }
@@ -319,6 +320,7 @@ void TFNMEA_0183_Set_Access::Btn_CancelClick()
 std::vector<std::string> TFNMEA_0183_Set_Access::Data_Cells() const
 {
     std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(Access_Row_Count * (Access_Col_Count - Col_Enable)));
     for (int r = 1; r <= Access_Row_Count; ++r)
         for (int c = Col_Enable; c < Access_Col_Count; ++c) cells.push_back(sga.Cell(c, r));
     return cells;

@@ -1,5 +1,6 @@
 #include "outputs/UBoot.h"
 
+#include "common/UComon_Button_Strip.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_IPv4.h"
 #include "outputs/UBoot_Job.h"
@@ -26,7 +27,7 @@ TFBoot::TFBoot(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, const T
     P_Title.Height = 69;
     P_IP_Address.Height = 49;
     P_Options.Height = 72;
-    P_Button.Height = 40;
+    P_Button.Height = Button_Strip::Height;
 }
 
 std::array<TControl*, 4> TFBoot::IP_Edits() { return {&E_IP1, &E_IP2, &E_IP3, &E_IP4}; }
@@ -60,8 +61,11 @@ void TFBoot::Lay_Out()
     Place(L_Update_Option, 16, P_Options.Top + 6, 420, 16);
     Place(CB_Update_Options, 16, P_Options.Top + 26, 220, 21);
     Place(CB_Update_Option_Read_Back, 252, P_Options.Top + 28, 180, 17);
-    Place(Btn_Cancel, 183, P_Button.Top + 5, 100, 30);
-    Place(Btn_Update, 291, P_Button.Top + 5, 150, 30);
+    // The update button's caption is long: it is wider than the strip's usual button.
+    constexpr int Update_Width = 150;
+    const auto strip = Strip_Places(width, top, {Button_Strip::Button_Width, Update_Width}, TStrip_End::Right);
+    Place(Btn_Cancel, strip[0].Left, strip[0].Top, strip[0].Width, strip[0].Height);
+    Place(Btn_Update, strip[1].Left, strip[1].Top, strip[1].Width, strip[1].Height);
 }
 
 void TFBoot::Set_Lang()

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "common/UComon_Button_Strip.h"
 #include "common/UComon_Names.h"
 #include "common/UComon_Text.h"
 #include "platform/Local_Time.h"
@@ -32,10 +33,6 @@ bool GSDML_User_Part_Allowed(const std::string& User) { return Trim(User).empty(
 namespace {
 
 constexpr int Client_Width = 540, Client_Height = 205;
-// The buttons sit in the middle of the 40 high strip at the bottom, at its right end, as in the other dialogs.
-constexpr int Button_Width = 95, Button_Height = 30, Button_Gap = 8, Button_Margin = 12, Strip_Height = 40;
-constexpr int Button_Top = Client_Height - Strip_Height + (Strip_Height - Button_Height) / 2;
-constexpr int Cancel_Left = Client_Width - Button_Margin - Button_Width;
 
 }  // namespace
 
@@ -51,8 +48,7 @@ TFProfinetFileName::TFProfinetFileName(TWorkspace& Workspace, const TLang_String
     Place(E_XML_User, 224, 119, 150, 21);
     Place(L_FixPart_2, 382, 102, 140, 16);
     Place(L_XML_Fix2, 382, 122, 140, 16);
-    Place(Btn_OK, Cancel_Left - Button_Gap - Button_Width, Button_Top, Button_Width, Button_Height);
-    Place(Btn_Cancel, Cancel_Left, Button_Top, Button_Width, Button_Height);
+    Place_In_Strip({&Btn_OK, &Btn_Cancel}, Client_Width, Client_Height, TStrip_End::Right);
 }
 
 void TFProfinetFileName::FormCreate(const TCalendar_Date& today)

@@ -24,11 +24,13 @@ const TFieldSentence& Field(int number, int field)
 TEST(Catalogue, FindSentenceIsExact)
 {
     struct Case {
-        const char* text;
+        std::string_view text;
         int number;
     } cases[] = {
         {"GGA", 7}, {"gga", -1}, {"GGA ", -1}, {" GGA", -1}, {"", -1}, {"PASHR", -1},
         {"$PASHR", 67}, {"ZDA", 1}, {"BWC", 2}, {"XDR", Sentence_XDR}, {"$PJELA", Sentence_PJELA},
+        // The longest name with a character more or less, a NUL before a name, a byte outside ASCII.
+        {"$PSTKTSX5X", -1}, {"$PSTKTSX", -1}, {std::string_view("\0GGA", 4), -1}, {"GG\xC1", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(Find_Sentence(c.text), c.number) << '"' << c.text << '"';
 }

@@ -91,10 +91,11 @@ TEST(Access_File, ReadsAttributeTextsOfElementRows)
         "<other Sentence=\"HDT\"/>"
         "text between"
         "<row/>"
+        "<row Mnemonic=\"m\" Serial_Channel=\"RS485 2\" Index=\"3\" Sentence=\"XDR\" Enable=\"N\"/>"
         "</NMEA_Listener></NMEA_0183><!--SW_VERSION = 1.008-->");
     const TAccess_File file = Read_Access_File(path);
     ASSERT_EQ(file.Load.status, TXml_Load::Ok) << file.Load.error;
-    ASSERT_EQ(file.Rows.size(), 3u);
+    ASSERT_EQ(file.Rows.size(), 4u);
     EXPECT_TRUE(file.Rows[0].Has_Enable);
     EXPECT_EQ(file.Rows[0].Enable, "Y");
     EXPECT_EQ(file.Rows[0].Sentence, " gga ");
@@ -104,6 +105,10 @@ TEST(Access_File, ReadsAttributeTextsOfElementRows)
     EXPECT_EQ(file.Rows[1].Sentence, "HDT");
     EXPECT_EQ(file.Rows[1].Serial_Channel, "");
     EXPECT_FALSE(file.Rows[2].Has_Enable);
+    // Attributes in another order.
+    const TAccess_Row& r = file.Rows[3];
+    EXPECT_TRUE(r.Has_Enable);
+    EXPECT_EQ(r.Enable + "|" + r.Sentence + "|" + r.Index + "|" + r.Serial_Channel + "|" + r.Mnemonic, "N|XDR|3|RS485 2|m");
 }
 
 TEST(Access_File, MissingAndBrokenFiles)

@@ -197,7 +197,13 @@ private Q_SLOTS:
             QCOMPARE(d.Window->L_SW_Desc->pos(), QPoint(16, 42));
             const QRect strip(0, d.Window->height() - TDialog_Frame::Strip_Height, d.Window->width(),
                               TDialog_Frame::Strip_Height);
-            for (QAbstractButton* b : d.Strip) QVERIFY2(strip.contains(b->geometry()), d.Name);
+            // One row of buttons in every window, the closing pair ending at the same margin.
+            const int top = strip.top() + (Button_Strip::Height - Button_Strip::Button_Height) / 2;
+            for (QAbstractButton* b : d.Strip) {
+                QVERIFY2(strip.contains(b->geometry()), d.Name);
+                QCOMPARE(b->geometry().top(), top);
+            }
+            QCOMPARE(d.Strip[1]->geometry().right() + 1, d.Window->width() - Button_Strip::Margin);
         }
     }
 

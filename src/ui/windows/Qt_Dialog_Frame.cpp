@@ -81,13 +81,9 @@ void TDialog_Frame::resizeEvent(QResizeEvent* event)
 
 void TDialog_Frame::Lay_Out_Strips()
 {
-    constexpr int Button_Width = 95, Button_Height = 30, Gap = 8, Margin = 12;
     title_->setGeometry(0, 0, width(), Title_Height);
     bottom_->setGeometry(0, height() - Strip_Height, width(), Strip_Height);
-    int right = width() - Margin;
-    for (auto it = strip_buttons_.rbegin(); it != strip_buttons_.rend(); ++it) {
-        right -= Button_Width;
-        (*it)->setGeometry(right, height() - Strip_Height + (Strip_Height - Button_Height) / 2, Button_Width, Button_Height);
-        right -= Gap;
-    }
+    const auto places = Strip_Places(width(), height(), strip_buttons_.size(), TStrip_End::Right);
+    for (size_t i = 0; i < places.size(); ++i)
+        strip_buttons_[i]->setGeometry(places[i].Left, places[i].Top, places[i].Width, places[i].Height);
 }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "common/UComon_Button_Strip.h"
 #include "common/UComon_Ui.h"
 
 class QAbstractButton;
@@ -19,7 +20,7 @@ void Style_Grey_Label(QLabel* label, bool bold);
 class TDialog_Frame : public QDialog {
 public:
     static constexpr int Title_Height = 69;
-    static constexpr int Strip_Height = 40;
+    static constexpr int Strip_Height = Button_Strip::Height;
 
     explicit TDialog_Frame(QWidget* parent = nullptr);
     QLabel* L_SW_Code;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int Margin = 8;
 constexpr int Usage_Left = 430, Usage_Top = 22, Usage_Height = 24;
-constexpr int Row_Button_Left = 12, Row_Button_Width = 95, Row_Button_Height = 30, Row_Button_Gap = 8;
 
 using TSet_Access = TFNMEA_0183_Set_Access;
 struct TRow_Button {
@@ -57,14 +56,14 @@ TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) :
 
 void TQt_Set_Access::Make_Row_Buttons()
 {
-    const int top = logic_.Form.Client_Height - Strip_Height + (Strip_Height - Row_Button_Height) / 2;
-    int left = Row_Button_Left;
-    for (const TRow_Button& b : Row_Buttons) {
+    const auto places =
+        Strip_Places(logic_.Form.Client_Width, logic_.Form.Client_Height, std::size(Row_Buttons), TStrip_End::Left);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const TRow_Button& b = Row_Buttons[i];
         auto* button = new QPushButton(this);
         // Enter belongs to the table, never to a row button.
         button->setAutoDefault(false);
-        button->setGeometry(left, top, Row_Button_Width, Row_Button_Height);
-        left += Row_Button_Width + Row_Button_Gap;
+        button->setGeometry(places[i].Left, places[i].Top, places[i].Width, places[i].Height);
         this->*b.Widget = button;
         Bindings.Button(button, logic_.*b.State);
         connect(button, &QAbstractButton::clicked, this, [this, click = b.Click] {
