@@ -44,18 +44,8 @@ TPlace_Probe System_Place_Probe() { return {Folder_Writable, Environment_Value};
 
 std::string User_Workspace_Dir(const TPlace_Probe& probe)
 {
-#ifdef _WIN32
-    const std::optional<std::string> base = probe.Environment("LOCALAPPDATA");
-    if (!base || base->empty()) return "";
-    return Join_Path(*base, Identity::SW_Code);
-#else
-    // A relative XDG_DATA_HOME is invalid and is ignored, as the base-directory convention asks.
-    const std::optional<std::string> data = probe.Environment("XDG_DATA_HOME");
-    if (data && To_Path(*data).is_absolute()) return Join_Path(*data, Identity::SW_Code);
-    const std::optional<std::string> home = probe.Environment("HOME");
-    if (!home || home->empty()) return "";
-    return Join_Path(Join_Path(Join_Path(*home, ".local"), "share"), Identity::SW_Code);
-#endif
+    const std::string base = User_Data_Base(probe.Environment);
+    return base.empty() ? "" : Join_Path(base, Identity::SW_Code);
 }
 
 TWorkspace_Place Locate_Workspace(const std::string& exe_dir, const TPlace_Probe& probe)

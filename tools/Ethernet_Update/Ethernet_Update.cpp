@@ -1,7 +1,6 @@
 // The update tool: reads the job that the configurator wrote into the workspace and carries it out against
 // the converter, reporting each step on standard output, in Ethernet_Update.log and, with a display, in a
 // small window of its own.
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "Ethernet_Update/window/Update_Window.h"
 #include "platform/Console.h"
 #include "platform/Dynamic_Library.h"
+#include "platform/System_Folders.h"
 
 namespace {
 
@@ -70,21 +70,6 @@ std::optional<int> Read_Options(const std::vector<std::string>& args, TTool_Opti
         return 2;
     }
     return std::nullopt;
-}
-
-// A window only where someone can see it: on Windows always, elsewhere with an X11 or Wayland display
-// and a Qt platform that draws on it.
-bool Display_Present()
-{
-#ifdef _WIN32
-    return true;
-#else
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && (std::string(platform) == "offscreen" || std::string(platform) == "minimal")) return false;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-#endif
 }
 
 // The log holds the same report; it is written as soon as the job ends, while a window may stay open.

@@ -27,3 +27,12 @@ std::optional<std::string> Environment_Value(const char* name)
     value.resize(::GetEnvironmentVariableW(wide.c_str(), value.data(), size));
     return Utf8(value);
 }
+
+std::string User_Data_Base(const std::function<std::optional<std::string>(const char* name)>& environment)
+{
+    const std::optional<std::string> base = environment("LOCALAPPDATA");
+    return base ? *base : "";
+}
+
+// The desktop is always there for a program the shell starts.
+bool Display_Present() { return true; }
