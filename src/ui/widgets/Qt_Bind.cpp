@@ -39,32 +39,34 @@ void Sync_Geometry(QWidget* w, const TControl& c)
     if ((c.Left != 0 || c.Top != 0) && w->pos() != QPoint(c.Left, c.Top)) w->move(c.Left, c.Top);
 }
 
-void Sync_Label(QLabel* w, const TControl& c)
+// The caption as the widget's text, set only when it changed (a set text moves an edit's cursor).
+template <class W> static void Sync_Text(W* w, const TControl& c)
 {
     const QString text = Q(c.Caption);
     if (w->text() != text) w->setText(text);
     Sync_Common(w, c);
 }
 
-void Sync_Button(QAbstractButton* w, const TControl& c)
+static QStringList Items_Of(const TControl& c)
 {
-    const QString text = Q(c.Caption);
-    if (w->text() != text) w->setText(text);
-    Sync_Common(w, c);
+    QStringList items;
+    for (const std::string& item : c.Items) items << Q(item);
+    return items;
 }
+
+void Sync_Label(QLabel* w, const TControl& c) { Sync_Text(w, c); }
+
+void Sync_Button(QAbstractButton* w, const TControl& c) { Sync_Text(w, c); }
 
 void Sync_Check(QCheckBox* w, const TControl& c)
 {
-    const QString text = Q(c.Caption);
-    if (w->text() != text) w->setText(text);
-    Sync_Common(w, c);
+    Sync_Text(w, c);
     if (w->isChecked() != c.Checked) w->setChecked(c.Checked);
 }
 
 void Sync_Combo(QComboBox* w, const TControl& c)
 {
-    QStringList items;
-    for (const std::string& item : c.Items) items << Q(item);
+    const QStringList items = Items_Of(c);
     QStringList shown;
     for (int i = 0; i < w->count(); ++i) shown << w->itemText(i);
     if (shown != items) {
@@ -76,17 +78,11 @@ void Sync_Combo(QComboBox* w, const TControl& c)
     Sync_Common(w, c);
 }
 
-void Sync_Edit(QLineEdit* w, const TControl& c)
-{
-    const QString text = Q(c.Caption);
-    if (w->text() != text) w->setText(text);
-    Sync_Common(w, c);
-}
+void Sync_Edit(QLineEdit* w, const TControl& c) { Sync_Text(w, c); }
 
 void Sync_List(QListWidget* w, const TControl& c)
 {
-    QStringList items;
-    for (const std::string& item : c.Items) items << Q(item);
+    const QStringList items = Items_Of(c);
     QStringList shown;
     for (int i = 0; i < w->count(); ++i) shown << w->item(i)->text();
     // Refilling the list passes through "no line selected": that is no choice of the user's.
