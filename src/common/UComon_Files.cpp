@@ -1,6 +1,7 @@
 #include "common/UComon_Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,6 +47,16 @@ bool Force_Dirs(const std::string& path)
     std::error_code ec;
     fs::create_directories(To_Path(path), ec);
     return Dir_Exists(path);
+}
+
+std::optional<std::string> Make_Usable_Dir(const std::string& path)
+{
+    const fs::path dir = To_Path(path);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    // Only a folder the user may search gives its own "." entry.
+    if (!ec && fs::is_directory(dir / ".", ec)) return std::nullopt;
+    return ec ? ec.message() : std::generic_category().message(ENOTDIR);
 }
 
 std::string Executable_Dir()

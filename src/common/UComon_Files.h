@@ -18,6 +18,9 @@ bool Dir_Exists(const std::string& path);
 bool Create_Dir(const std::string& path);
 // Creates the folder with any missing parents; false on failure.
 bool Force_Dirs(const std::string& path);
+// Creates the folder with any missing parents and makes sure its entries can be reached; the system's
+// reason when the folder cannot be used.
+std::optional<std::string> Make_Usable_Dir(const std::string& path);
 // The folder of the running executable, without a trailing separator.
 std::string Executable_Dir();
 

@@ -100,6 +100,10 @@ int main(int argc, char** argv)
     Use_Utf8_Console();
     TTool_Options options;
     if (std::optional<int> exit = Read_Options(std::vector<std::string>(argv + 1, argv + argc), options)) return *exit;
+    if (const std::optional<std::string> why = Update_Folder_Unusable()) {
+        std::cerr << "Ethernet_Update: " << *why << "\n";
+        return 1;
+    }
     const auto run = [&](IUpdate_Observer& observer) { return Run_Update_Tool(Update_Job_Path(), options.Settings, observer); };
     TRun_In_Update_Window* window = nullptr;
     std::unique_ptr<IDynamic_Library> module = !options.No_Window && Display_Present() ? Window_Module(window) : nullptr;

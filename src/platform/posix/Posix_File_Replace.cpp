@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/File_Replace.h"
+#include "platform/Folder_Entries.h"
 #include "platform/Temporary_Name.h"
 
 namespace fs = std::filesystem;
@@ -40,21 +41,21 @@ private:
 // Removes the temporaries in folder that no live writer holds locked.
 void Remove_Stale_Temporaries(const std::string& folder)
 {
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(To_Fs(folder), ec)) {
+    For_Each_Entry(To_Fs(folder), [](const fs::directory_entry& e) {
         const std::u8string name = e.path().filename().u8string();
-        if (!Is_Temporary_Name(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()))) continue;
+        if (!Is_Temporary_Name(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()))) return;
         const std::u8string full = e.path().u8string();
         const std::string path(full.begin(), full.end());
         TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        if (!fd.ok() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (!fd.ok() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
         // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
         std::error_code ignore;
         if (e.is_directory(ignore))
-            for (const fs::directory_entry& sub : fs::directory_iterator(e.path(), ignore))
+            For_Each_Entry(e.path(), [&](const fs::directory_entry& sub) {
                 if (sub.is_directory(ignore)) fs::remove(sub.path(), ignore);
+            });
         fs::remove(e.path(), ignore);
-    }
+    });
 }
 
 bool Write_All(int fd, std::string_view bytes)

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/File_Replace.h"
+#include "platform/Folder_Entries.h"
 #include "platform/Path_Text.h"
 #include "platform/Temporary_Name.h"
 
@@ -17,19 +18,19 @@ std::string Failure(const std::string& path, DWORD error) { return path + ": " +
 
 void Remove_Stale_Temporaries(const std::string& folder)
 {
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(Path_Of_Utf8(folder), ec)) {
-        if (!Is_Temporary_Name(Utf8_Of_Path(e.path().filename()))) continue;
+    For_Each_Entry(Path_Of_Utf8(folder), [](const fs::directory_entry& e) {
+        if (!Is_Temporary_Name(Utf8_Of_Path(e.path().filename()))) return;
         std::error_code ignore;
         if (!e.is_directory(ignore)) {
             ::DeleteFileW(e.path().c_str());
-            continue;
+            return;
         }
         // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
-        for (const fs::directory_entry& sub : fs::directory_iterator(e.path(), ignore))
+        For_Each_Entry(e.path(), [&](const fs::directory_entry& sub) {
             if (sub.is_directory(ignore)) ::RemoveDirectoryW(sub.path().c_str());
+        });
         ::RemoveDirectoryW(e.path().c_str());
-    }
+    });
 }
 
 bool Write_All(HANDLE file, std::string_view bytes)
