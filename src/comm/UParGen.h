@@ -52,7 +52,6 @@ struct TParGen_Element {
     TParGen_Kind Kind;
     const char* Element_Missing;  // also used for an element that does not hold plain text
     const char* File_Missing;
-    bool Read;                    // false: the loader never takes this element from the file
     std::variant<std::string TComm_Settings::*, bool TComm_Settings::*, int TComm_Settings::*> Field;
 };
 

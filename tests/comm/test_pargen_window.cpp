@@ -269,7 +269,7 @@ TEST_F(ParGen_Window, OkSavesOnlyAValidRecord)
     EXPECT_FALSE(File_Exists(workspace.File_ParGen));
 
     // Fields that are not checked are saved as they stand: gateway bytes with the gateway off, the
-    // lists of a disabled port, the Wi-Fi flag (which is never read back).
+    // lists of a disabled port; and the Wi-Fi flag.
     box.Errors.clear();
     Type("E_PROFINET_IP2", "168");
     Type("E_PROFINET_Num_Byte", "1439");
@@ -287,10 +287,13 @@ TEST_F(ParGen_Window, OkSavesOnlyAValidRecord)
     EXPECT_TRUE(window.FormCloseQuery());
     EXPECT_TRUE(box.Questions.empty());
 
+    // Shown as stored, and written back unchanged by the next OK.
     window.FormShow();
-    EXPECT_FALSE(C("CB_EthConn_En_DHCP_WiFi").Checked);
+    EXPECT_TRUE(C("CB_EthConn_En_DHCP_WiFi").Checked);
     EXPECT_EQ(C("E_PROFINET_GAT1").Caption, "abc");
     EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+    window.Btn_OKClick();
+    EXPECT_EQ(File(), file);
 }
 
 TEST_F(ParGen_Window, WriteFailureKeepsTheWindowOpen)
