@@ -20,7 +20,7 @@ int Run_Check(TCli_Context& context)
     const TComm_Settings settings = load.status == TXml_Load::Ok ? Read_ParGen(root) : TComm_Settings{};
     bool failed = false;
     if (const TCheck_Result r = Controllo_Dati(settings); !r.Ok) {
-        std::cerr << context.Lang_Strings[r.Message_Index] << r.Element << "\n";
+        std::cerr << Check_Message(context.Lang_Strings, r) << "\n";
         failed = true;
     }
     TCli_Stderr_Box box;

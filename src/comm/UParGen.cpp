@@ -3,6 +3,7 @@
 #include "comm/UParGen_Size.h"
 #include <algorithm>
 
+#include "common/UComon_Encoding.h"
 #include "common/UComon_Identity.h"
 #include "common/UComon_Text.h"
 #include "language/ULanguage.h"
@@ -167,6 +168,7 @@ constexpr TByte_Group_Check Byte_Group_Checks[] = {
     {"PROFINET_GAT1", &S::PROFINET_EN_GAT, 464},
 };
 constexpr int Num_Bytes_Message = 468;
+constexpr int Msg_Name_Too_Long = 42, Station_Name_Label = 410;
 }  // namespace
 
 static bool In_Range(const std::string& text, int low, int high)
@@ -184,7 +186,15 @@ TCheck_Result Controllo_Dati(const TComm_Settings& s)
             if (!In_Range(Element_Text(s, first[b]), 0, 255)) return {false, g.First_Message + b};
     }
     if (!In_Range(s.PROFINET_NUM_BYTES, 1, Profinet_Bytes_Max)) return {false, Num_Bytes_Message};
+    if (Utf8_To_Utf16(s.PROFINET_NAME_STATION).size() > Station_Name_Max)
+        return {false, Msg_Name_Too_Long, "", Station_Name_Label};
     for (const TParGen_Element& e : ParGen_Elements)
         if (e.Kind == TParGen_Kind::Text && !Xml_Can_Hold(Element_Text(s, e))) return {false, Msg_Unsavable_Text, e.Name};
     return {true, 0};
+}
+
+std::string Check_Message(const TLang_Strings& Lang_Strings, const TCheck_Result& check)
+{
+    const std::string message = Lang_Strings[check.Message_Index] + check.Element;
+    return check.Field_Text < 0 ? message : Lang_Strings[check.Field_Text] + ": " + message;
 }

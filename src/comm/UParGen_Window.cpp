@@ -223,7 +223,7 @@ void TFParGen::Btn_OKClick()
     const TComm_Settings s = Collect();
     const TCheck_Result check = Controllo_Dati(s);
     if (!check.Ok) {
-        Message_Box.Show_Error(Lang_Strings[check.Message_Index] + check.Element);
+        Message_Box.Show_Error(Check_Message(Lang_Strings, check));
         return;
     }
     if (TXml_Written error = Save_ParGen(s, Workspace.File_ParGen)) {

@@ -153,6 +153,11 @@ TEST(ParGen_Check, OrderConditionsAndMessages)
         {{{"PROFINET_GAT1", "\x02"}}, false, 39},
         {{{"PROFINET_IP1", "\x02"}}, false, 456},
         {{{"PROFINET_NAME_STATION", "a\rb\tc"}}, true, 0},
+        // The name of station by what the image keeps: 15 UTF-16 code units, whatever their UTF-8 length.
+        {{{"PROFINET_NAME_STATION", "\xC3\xB6lpumpe-abcdefg"}}, true, 0},
+        {{{"PROFINET_NAME_STATION", "\xF0\x9F\x98\x80pumpe-abcdefg"}}, true, 0},
+        {{{"PROFINET_NAME_STATION", "oelpumpe-abcdefg"}}, false, 42},
+        {{{"PROFINET_NAME_STATION", "\xF0\x9F\x98\x80pumpe-abcdefgh"}}, false, 42},
     };
     for (const Case& c : cases) {
         TCheck_Result r = Controllo_Dati(With(c.Values));

@@ -306,15 +306,22 @@ TEST_F(ParGen_Window, WriteFailureKeepsTheWindowOpen)
     EXPECT_EQ(window.Modal_Result, TModal_Result::None);
 }
 
-TEST_F(ParGen_Window, TextThatCannotBeSavedIsRefusedAtOk)
+TEST_F(ParGen_Window, HandEditedNameOfStationIsRefusedAtOk)
 {
-    const std::string hand_edited = "<Par_Gen><PROFINET_NAME_STATION>plc&#1;</PROFINET_NAME_STATION></Par_Gen>";
-    dir.Write("ParGen.xml", hand_edited);
-    window.FormShow();
-    window.Btn_OKClick();
-    EXPECT_EQ(box.Errors, std::vector<std::string>{"This text holds a character that cannot be saved: PROFINET_NAME_STATION"});
-    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
-    EXPECT_EQ(File(), hand_edited);
+    const struct { const char* Name; const char* Error; } cases[] = {
+        {"plc&#1;", "This text holds a character that cannot be saved: PROFINET_NAME_STATION"},
+        {"station-of-22-letters", "PROFINET Name of Station: The name is too long."},  // more than the image keeps
+    };
+    for (const auto& c : cases) {
+        const std::string hand_edited = std::string("<Par_Gen><PROFINET_NAME_STATION>") + c.Name + "</PROFINET_NAME_STATION></Par_Gen>";
+        dir.Write("ParGen.xml", hand_edited);
+        box.Errors.clear();
+        window.FormShow();
+        window.Btn_OKClick();
+        EXPECT_EQ(box.Errors, std::vector<std::string>{c.Error});
+        EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+        EXPECT_EQ(File(), hand_edited);
+    }
 }
 
 TEST_F(ParGen_Window, MalformedFileIsReportedAndFieldsStay)
