@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "common/UComon_Encoding.h"
 #include "common/UComon_Text.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
 #include "outputs/UBank_Layout.h"
@@ -77,6 +78,15 @@ std::string Value_Text(const std::vector<uint8_t>& bytes, const TNamed_Field& f)
     return "";
 }
 
+// A text field as the console shows it: each byte is a character's low 8 bits, so it reads as Latin-1.
+std::string Shown_Text(const std::string& value, TShow show)
+{
+    if (show != TShow::Text) return value;
+    std::string utf8;
+    for (unsigned char c : value) Append_Utf8(utf8, c);
+    return utf8;
+}
+
 struct TEntry_View {
     uint32_t Number, Position, Channel, Index;
     std::string Identifier, Channel_Name;
@@ -127,7 +137,7 @@ std::string Inspect_Bank_Text(const std::vector<uint8_t>& bytes)
 {
     std::ostringstream out;
     out << "Size: " << bytes.size() << " bytes\n";
-    for (const TNamed_Field& f : Named_Fields) out << f.Name << ": " << Value_Text(bytes, f) << "\n";
+    for (const TNamed_Field& f : Named_Fields) out << f.Name << ": " << Shown_Text(Value_Text(bytes, f), f.Show) << "\n";
     out << "Checksum_Computed: " << Hex_Text(Checksum_Of(bytes)) << "\n";
     const std::optional<std::string> fault = Bank_Image_Fault(bytes);
     out << "Sound: " << (fault ? "no, " + *fault : std::string("yes")) << "\n";

@@ -43,6 +43,9 @@ TEST(Cli_Inspect, ShowsTheImageAndTellsWhetherItIsSound)
     TUpdate_Workspace ws(10, "RMC");
     std::vector<uint8_t> broken = ws.Bank;
     broken[0x50] ^= 1;
+    // The image keeps the name's characters as Latin-1 bytes; the console reads UTF-8.
+    Write_Test_File(ws.Workspace.File_ParGen, "<Par_Gen><PROFINET_NAME_STATION>\u00D6lpumpe</PROFINET_NAME_STATION></Par_Gen>");
+    const std::vector<uint8_t> latin = Build_Bank_Image(ws.Workspace).Bytes;
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -54,6 +57,8 @@ TEST(Cli_Inspect, ShowsTheImageAndTellsWhetherItIsSound)
          {"PROFINET_Name_Of_Station: plant\n", "RS232_Baud_Rate: 4800\n", "Sound: yes\n", "Sentence 20 RMC: port RS232, byte offset 0, index 0\n"}},
         {"json", ws.Bank, {"--json"}, 0, {"\"PROFINET_Name_Of_Station\": \"plant\"", "\"sound\": true", "{\"number\": 20, \"identifier\": \"RMC\""}},
         {"checksum", broken, {}, 1, {"Sound: no, the stored checksum"}},
+        {"name beyond ASCII", latin, {}, 0, {"PROFINET_Name_Of_Station: \u00D6lpumpe\n"}},
+        {"name beyond ASCII, json", latin, {"--json"}, 0, {"\"PROFINET_Name_Of_Station\": \"\\u00d6lpumpe\""}},
         {"size", std::vector<uint8_t>(ws.Bank.begin(), ws.Bank.begin() + 2048), {"--json"}, 1, {"\"size\": 2048", "\"sound\": false"}},
     };
     for (const Case& c : cases) {
