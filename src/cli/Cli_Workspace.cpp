@@ -1,5 +1,6 @@
 #include "cli/Cli_Workspace.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/UProject_Folder.h"
@@ -10,11 +11,15 @@ namespace {
 
 constexpr int Msg_Project_Not_Valid = 18;
 
-// The folder as the configurator keeps Work_Dir: without a trailing separator.
-std::string Without_Trailing_Separator(std::string dir)
+// The folder as the configurator keeps Work_Dir: absolute, since the job names files by it for a tool that
+// runs elsewhere, and without a trailing separator.
+std::string Workspace_Folder(const std::string& dir)
 {
-    while (dir.size() > 1 && (dir.back() == '/' || dir.back() == Path_Sep)) dir.pop_back();
-    return dir;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(To_Path(dir), ec);
+    std::string folder = ec ? dir : From_Path(absolute.lexically_normal());
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == Path_Sep)) folder.pop_back();
+    return folder;
 }
 
 }  // namespace
@@ -25,7 +30,7 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
     if (!project.empty() && !Project_Name_Allowed(project))
         return Cli_Usage_Error("--project: '" + project + "' is not a configuration name");
     const std::string exe_dir = Executable_Dir();
-    const std::string named = Without_Trailing_Separator(dir);
+    const std::string named = dir.empty() ? dir : Workspace_Folder(dir);
     if (!dir.empty() && !Dir_Exists(named)) return Cli_Failure("ro40210: workspace folder '" + named + "' does not exist");
     const TWorkspace_Place place = dir.empty() ? Locate_Workspace(exe_dir) : Workspace_Place_In(named, exe_dir);
     if (const std::optional<std::string> why = Workspace_Unusable(place.Dir)) return Cli_Failure("ro40210: " + *why);

@@ -226,6 +226,7 @@ const TBuiltin_Text Builtin_Texts[] = {
     {849, "No converter answered."},
     {850, "Converters on the network"},
     {851, "Sending raw network frames was refused: "},
+    {859, "other device"},
     {900, "Row Already used. Do you want to overwrite the values?"},
     {901, "Error in the Copy values!!! Copy a valid row before Paste it"},
     {902, "Error!!! Copy a valid row before Paste it"},

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,20 @@ TEST_F(Cli_Outputs, JobFileBesideTheWorkspaceOrNamed)
     EXPECT_EQ(r.Exit, 0) << r.Err;
     ASSERT_TRUE(doc.load_file((w / "j.xml").c_str()));
     EXPECT_EQ(doc.document_element().child("Operations").select_nodes("Operation").size(), 2u);
+}
+
+// The tool runs from its own folder: a workspace named relative to ours still gives it absolute file names.
+TEST_F(Cli_Outputs, JobFromARelativeWorkspaceNamesAbsoluteFiles)
+{
+    const std::string relative = From_Path(std::filesystem::relative(To_Path(w.Path())));
+    ASSERT_FALSE(To_Path(relative).is_absolute());
+    const TCli_Run r = Run_Cli(relative, {"--project", "P", "job", "--ip", "127.0.0.1"});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((w / "Ethernet_Update.xml").c_str()));
+    pugi::xml_node ops = doc.document_element().child("Operations");
+    EXPECT_STREQ(ops.first_child().child_value("Ope_FileName"), Join_Path(w / "MASTER", "Vez40210.sim").c_str());
+    EXPECT_STREQ(ops.last_child().child_value("Ope_FileName"), Join_Path(Join_Path(project, "bin"), "bank.bin").c_str());
 }
 
 TEST_F(Cli_Outputs, JobRefusals)
