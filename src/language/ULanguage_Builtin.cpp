@@ -34,6 +34,7 @@ const TBuiltin_Text Builtin_Texts[] = {
     {31, "The File already exists! Do you want to overwrite the file?"},
     {38, "File written: "},
     {39, "This text holds a character that cannot be saved: "},
+    {45, "This file was changed outside the window since it was opened. Overwrite it?"},
     {100, "Create New Configuration"},
     {101, "Create New Configuration"},
     {102, "Name of the new Configuration"},
