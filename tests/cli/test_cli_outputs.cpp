@@ -55,6 +55,25 @@ TEST_F(Cli_Outputs, BankRefusals)
     EXPECT_FALSE(File_Exists(Join_Path(Join_Path(project, "bin"), "bank.bin")));
 }
 
+// What the windows refuse to save never goes out: a name of station holding ESC, which would reach the
+// device and every terminal that shows it.
+TEST_F(Cli_Outputs, OutputsRunTheChecksFirst)
+{
+    ParGen("<Par_Gen><PROFINET_NAME_STATION>plc&#27;[2J</PROFINET_NAME_STATION></Par_Gen>");
+    const std::vector<std::string> cases[] = {
+        {"bank"}, {"bank", "-o", w / "copy.bin"}, {"gsdml", "-o", w.Path()}, {"map", "-o", w / "map.csv"},
+        {"job", "--ip", "127.0.0.2", "-o", w / "job.xml"},
+    };
+    const std::vector<std::string> workspace_folders = {"LANGUAGE", "MASTER", "PROJECTS"};
+    for (const std::vector<std::string>& args : cases) {
+        const TCli_Run r = Run(args);
+        EXPECT_EQ(r.Exit, 1) << args[0];
+        EXPECT_EQ(r.Err, "This text holds a character that cannot be saved: PROFINET_NAME_STATION\n") << args[0];
+        EXPECT_EQ(Names_In(w.Path()), workspace_folders) << args[0];
+        EXPECT_EQ(Names_In(project), (std::vector<std::string>{"ParGen.xml"})) << args[0];
+    }
+}
+
 TEST_F(Cli_Outputs, GsdmlNamedAsTheWindowComposesIt)
 {
     ParGen(ParGen_Xml({{"PROFINET_NAME_STATION", "st1"}}));
