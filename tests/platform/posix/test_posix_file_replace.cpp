@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,24 @@ TEST(File_Replace, KeepsThePermissionsOfTheFileItReplaces)
         EXPECT_EQ(Read_File(path), "new");
         EXPECT_EQ(Mode(path), mode) << std::oct << int(mode);
     }
+}
+
+// A file of another user that root replaces stays that user's (and keeps its mode, which a change of
+// owner could clear).
+TEST(File_Replace, KeepsTheOwnerOfTheFileItReplacesWhereTheWriterMay)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TTemp_Dir dir;
+    const std::string path = dir.Write("Tessel.xml", "old");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 06640), 0);
+    ASSERT_EQ(Write_File_Atomic(path, "new"), std::nullopt);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 06640u);
+    EXPECT_EQ(Read_File(path), "new");
 }
 
 // The program killed at a rename (strace stops it there, before the rename happens) leaves either the old
@@ -121,6 +140,7 @@ public:
         if (mounted_) std::system(("umount " + Shell_Quoted(dir_.Path())).c_str());
     }
     bool Mounted() const { return mounted_; }
+    bool Remount_Read_Only() { return std::system(("mount -o remount,ro " + Shell_Quoted(dir_.Path())).c_str()) == 0; }
     const std::string& Path() const { return dir_.Path(); }
     // Fills what is left, so the next write that needs room fails with "No space left on device".
     void Fill()
@@ -160,4 +180,18 @@ TEST(File_Replace, FullDiskChangesNothingAndLeavesNothing)
         for (const std::string& name : Names_In(ws.Root)) EXPECT_NE(name[0], '.') << c.what << ": " << name;
         EXPECT_EQ(Names_In(ws.Old), (std::vector<std::string>{"ParGen.xml", "bin"})) << c.what;
     }
+}
+
+// A workspace on a file system mounted read-only: new names the folder and the system's reason, not the name.
+TEST(File_Replace, NewInAReadOnlyWorkspaceTellsWhy)
+{
+    TSmall_Tmpfs disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "this machine does not let the test mount a small tmpfs (needs root)";
+    TWorkspace_Files ws(disk.Path());
+    for (const char* folder : {"MASTER", "LANGUAGE"}) ASSERT_TRUE(Create_Dir(Join_Path(ws.Root, folder)));
+    ASSERT_TRUE(disk.Remount_Read_Only());
+    const TCli_Run r = Run_Cli(ws.Root, {"new", "N"});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Err, Join_Path(ws.Projects, "N") + ": Read-only file system\n");
+    EXPECT_EQ(Names_In(ws.Projects), std::vector<std::string>{"Old"});
 }
