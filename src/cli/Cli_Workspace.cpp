@@ -41,6 +41,7 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
     if (!project.empty()) {
         if (Dir_Exists(Join_Path(ws.Projects_Dir, project))) Activate_Project(ws, project);
         else Deactivate_Project(ws);
+        Remove_Project_Debris(ws);
     }
     if (needs_project && ws.Project_Dir.empty()) return Cli_Failure(context.Lang_Strings[Msg_Project_Not_Valid]);
     return Exit_Ok;

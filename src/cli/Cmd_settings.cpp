@@ -4,6 +4,7 @@
 
 #include "cli/Cli_Command.h"
 #include "comm/UParGen_Assign.h"
+#include "platform/Folder_Lock.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ int Run_Settings(TCli_Context& context)
             return Cli_Usage_Error("settings: " + *wrong);
 
     const std::string& path = context.Workspace.File_ParGen;
+    // Read and written under the configuration's lock: a second run waits, then changes what this one wrote.
+    const TFolder_Lock lock(context.Workspace.Project_Dir);
     TComm_Settings settings;
     if (const TXml_Load load = Load_ParGen(path, settings); load.status == TXml_Load::Error) return Cli_Failure(load.error);
     if (changes.empty()) {

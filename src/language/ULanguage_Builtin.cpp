@@ -37,6 +37,7 @@ const TBuiltin_Text Builtin_Texts[] = {
     {40, "The name is empty."},
     {41, "The name may not contain: "},
     {42, "The name is too long."},
+    {45, "This file was changed outside the window since it was opened. Overwrite it?"},
     {100, "Create New Configuration"},
     {101, "Create New Configuration"},
     {102, "Name of the new Configuration"},

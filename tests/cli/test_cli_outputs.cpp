@@ -56,6 +56,43 @@ TEST_F(Cli_Outputs, BankRefusals)
     EXPECT_FALSE(File_Exists(Join_Path(Join_Path(project, "bin"), "bank.bin")));
 }
 
+// What the windows refuse to save never goes out: a name of station holding ESC, which would reach the
+// device and every terminal that shows it.
+TEST_F(Cli_Outputs, OutputsRunTheChecksFirst)
+{
+    ParGen("<Par_Gen><PROFINET_NAME_STATION>plc&#27;[2J</PROFINET_NAME_STATION></Par_Gen>");
+    const std::vector<std::string> cases[] = {
+        {"bank"}, {"bank", "-o", w / "copy.bin"}, {"gsdml", "-o", w.Path()}, {"map", "-o", w / "map.csv"},
+        {"job", "--ip", "127.0.0.2", "-o", w / "job.xml"},
+    };
+    const std::vector<std::string> workspace_folders = {"LANGUAGE", "MASTER", "PROJECTS"};
+    for (const std::vector<std::string>& args : cases) {
+        const TCli_Run r = Run(args);
+        EXPECT_EQ(r.Exit, 1) << args[0];
+        EXPECT_EQ(r.Err, "This text holds a character that cannot be saved: PROFINET_NAME_STATION\n") << args[0];
+        EXPECT_EQ(Names_In(w.Path()), workspace_folders) << args[0];
+        EXPECT_EQ(Names_In(project), (std::vector<std::string>{"ParGen.xml"})) << args[0];
+    }
+}
+
+// What killed writers left goes from the workspace's own folders at the next run; a folder a user names for an
+// output is never swept, and other programs' files of similar names stay everywhere.
+TEST_F(Cli_Outputs, DebrisGoesOnlyFromTheWorkspacesOwnFolders)
+{
+    const std::string bin = Join_Path(project, "bin"), out = w / "out";
+    for (const std::string& folder : {bin, out}) ASSERT_TRUE(Force_Dirs(folder));
+    const std::string ours = ".ParGen.xml.ro40210-tmp-4242-7", theirs = ".notes.tmp2024";
+    for (const std::string& folder : {w.Path(), w / "PROJECTS", project, bin, out})
+        for (const std::string& name : {ours, theirs}) Write_Test_File(Join_Path(folder, name), "half");
+    const TCli_Run r = Run({"bank", "-o", Join_Path(out, "copy.bin")});
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    for (const std::string& folder : {w.Path(), w / "PROJECTS", project, bin}) {
+        EXPECT_FALSE(File_Exists(Join_Path(folder, ours))) << folder;
+        EXPECT_TRUE(File_Exists(Join_Path(folder, theirs))) << folder;
+    }
+    EXPECT_EQ(Names_In(out), (std::vector<std::string>{ours, theirs, "copy.bin"}));
+}
+
 TEST_F(Cli_Outputs, GsdmlNamedAsTheWindowComposesIt)
 {
     ParGen(ParGen_Xml({{"PROFINET_NAME_STATION", "st1"}}));

@@ -72,3 +72,26 @@ TEST(Cli_Inspect, ShowsTheImageAndTellsWhetherItIsSound)
         EXPECT_EQ(run.Err.empty(), c.exit == 0) << c.what;
     }
 }
+
+// What is no image file is refused before it is read: a folder, a device without end, a FIFO no one writes,
+// a file larger than the device's configuration region.
+TEST(Cli_Inspect, RefusesWhatIsNoImageFile)
+{
+    TTemp_Dir dir;
+    ASSERT_EQ(std::system(("mkfifo " + Shell_Quoted(dir / "fifo")).c_str()), 0);
+    const struct {
+        std::string file;
+        const char* refusal;
+    } cases[] = {
+        {dir.Path(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir / "fifo", "not a regular file"},
+        {dir.Write("big.bin", std::string(0x10001, '\0')), "larger than 65536 bytes"},
+    };
+    for (const auto& c : cases) {
+        const TCli_Run run = Run_Cli(dir.Path(), {"inspect", c.file}, {"timeout", "20"});
+        EXPECT_EQ(run.Exit, 1) << c.file;
+        EXPECT_EQ(run.Err, "inspect: " + c.file + ": " + c.refusal + "\n") << c.file;
+        EXPECT_EQ(run.Out, "") << c.file;
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "comm/UParGen_Window.h"
 #include "comm/pargen_fixture.h"
@@ -304,6 +305,43 @@ TEST_F(ParGen_Window, WriteFailureKeepsTheWindowOpen)
     ASSERT_EQ(box.Errors.size(), 1u);
     EXPECT_NE(box.Errors[0].find("ParGen.xml"), std::string::npos);
     EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+}
+
+// A file that someone else wrote while the window was open is not overwritten without asking.
+TEST_F(ParGen_Window, FileChangedOutsideIsOverwrittenOnlyWhenTheUserSaysSo)
+{
+    const std::string shown = "<Par_Gen><PROFINET_IP4>10</PROFINET_IP4></Par_Gen>";
+    const std::string outside = "<Par_Gen><PROFINET_IP4>99</PROFINET_IP4></Par_Gen>";
+    const struct {
+        const char* what;
+        const char* at_showing;  // nullptr: no file
+        const char* meanwhile;   // nullptr: left as it was
+        TAnswer answer;
+        bool asked, saved;
+    } cases[] = {
+        {"unchanged", shown.c_str(), nullptr, TAnswer::No, false, true},
+        {"none, still none", nullptr, nullptr, TAnswer::No, false, true},
+        {"changed, keep it", shown.c_str(), outside.c_str(), TAnswer::No, true, false},
+        {"changed, overwrite", shown.c_str(), outside.c_str(), TAnswer::Yes, true, true},
+        {"made meanwhile, keep it", nullptr, outside.c_str(), TAnswer::No, true, false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(To_Path(workspace.File_ParGen));
+        if (c.at_showing) dir.Write("ParGen.xml", c.at_showing);
+        window.FormShow();
+        Type("E_PROFINET_IP4", "20");
+        if (c.meanwhile) dir.Write("ParGen.xml", c.meanwhile);
+        box.Questions.clear();
+        box.Answer = c.answer;
+        window.Btn_OKClick();
+        EXPECT_EQ(box.Questions, c.asked ? std::vector<std::string>{strings[45]} : std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(window.Modal_Result, c.saved ? TModal_Result::OK : TModal_Result::None) << c.what;
+        EXPECT_EQ(File().find("<PROFINET_IP4>20<") != std::string::npos, c.saved) << c.what << ": " << File();
+        if (!c.saved) {
+            EXPECT_EQ(File(), c.meanwhile) << c.what;
+        }
+    }
+    EXPECT_EQ(strings[45], "This file was changed outside the window since it was opened. Overwrite it?");
 }
 
 TEST_F(ParGen_Window, HandEditedNameOfStationIsRefusedAtOk)
