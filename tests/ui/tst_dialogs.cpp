@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -345,6 +346,40 @@ private Q_SLOTS:
         QCOMPARE(Shown_Texts(), std::vector<std::string>{"These rows hold characters the objects map cannot keep: 2"});
         QCOMPARE(File_Exists(map), written);
         if (written) QVERIFY(Read_File(map).value_or("").find(";?p \xF6lfilter ?;") != std::string::npos);
+    }
+
+    void leaving_a_changed_window_gives_the_focus_back_to_the_main_window_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("communication settings") << int(TWindow_Id::ParGen);
+        QTest::newRow("sentences") << int(TWindow_Id::NMEA_0183_Set_Access);
+    }
+    void leaving_a_changed_window_gives_the_focus_back_to_the_main_window()
+    {
+        QFETCH(int, window);
+        TQt_Program& p = *program_;
+        Reset_Hooks(false);  // the real question, answered Yes
+        bool asked = false;
+        QTimer yes;
+        yes.setInterval(5);
+        QObject::connect(&yes, &QTimer::timeout, [&asked] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                    asked = true;
+                    box->button(QMessageBox::Yes)->click();
+                }
+        });
+        yes.start();
+        Inside_Next_Modal([&](QWidget* w) {
+            if (TWindow_Id(window) == TWindow_Id::ParGen)
+                QTest::keyClicks(p.ParGen_Window->Field("E_PROFINET_IP1"), "9");
+            else
+                p.Set_Access.sga.Set_Cell(Col_Mnemonic, 1, "changed");
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        p.Show_Modal(TWindow_Id(window));
+        QVERIFY(asked);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(p.Main_Window.get()));
     }
 
     void a_link_without_a_browser_says_so()
