@@ -1,13 +1,14 @@
 #include "app/UProgram.h"
 
 TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services, std::string maker_host)
-    : Open_Conf(Workspace, Lang_Strings),
+    : Browser(services.Browser, services.Message_Box, Lang_Strings),
+      Open_Conf(Workspace, Lang_Strings),
       Main(Workspace, Lang_Strings, Open_Conf,
-           TMain_Services{services.Message_Box, services.Save_Dialog, services.Browser, *this, services.Http}, maker_host),
+           TMain_Services{services.Message_Box, services.Save_Dialog, Browser, *this, services.Http}, maker_host),
       New_Project(Workspace, Lang_Strings, services.Message_Box),
-      Soft_Options(Workspace, Lang_Strings, services.Message_Box, services.Browser, services.Http,
+      Soft_Options(Workspace, Lang_Strings, services.Message_Box, Browser, services.Http,
                    Main.Language_Windows(), maker_host),
-      About(services.Browser, maker_host),
+      About(Browser, maker_host),
       ParGen(Workspace, Lang_Strings, services.Message_Box),
       Set_Access(Workspace, Lang_Strings, Main.Row_Clipboard, services.Message_Box),
       Profinet_File_Name(Workspace, Lang_Strings, services.Message_Box),

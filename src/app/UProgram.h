@@ -10,6 +10,7 @@
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
 #include "language/UAbout.h"
+#include "language/UBrowser_Report.h"
 #include "language/ULanguage.h"
 #include "language/USoftOptions.h"
 #include "nmea/UNMEA_0183_Set_Access.h"
@@ -55,6 +56,7 @@ public:
 
     TWorkspace Workspace;
     TLang_Strings Lang_Strings;
+    TReporting_Browser Browser;  // the windows' browser: says so when none could be started
 
     TFOpenConf Open_Conf;  // constructed first: the main window reads the name it chose
     TFTesseleFirmWare Main;

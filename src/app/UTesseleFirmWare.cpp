@@ -177,7 +177,10 @@ void TFTesseleFirmWare::Btn_Click(const TControl* Sender)
     };
     for (const TAction& a : Actions) {
         if (Sender != &(this->*a.Button)) continue;
-        if (a.Step) L_Status.Caption.clear();
+        if (a.Step) {
+            L_Status.Caption.clear();
+            L_Status.Hint.clear();
+        }
         if (a.Needs_Project && Workspace.Project_Dir.empty()) {
             Services.Message_Box.Show_Error(Lang_Strings[Msg_Project_Not_Valid]);
             return;
@@ -225,12 +228,25 @@ void TFTesseleFirmWare::PROFINET_Map()
     if (!chosen) return;
     const std::string file = With_Csv_Extension(*chosen);
     if (File_Exists(file) && Services.Message_Box.Confirm(Lang_Strings[Msg_Overwrite], true) != TAnswer::Yes) return;
-    if (std::optional<std::string> failed = Create_Objects_Map(Workspace, file)) Services.Message_Box.Show_Error(*failed);
+    const TObjects_Map map = Compose_Objects_Map(Workspace);
+    if (map.Error) {
+        Services.Message_Box.Show_Error(*map.Error);
+        return;
+    }
+    // A character the code page has not would become "?" without a word.
+    if (!map.Lossy_Rows.empty() &&
+        Services.Message_Box.Confirm(Lossy_Rows_Text(map, Lang_Strings), false) != TAnswer::Yes)
+        return;
+    if (std::optional<std::string> failed = Write_Objects_Map(map, file)) Services.Message_Box.Show_Error(*failed);
     else Show_Written(file);
 }
 
-// Where an output went, without a box to click away.
-void TFTesseleFirmWare::Show_Written(const std::string& path) { L_Status.Caption = Lang_Strings[Msg_File_Written] + path; }
+// Where an output went, without a box to click away; the line may be cut short, its hint never is.
+void TFTesseleFirmWare::Show_Written(const std::string& path)
+{
+    L_Status.Caption = Lang_Strings[Msg_File_Written] + path;
+    L_Status.Hint = path;
+}
 
 void TFTesseleFirmWare::Timer_UpdateTimer()
 {

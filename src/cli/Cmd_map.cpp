@@ -11,7 +11,11 @@ static int Run_Map(TCli_Context& context)
     if (std::optional<int> usage = Cli_Read_Options("map", context.Args, {{"-o", &file}})) return *usage;
     if (file.empty()) return Cli_Usage_Error("map: -o FILE is required");
     if (!Configuration_Passes_Checks(context)) return Exit_Failure;
-    if (std::optional<std::string> error = Create_Objects_Map(context.Workspace, file)) return Cli_Failure(*error);
+    const TObjects_Map map = Compose_Objects_Map(context.Workspace);
+    if (map.Error) return Cli_Failure(*map.Error);
+    if (!map.Lossy_Rows.empty())
+        TCli_Stderr_Box().Show_Warning("map: " + Lossy_Rows_Text(map, context.Lang_Strings));
+    if (std::optional<std::string> error = Write_Objects_Map(map, file)) return Cli_Failure(*error);
     return Exit_Ok;
 }
 

@@ -126,6 +126,13 @@ std::string Utf8_To_Win1252(std::string_view utf8)
     return out;
 }
 
+bool Fits_Win1252(std::string_view utf8)
+{
+    for (size_t i = Ascii_End(utf8, 0); i < utf8.size(); i = Ascii_End(utf8, i))
+        if (Win1252_Byte(Next_Code_Point(utf8, i)) == '?') return false;  // "?" itself is ASCII, passed over
+    return true;
+}
+
 std::string Win1252_To_Utf8(std::string_view bytes)
 {
     std::string out;

@@ -18,6 +18,8 @@ std::string Sanitize_Utf8(std::string_view bytes);
 
 // A character outside Windows-1252 becomes "?".
 std::string Utf8_To_Win1252(std::string_view utf8);
+// True when Utf8_To_Win1252 keeps every character of the text.
+bool Fits_Win1252(std::string_view utf8);
 // The five bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081 etc.
 std::string Win1252_To_Utf8(std::string_view bytes);
 

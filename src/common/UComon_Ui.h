@@ -67,11 +67,11 @@ public:
     virtual std::optional<std::string> Execute(const TSave_Request& request) = 0;
 };
 
-// Opens an address with the system's default handler, without waiting.
+// Opens an address with the system's default handler, without waiting; false when no handler could be started.
 class IBrowser {
 public:
     virtual ~IBrowser() = default;
-    virtual void Open_Url(const std::string& url) = 0;
+    virtual bool Open_Url(const std::string& url) = 0;
 };
 
 // The program's windows; all but Main are shown modally from the main window.

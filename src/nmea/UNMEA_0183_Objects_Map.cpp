@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* Map_Header = "Byte; Sentence; Field; Serial; Mnemonic;";
 constexpr const char* Line_End = "\r\n";
+constexpr int Msg_Lossy_Rows = 43;
 
 // The lines of one stored sentence, its fields counted from the entry's own start.
 void Add_Entry_Lines(std::string& text, const TLayout_Entry& entry, const TAccess_Row& row)
@@ -43,11 +44,38 @@ std::string Byte_List(int Start, int Count)
     return list;
 }
 
-std::optional<std::string> Create_Objects_Map(const TWorkspace& ws, const std::string& FileName)
+TObjects_Map Compose_Objects_Map(const TWorkspace& ws)
 {
     const TProject_Layout project = Read_Project_Layout(ws);
-    if (project.Error) return project.Error;
-    std::string text = std::string(Map_Header) + Line_End;
-    for (const TLayout_Entry& e : project.Layout.Entries) Add_Entry_Lines(text, e, project.Access.Rows[e.Row]);
-    return Write_File_Atomic(FileName, Utf8_To_Win1252(text));
+    TObjects_Map map;
+    if (project.Error) {
+        map.Error = project.Error;
+        return map;
+    }
+    map.Text = std::string(Map_Header) + Line_End;
+    for (const TLayout_Entry& e : project.Layout.Entries) {
+        const TAccess_Row& row = project.Access.Rows[e.Row];
+        Add_Entry_Lines(map.Text, e, row);
+        const bool lossy = !Fits_Win1252(row.Sentence) || !Fits_Win1252(row.Serial_Channel) || !Fits_Win1252(row.Mnemonic);
+        if (lossy) map.Lossy_Rows.push_back(e.Row + 1);
+    }
+    return map;
+}
+
+std::optional<std::string> Write_Objects_Map(const TObjects_Map& map, const std::string& FileName)
+{
+    return Write_File_Atomic(FileName, Utf8_To_Win1252(map.Text));
+}
+
+std::optional<std::string> Create_Objects_Map(const TWorkspace& ws, const std::string& FileName)
+{
+    const TObjects_Map map = Compose_Objects_Map(ws);
+    return map.Error ? map.Error : Write_Objects_Map(map, FileName);
+}
+
+std::string Lossy_Rows_Text(const TObjects_Map& map, const TLang_Strings& Lang_Strings)
+{
+    std::string text = Lang_Strings[Msg_Lossy_Rows];
+    for (size_t k = 0; k < map.Lossy_Rows.size(); ++k) text += (k ? ", " : "") + std::to_string(map.Lossy_Rows[k]);
+    return text;
 }

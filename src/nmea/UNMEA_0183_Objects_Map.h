@@ -1,13 +1,27 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/UComon_Workspace.h"
+#include "language/ULanguage.h"
 
 // The Count byte numbers Start, Start+1, ... joined by "-"; Count 0 gives the empty text.
 std::string Byte_List(int Start, int Count);
 
-// Writes the objects map of ws's configuration to FileName, replacing it: one line per field of every
-// sentence the device stores, at the byte position the image gives it. Returns the reader's or the
-// system's text on failure; nothing is written when a project file is malformed.
+// The objects map of ws's configuration: one line per field of every sentence the device stores, at the byte
+// position the image gives it; the reader's text instead when a project file is malformed.
+struct TObjects_Map {
+    std::optional<std::string> Error;
+    std::string Text;  // UTF-8, CR LF line ends
+    // The table rows (from 1) whose lines hold characters that the file's code page has not: they are
+    // written as "?".
+    std::vector<int> Lossy_Rows;
+};
+TObjects_Map Compose_Objects_Map(const TWorkspace& ws);
+// Writes a composed map to FileName in Windows-1252, replacing it; the system's text on failure.
+std::optional<std::string> Write_Objects_Map(const TObjects_Map& map, const std::string& FileName);
+// Both in one: nothing is written when a project file is malformed.
 std::optional<std::string> Create_Objects_Map(const TWorkspace& ws, const std::string& FileName);
+// What the user is told of the lossy rows: text 43 and the row numbers ("2, 5").
+std::string Lossy_Rows_Text(const TObjects_Map& map, const TLang_Strings& Lang_Strings);

@@ -104,6 +104,8 @@ bool TFNMEA_0183_Set_Access::FormShow(const TXml_Load& pargen, pugi::xml_node pa
     Modal_Result = TModal_Result::None;
     Do_Copy_Listener = false;
     Reset_Table();
+    // Each showing starts at the top, not where the cursor was left last time.
+    sga.Set_Current(Col_Enable, 1);
     const bool read = Read_Enabled_Ports(pargen, pargen_root) && Read_Access_Rows();
     Enable_Index_Cell();
     Refresh_Usage();
@@ -222,13 +224,20 @@ std::string TFNMEA_0183_Set_Access::Row_Message(int row, int text_index) const
     return Lang_Strings[Msg_Error_Row] + std::to_string(row) + Lang_Strings[text_index];
 }
 
+// The row a refusal names becomes current, so the user finds it in the table.
+void TFNMEA_0183_Set_Access::Refuse_Row(int row, int col, const std::string& message)
+{
+    sga.Set_Current(col, row);
+    Message_Box.Show_Error(message);
+}
+
 // A row below the end of the used rows that holds anything would vanish on save: refuse.
 bool TFNMEA_0183_Set_Access::Check_Rows_Below(int first_empty)
 {
     for (int r = first_empty; r <= Access_Row_Count; ++r)
         for (int c = Col_Sentence; c < Access_Col_Count; ++c)
             if (!Trim_View(sga.Cell(c, r)).empty()) {
-                Message_Box.Show_Error(Row_Message(first_empty, Msg_Bad_Sentence));
+                Refuse_Row(first_empty, Col_Sentence, Row_Message(first_empty, Msg_Bad_Sentence));
                 return false;
             }
     return true;
@@ -244,12 +253,17 @@ bool TFNMEA_0183_Set_Access::Controllo_dati()
         if (Trim_View(sga.Cell(Col_Enable, r)) != Check_Yes) continue;
         const int number = Find_Sentence(Key_Text(sga.Cell(Col_Sentence, r)));
         const int index = Int_Or_Default(sga.Cell(Col_Index, r), -1);
-        int failure = 0;
+        int failure = 0, col = Col_Sentence;
         if (number == -1) failure = Msg_Bad_Sentence;
-        else if (Carries_Index(number) && (index < Index_Min || index > Index_Max)) failure = Msg_Bad_Index;
-        else if (!Check_Serial(Key_Text(sga.Cell(Col_Serial_Channel, r)))) failure = Msg_Bad_Serial;
+        else if (Carries_Index(number) && (index < Index_Min || index > Index_Max)) {
+            failure = Msg_Bad_Index;
+            col = Col_Index;
+        } else if (!Check_Serial(Key_Text(sga.Cell(Col_Serial_Channel, r)))) {
+            failure = Msg_Bad_Serial;
+            col = Col_Serial_Channel;
+        }
         if (failure != 0) {
-            Message_Box.Show_Error(Row_Message(r, failure));
+            Refuse_Row(r, col, Row_Message(r, failure));
             return false;
         }
     }
@@ -273,7 +287,8 @@ bool TFNMEA_0183_Set_Access::Controllo_dati()
     for (size_t c = 0; c < keys.size(); ++c)
         for (size_t d = c + 1; d < keys.size(); ++d)
             if (keys[c].Enabled && keys[d].Enabled && same(keys[c], keys[d])) {
-                Message_Box.Show_Error(Row_Message(static_cast<int>(c + 1), Msg_Duplicate) + std::to_string(d + 1));
+                const int row = static_cast<int>(c + 1);
+                Refuse_Row(row, Col_Sentence, Row_Message(row, Msg_Duplicate) + std::to_string(d + 1));
                 return false;
             }
     return true;

@@ -75,6 +75,7 @@ private:
     void After_Row_Change();
     bool Check_Rows_Below(int first_empty);
     std::string Row_Message(int row, int text_index) const;
+    void Refuse_Row(int row, int col, const std::string& message);
     std::vector<std::string> Data_Cells() const;
 
     TWorkspace& Workspace;

@@ -49,6 +49,20 @@ TEST(Cli_Map, WritesTheMapOfTheProject)
     EXPECT_EQ(Read_File(out).value_or(""), expected);
 }
 
+TEST(Cli_Map, WarnsOfRowsTheCodePageCannotKeepAndStillWrites)
+{
+    TTemp_Dir dir;
+    Make_Cli_Project(dir.Path(), Ports_Xml("1", "0", "0"),
+                     Access_Xml({Access_Row("Y", "HDT", "", "RS232", "\xC3\xB6l"),
+                                 Access_Row("N", "HDT", "", "RS232", "\xCE\x94"),
+                                 Access_Row("Y", "HDT", "", "RS232", "\xCE\x94p \xC3\xB6lfilter \xF0\x9F\x98\x80")}));
+    const std::string out = dir / "map.csv";
+    const TCli_Run run = Run_Cli(dir.Path(), {"--project", "P", "map", "-o", out});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Err, "map: These rows hold characters the objects map cannot keep: 3\n");
+    EXPECT_NE(Read_File(out).value_or("").find(";RS232;?p \xF6lfilter ?;\r\n"), std::string::npos);
+}
+
 TEST(Cli_Map, UsageAndFailures)
 {
     TTemp_Dir dir;

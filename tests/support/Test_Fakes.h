@@ -44,7 +44,11 @@ public:
 class TFake_Browser : public IBrowser {
 public:
     std::vector<std::string> Opened;
-    void Open_Url(const std::string& url) override { Opened.push_back(url); }
+    bool Open_Url(const std::string& url) override
+    {
+        Opened.push_back(url);
+        return true;
+    }
 };
 
 // Runs the script given for a window (Cancel when there is none) and records the order of showings.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -18,7 +19,9 @@
 
 #include "app/UProject_Folder.h"
 #include "common/UComon_Files.h"
+#include "nmea/UNMEA_0183_Set_Access_File.h"
 #include "ui/Qt_Program.h"
+#include "ui/widgets/Qt_Elided_Label.h"
 #include "ui/widgets/Qt_Grid_View.h"
 #include "ui/widgets/Qt_Picture_Button.h"
 #include "Ui_Test_Support.h"
@@ -295,6 +298,100 @@ private Q_SLOTS:
         QVERIFY(status && status->isVisible());
         QCOMPARE(status->text(), "File written: " + Q(map));
         QVERIFY(status->geometry().top() > p.Main_Window->Widget_Of(p.Main.Btn_CreateBin)->geometry().bottom());
+    }
+
+    void a_long_written_path_is_cut_in_the_middle_and_whole_in_the_hint()
+    {
+        TQt_Program& p = *program_;
+        const fs::path deep = To_Path(Exe_Dir()) / std::string(120, 'a') / std::string(120, 'b');
+        fs::create_directories(deep);
+        const std::string map = Join_Path(From_Path(deep), "map.csv");
+        TQt_Save_Dialog::Script().Choices = {map};
+        Click(p.Main.Btn_PROFINET_Map);
+        auto* status = dynamic_cast<TElided_Label*>(p.Main_Window->Widget_Of(p.Main.L_Status));
+        QVERIFY(status);
+        QCOMPARE(status->toolTip(), Q(map));
+        const QString shown = status->Shown_Text();
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(shown.startsWith("File written: "));
+        QVERIFY(shown.endsWith("map.csv"));
+        QVERIFY(status->fontMetrics().horizontalAdvance(shown) <= status->contentsRect().width());
+        // The next step clears the line and its hint.
+        TQt_Save_Dialog::Script().Choices = {};
+        Click(p.Main.Btn_PROFINET_Map);
+        QCOMPARE(status->toolTip(), QString());
+    }
+
+    void an_objects_map_that_would_lose_characters_asks_first_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Yes") << int(TAnswer::Yes) << true;
+        QTest::newRow("No") << int(TAnswer::No) << false;
+    }
+    void an_objects_map_that_would_lose_characters_asks_first()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        TQt_Program& p = *program_;
+        TAccess_Row kept{true, "Y", "HDT", "", "RS232", "\xC3\xB6lfilter"};
+        TAccess_Row lost = kept;
+        lost.Mnemonic = "\xCE\x94p \xC3\xB6lfilter \xF0\x9F\x98\x80";
+        QVERIFY(!Save_ParGen(TComm_Settings{}, p.Workspace.File_ParGen));
+        QVERIFY(!Save_Access_File({kept, lost}, p.Workspace.File_NMEA_Access));
+        const std::string map = Join_Path(Exe_Dir(), "map.csv");
+        TQt_Save_Dialog::Script().Choices = {map};
+        TQt_Message_Box::Script().Answers = {TAnswer(answer)};
+        Click(p.Main.Btn_PROFINET_Map);
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{"These rows hold characters the objects map cannot keep: 2"});
+        QCOMPARE(File_Exists(map), written);
+        if (written) QVERIFY(Read_File(map).value_or("").find(";?p \xF6lfilter ?;") != std::string::npos);
+    }
+
+    void leaving_a_changed_window_gives_the_focus_back_to_the_main_window_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("communication settings") << int(TWindow_Id::ParGen);
+        QTest::newRow("sentences") << int(TWindow_Id::NMEA_0183_Set_Access);
+    }
+    void leaving_a_changed_window_gives_the_focus_back_to_the_main_window()
+    {
+        QFETCH(int, window);
+        TQt_Program& p = *program_;
+        Reset_Hooks(false);  // the real question, answered Yes
+        bool asked = false;
+        QTimer yes;
+        yes.setInterval(5);
+        QObject::connect(&yes, &QTimer::timeout, [&asked] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                    asked = true;
+                    box->button(QMessageBox::Yes)->click();
+                }
+        });
+        yes.start();
+        Inside_Next_Modal([&](QWidget* w) {
+            if (TWindow_Id(window) == TWindow_Id::ParGen)
+                QTest::keyClicks(p.ParGen_Window->Field("E_PROFINET_IP1"), "9");
+            else
+                p.Set_Access.sga.Set_Cell(Col_Mnemonic, 1, "changed");
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        p.Show_Modal(TWindow_Id(window));
+        QVERIFY(asked);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(p.Main_Window.get()));
+    }
+
+    void a_link_without_a_browser_says_so()
+    {
+        TQt_Program& p = *program_;
+        TQt_Browser::Script().No_Browser = true;
+        QWidget* link = p.Main_Window->Widget_Of(p.Main.L_Korvane);
+        QVERIFY(link);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(TQt_Browser::Script().Opened.size(), size_t(1));
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{"No web browser could be started for " +
+                                                         TQt_Browser::Script().Opened.front()});
     }
 
     void every_control_is_named_and_tab_follows_the_eye()

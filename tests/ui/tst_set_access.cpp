@@ -1,5 +1,7 @@
 // The sentence access table window driven through its widgets, offscreen, in a configuration of the test's own.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -368,6 +370,83 @@ private Q_SLOTS:
         QCOMPARE(TQt_Message_Box::Script().Shown.size(), size_t(1));
         QCOMPARE(TQt_Message_Box::Script().Shown[0].Kind, TQt_Message_Box::TKind::Error);
         QCOMPARE(s.File(), access_before);
+    }
+
+    void escape_on_an_open_list_closes_its_editor_and_keeps_the_cell()
+    {
+        TSetup s({Row("XDR", "RS232")});
+        Run_Modal(*s.Window, [&] {
+            const QModelIndex cell = s.Grid()->Cell_Index(Col_Sentence, 1);
+            QComboBox* list = s.Open_List(Col_Sentence, 1);
+            QVERIFY(list);
+            QTRY_VERIFY(list->view()->isVisible());
+            QTest::keyClick(list->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!s.Grid()->indexWidget(cell));
+            QVERIFY(s.Window->isVisible());
+            // The next arrow key walks the table; it does not pick the next sentence.
+            QTest::keyClick(s.Grid(), Qt::Key_Down);
+            QCOMPARE(s.Cell(Col_Sentence, 1), std::string("XDR"));
+            QCOMPARE(s.Grid()->currentIndex(), s.Grid()->Cell_Index(Col_Sentence, 2));
+        });
+    }
+
+    void ctrl_tab_leaves_the_table_and_tab_walks_its_cells_data()
+    {
+        QTest::addColumn<bool>("in_editor");
+        QTest::newRow("on a cell") << false;
+        QTest::newRow("in a cell's editor") << true;
+    }
+    void ctrl_tab_leaves_the_table_and_tab_walks_its_cells()
+    {
+        QFETCH(bool, in_editor);
+        TSetup s({Row("GGA", "RS232", "a"), Row("RMC", "RS232", "b")});
+        Run_Modal(*s.Window, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(s.Window.get()));
+            TQt_Grid_View* grid = s.Grid();
+            s.Select(Col_Serial_Channel, 2);
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Tab);
+            QCOMPARE(grid->currentIndex(), grid->Cell_Index(Col_Mnemonic, 2));
+            QVERIFY(grid->hasFocus());
+            QWidget* at = in_editor ? s.Open(Col_Mnemonic, 2) : grid;
+            QVERIFY(at);
+            QTest::keyClick(at, Qt::Key_Tab, Qt::ControlModifier);
+            QWidget* after = QApplication::focusWidget();
+            QVERIFY(after && after != grid && !grid->isAncestorOf(after));
+            QCOMPARE(grid->currentIndex(), grid->Cell_Index(Col_Mnemonic, 2));
+            // The row buttons act on the row the table left.
+            TQt_Message_Box::Script().Answers = {TAnswer::Yes};
+            s.Click(s.Window->Btn_DelRow);
+            QCOMPARE(s.Column(Col_Sentence, 2), (std::vector<std::string>{"GGA", ""}));
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QWidget* before = QApplication::focusWidget();
+            QVERIFY(before && before != grid && before != after && !grid->isAncestorOf(before));
+        });
+    }
+
+    void the_table_opens_at_row_one_and_a_refusal_shows_its_row()
+    {
+        std::vector<TAccess_Row> rows(98, Row("GGA", "RS232", "", "N"));
+        rows.push_back(Row("GGA", "RS999"));
+        TSetup s(rows);
+        auto in_view = [&](int row) {
+            return s.Grid()->viewport()->rect().contains(s.Grid()->visualRect(s.Grid()->Cell_Index(Col_Enable, row)));
+        };
+        Run_Modal(*s.Window, [&] {
+            QVERIFY(in_view(1));
+            s.Select(Col_Mnemonic, 100);
+            QTRY_VERIFY(!in_view(1));
+        });
+        Run_Modal(*s.Window, [&] {
+            QCOMPARE(s.Grid()->currentIndex(), s.Grid()->Cell_Index(Col_Enable, 1));
+            QTRY_VERIFY(in_view(1));
+            s.Click(s.Window->Btn_OK);
+            QVERIFY(s.Window->isVisible());
+            QCOMPARE(s.Grid()->currentIndex(), s.Grid()->Cell_Index(Col_Serial_Channel, 99));
+            QTRY_VERIFY(in_view(99));
+        });
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{s.Lang[623] + "99" + s.Lang[625]});
     }
 
     void row_numbers_stay_while_the_cells_scroll_sideways()

@@ -11,11 +11,11 @@ TQt_Browser::TScript& TQt_Browser::Script()
     return script;
 }
 
-void TQt_Browser::Open_Url(const std::string& url)
+bool TQt_Browser::Open_Url(const std::string& url)
 {
     if (Script().On) {
         Script().Opened.push_back(url);
-        return;
+        return !Script().No_Browser;
     }
-    QDesktopServices::openUrl(QUrl(Q(url)));
+    return QDesktopServices::openUrl(QUrl(Q(url)));
 }

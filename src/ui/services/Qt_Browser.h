@@ -5,13 +5,14 @@
 #include "common/UComon_Ui.h"
 
 // Opens addresses with the desktop's default handler. While scripting is on (tests), the address is only
-// recorded, never opened.
+// recorded, never opened, and the start succeeds unless the script says there is no browser.
 class TQt_Browser : public IBrowser {
 public:
-    void Open_Url(const std::string& url) override;
+    bool Open_Url(const std::string& url) override;
 
     struct TScript {
         bool On = false;
+        bool No_Browser = false;
         std::vector<std::string> Opened;
     };
     static TScript& Script();

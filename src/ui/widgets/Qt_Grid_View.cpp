@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 #include "ui/widgets/Qt_Text.h"
@@ -21,6 +22,15 @@ constexpr int Row_Height = 22;
 constexpr int Visible_Items = 16;
 
 bool Is_Enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave a table, as Qt's tables have it; plain Tab walks its cells.
+std::optional<bool> Leaves_Forwards(const QKeyEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) return std::nullopt;
+    if (event->key() == Qt::Key_Backtab) return false;
+    if (event->key() == Qt::Key_Tab) return !(event->modifiers() & Qt::ShiftModifier);
+    return std::nullopt;
+}
 
 // Model row i is grid row i + 1: the grid's row 0 is the view's header.
 class TGrid_Model : public QAbstractTableModel {
@@ -122,6 +132,8 @@ public:
         // the maximum in list mode.
         combo->setStyleSheet("QComboBox { combobox-popup: 0; }");
         combo->setMaxVisibleItems(Visible_Items);
+        // Escape on the open list gives up the edit as Escape on the closed editor does: the cell stays as it was.
+        combo->view()->installEventFilter(self);
         // The list opens with the editor, as a drop-down cell's does, unless the editor has closed meanwhile;
         // a letter typed to open it marks the first item that starts with it.
         QTimer::singleShot(0, combo, [view = &view_, combo, at = QPersistentModelIndex(index),
@@ -156,6 +168,17 @@ public:
         if (combo->currentIndex() >= 0) model->setData(index, combo->currentText(), Qt::EditRole);
     }
 
+    // The list of the drop-down editor that holds it: closed with its editor, nothing taken.
+    void Give_Up(QAbstractItemView* list)
+    {
+        for (QWidget* up = list->parentWidget(); up; up = up->parentWidget())
+            if (auto* combo = qobject_cast<QComboBox*>(up)) {
+                combo->hidePopup();
+                Q_EMIT closeEditor(combo, QAbstractItemDelegate::RevertModelCache);
+                return;
+            }
+    }
+
     void Commit_And_Close(QWidget* editor)
     {
         Q_EMIT commitData(editor);
@@ -165,10 +188,22 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        if (event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (auto* list = qobject_cast<QAbstractItemView*>(object)) {
+            if (key->key() != Qt::Key_Escape) return false;
+            Give_Up(list);
+            return true;
+        }
         auto* editor = qobject_cast<QWidget*>(object);
-        if (editor && event->type() == QEvent::KeyPress && Is_Enter(static_cast<QKeyEvent*>(event)->key())) {
+        if (editor && Is_Enter(key->key())) {
             Commit_And_Close(editor);
             view_.Editor_Enter();
+            return true;
+        }
+        if (editor && Leaves_Forwards(key)) {
+            Commit_And_Close(editor);
+            view_.Leave(*Leaves_Forwards(key));
             return true;
         }
         return QStyledItemDelegate::eventFilter(object, event);
@@ -276,8 +311,19 @@ void TQt_Grid_View::Editor_Enter()
     if (On_Key) On_Key(::Key_Enter);
 }
 
+void TQt_Grid_View::Leave(bool forwards)
+{
+    // The window's chain past the table, not the view's own, which would walk the cells.
+    QWidget::focusNextPrevChild(forwards);
+}
+
 void TQt_Grid_View::keyPressEvent(QKeyEvent* event)
 {
+    if (const std::optional<bool> forwards = Leaves_Forwards(event)) {
+        Leave(*forwards);
+        event->accept();
+        return;
+    }
     // Enter belongs to the table, whether the logic used it or not: it never reaches the window's default button.
     if (Is_Enter(event->key()) && state() != EditingState) {
         if (On_Key) On_Key(::Key_Enter);
@@ -306,8 +352,17 @@ bool TQt_Grid_View::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
     return QTableView::edit(index, trigger, event);
 }
 
+void TQt_Grid_View::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    // A current cell set while the view was hidden has not been scrolled to.
+    if (currentIndex().isValid()) scrollTo(currentIndex());
+}
+
 void TQt_Grid_View::Show_Current()
 {
     const QModelIndex current = Cell_Index(grid_.Col(), grid_.Row());
-    if (current.isValid() && current != currentIndex()) setCurrentIndex(current);
+    if (!current.isValid()) return;
+    if (current != currentIndex()) setCurrentIndex(current);
+    scrollTo(current);
 }

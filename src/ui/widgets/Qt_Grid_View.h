@@ -26,11 +26,14 @@ public:
     QModelIndex Cell_Index(int col, int row) const;
     // An editor took the Enter key and has committed its text.
     void Editor_Enter();
+    // Moves the focus out of the table, to the window's next (or previous) control.
+    void Leave(bool forwards);
     // The letter that opened a drop-down cell's list, for the editor to mark its item.
     QString Typed_Start;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 

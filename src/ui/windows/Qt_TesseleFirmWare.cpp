@@ -6,6 +6,7 @@
 
 #include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/windows/Qt_Dialog_Frame.h"
+#include "ui/widgets/Qt_Elided_Label.h"
 #include "ui/widgets/Qt_Link_Label.h"
 #include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/services/Qt_Screen.h"
@@ -82,9 +83,9 @@ void TQt_TesseleFirmWare::Make_Steps()
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     bindings_.Plain(line, logic_.Shape1);
-    auto* status = New_Plain_Label(this);
+    auto* status = new TElided_Label(this);
+    status->setTextFormat(Qt::PlainText);  // a path, never markup
     Style_Grey_Label(status, false);
-    status->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a path the user may want to copy
     bindings_.Label(status, logic_.L_Status);
 }
 

@@ -21,6 +21,9 @@ TModal_Result TQt_Dialog::Show_Modal()
         if (Centred_On_Screen) Centre_On_Screen(this);
         else Centre_Over_Owner(this);
         exec();
+        // The owner takes the keyboard back: after a question that closed just before this window did, the
+        // window manager may hand it to no window at all.
+        if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
     }
     return Logic_Result() == TModal_Result::OK ? TModal_Result::OK : TModal_Result::Cancel;
 }

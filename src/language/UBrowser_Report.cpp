@@ -1,0 +1,12 @@
+#include "language/UBrowser_Report.h"
+
+namespace {
+constexpr int Msg_No_Browser = 44;
+}
+
+bool TReporting_Browser::Open_Url(const std::string& url)
+{
+    if (system_.Open_Url(url)) return true;
+    message_box_.Show_Error(strings_[Msg_No_Browser] + url);
+    return false;
+}

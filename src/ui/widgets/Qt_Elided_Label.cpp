@@ -1,0 +1,16 @@
+#include "ui/widgets/Qt_Elided_Label.h"
+
+#include <QPainter>
+#include <QStyle>
+
+QString TElided_Label::Shown_Text() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+void TElided_Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(), Shown_Text(),
+                          foregroundRole());
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <QLabel>
+
+// A one-line label that shows a text too long for it with its middle left out ("..."), so both the start and the
+// file name at the end stay readable; text() stays the whole text.
+class TElided_Label : public QLabel {
+public:
+    using QLabel::QLabel;
+    // The text as drawn.
+    QString Shown_Text() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
