@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "app/UNew_Project.h"
 #include "app/UProject_Folder.h"
+#include "app/UTesseleFirmWare_Settings.h"
 #include "app/UTesseleFirmWare_Startup.h"
 #include "common/UComon_Files.h"
 
@@ -37,5 +39,17 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
         else Deactivate_Project(ws);
     }
     if (needs_project && ws.Project_Dir.empty()) return Cli_Failure(context.Lang_Strings[Msg_Project_Not_Valid]);
+    return Exit_Ok;
+}
+
+int Cli_Create_Project(TCli_Context& context, const std::string& name)
+{
+    // Tessel.xml names the configuration before its folder goes in place, so there is never a folder
+    // that the settings do not know.
+    TXml_Written failed;
+    const auto record = [&](const TWorkspace& w) { return !(failed = Write_Setting_File(Settings_File_Path(w), w)); };
+    if (std::optional<int> refused = Create_Project(context.Workspace, name, record))
+        return Cli_Failure(*refused == Msg_Not_Recorded ? Write_Failure_Text(context.Lang_Strings, *failed)
+                                                        : context.Lang_Strings[*refused]);
     return Exit_Ok;
 }

@@ -2,29 +2,12 @@
 #include <iostream>
 
 #include "cli/Cli_Dcp.h"
+#include "common/UComon_Json.h"
 #include "dcp/Dcp_Search.h"
 #include "platform/Sleep_Event_Pump.h"
 #include "platform/System_Clock.h"
 
 namespace {
-
-std::string Json_String(const std::string& text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string Json_Id(const std::optional<uint16_t>& id)
 {

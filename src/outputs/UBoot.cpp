@@ -61,11 +61,13 @@ void TFBoot::Lay_Out()
     Place(L_Update_Option, 16, P_Options.Top + 6, 420, 16);
     Place(CB_Update_Options, 16, P_Options.Top + 26, 220, 21);
     Place(CB_Update_Option_Read_Back, 252, P_Options.Top + 28, 180, 17);
-    // The update button's caption is long: it is wider than the strip's usual button.
-    constexpr int Update_Width = 150;
-    const auto strip = Strip_Places(width, top, {Button_Strip::Button_Width, Update_Width}, TStrip_End::Right);
+    Place(Btn_New_From_Device, 252, P_Options.Top + 46, 190, 24);
+    // The update and read buttons' captions are long: they are wider than the strip's usual button.
+    constexpr int Wide_Width = 150;
+    const auto strip = Strip_Places(width, top, {Button_Strip::Button_Width, Wide_Width, Wide_Width}, TStrip_End::Right);
     Place(Btn_Cancel, strip[0].Left, strip[0].Top, strip[0].Width, strip[0].Height);
-    Place(Btn_Update, strip[1].Left, strip[1].Top, strip[1].Width, strip[1].Height);
+    Place(Btn_Read, strip[1].Left, strip[1].Top, strip[1].Width, strip[1].Height);
+    Place(Btn_Update, strip[2].Left, strip[2].Top, strip[2].Width, strip[2].Height);
 }
 
 void TFBoot::Set_Lang()
@@ -87,6 +89,9 @@ void TFBoot::Set_Lang()
     Btn_Cancel.Hint = Lang_Strings[834];
     Btn_Update.Caption = Lang_Strings[820];
     Btn_Update.Hint = Lang_Strings[835];
+    Btn_Read.Caption = Lang_Strings[875];
+    Btn_Read.Hint = Lang_Strings[876];
+    Btn_New_From_Device.Caption = Lang_Strings[877];
 }
 
 bool TFBoot::Fill_Address(const std::string& address)
@@ -109,6 +114,8 @@ void TFBoot::FormShow()
     if (!Workspace.Last_IP_Address.empty()) Fill_Address(Workspace.Last_IP_Address);
     CB_Update_Options.Item_Index = Workspace.Update_Option;
     CB_Update_Option_Read_Back.Checked = Workspace.Read_Back;
+    Device_Image.clear();
+    Btn_New_From_Device.Enabled = false;
     if (Can_Focus(E_IP1)) Focused = &E_IP1;
 }
 
@@ -159,13 +166,17 @@ TXml_Written TFBoot::Compile_XML_Parameter()
     return Write_Update_Job(Workspace, job, Join_Path(Workspace.Work_Dir, Update_Job_File_Name));
 }
 
+bool TFBoot::Device_Answers()
+{
+    if (Send_Ping()) return true;
+    if (ping_res == 2) Services.Message_Box.Show_Warning(Lang_Strings[836]);
+    else Services.Message_Box.Show_Error(Lang_Strings[837]);
+    return false;
+}
+
 void TFBoot::Run_Update()
 {
-    if (!Send_Ping()) {
-        if (ping_res == 2) Services.Message_Box.Show_Warning(Lang_Strings[836]);
-        else Services.Message_Box.Show_Error(Lang_Strings[837]);
-        return;
-    }
+    if (!Device_Answers()) return;
     Workspace.Last_IP_Address = Address_Text();
     Workspace.Update_Option = CB_Update_Options.Item_Index;
     Workspace.Read_Back = CB_Update_Option_Read_Back.Checked;
@@ -197,6 +208,8 @@ void TFBoot::Set_Busy(bool busy)
     Btn_Update.Enabled = !busy;
     Btn_Cancel.Enabled = !busy;
     Btn_Search.Enabled = !busy;
+    Btn_Read.Enabled = !busy;
+    Btn_New_From_Device.Enabled = !busy && !Device_Image.empty();
 }
 
 void TFBoot::Btn_CancelClick()

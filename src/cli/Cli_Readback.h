@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+#include "cli/Cli_Command.h"
+
+// Reads the device at address into file as the update window's read does: the echo check, the read job,
+// the update tool without its window. Exit_Ok once file holds a sound image.
+int Cli_Read_Device(TCli_Context& context, const std::string& command, const std::string& address, const std::string& file);
