@@ -94,6 +94,7 @@ TBank_Import Import_Bank_Image(const TBank_Contents& image)
 {
     TBank_Import r;
     r.Not_Stored.push_back(Ethernet_Connection);
+    r.Write_ParGen = image.Output_Length != 0;
     Import_Profinet(image, r);
     Import_Ports(image, r);
     Import_Rows(image, r);
@@ -102,7 +103,8 @@ TBank_Import Import_Bank_Image(const TBank_Contents& image)
 
 TXml_Written Write_Imported_Files(const TWorkspace& Workspace, const TBank_Import& import)
 {
-    if (TXml_Written failed = Save_ParGen(import.Settings, Workspace.File_ParGen)) return failed;
+    if (import.Write_ParGen)
+        if (TXml_Written failed = Save_ParGen(import.Settings, Workspace.File_ParGen)) return failed;
     return Save_Access_File(import.Rows, Workspace.File_NMEA_Access);
 }
 

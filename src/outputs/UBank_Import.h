@@ -10,6 +10,8 @@
 #include "outputs/UBank_Decode.h"
 
 struct TBank_Import {
+    // An image built without ParGen.xml (its output length is still 0) is built again only without one.
+    bool Write_ParGen = true;
     TComm_Settings Settings;        // a new configuration's defaults where the image holds nothing
     std::vector<TAccess_Row> Rows;  // one enabled row per stored sentence, in the image's order
     std::vector<std::string> Not_Stored;  // names of what the image does not hold and took its default

@@ -308,7 +308,8 @@ private:
         return Compare(read, op.Bytes);
     }
 
-    // A read job: the region into its file, and the device back to its application whatever the read gave.
+    // A read job: the region into its file, and the device back to its application (when the job says so)
+    // whatever the read gave.
     TStep Read_To_File(size_t index, uint32_t target, const TJob_Operation& op)
     {
         if (TStep f = Enter_Boot_Loader(target)) return f;
@@ -318,7 +319,7 @@ private:
         if (!failed)
             if (std::optional<std::string> refused = Keep_Read_Image(op.Read_To, read)) failed = TStep_Failure{*refused};
         if (!failed) observer_.Line("  read " + std::to_string(read.size()) + " bytes into " + op.Read_To);
-        TStep back = Back_To_Application(target);
+        TStep back = op.GoToApp_After ? Back_To_Application(target) : std::nullopt;
         return failed ? failed : back;
     }
 
