@@ -29,6 +29,7 @@ void TFBoot::Run_Read()
     if (!Device_Answers()) return;
     Workspace.Last_IP_Address = Address_Text();
     const std::string file = Device_Image_Path(Workspace);
+    Force_Dirs(From_Path(To_Path(file).parent_path()));  // a failure shows in the tool's report
     if (TXml_Written error = Write_Read_Job(Address_Text(), file, Join_Path(Workspace.Work_Dir, Update_Job_File_Name))) {
         Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
         return;
