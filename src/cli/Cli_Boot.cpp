@@ -5,6 +5,7 @@
 #include "common/UComon_Files.h"
 #include "common/UComon_IPv4.h"
 #include "common/UComon_Workspace_Place.h"
+#include "platform/Program_Run.h"
 #include "platform/Start_Program.h"
 
 void TCli_Boot::TConsole_Box::Show_Error(const std::string& text) { std::cerr << command_ << ": " << text << "\n"; }
@@ -43,8 +44,24 @@ std::optional<int> TCli_Boot::Check_Device(const std::string& address)
     return Cli_Failure(command_ + ": " + context_.Lang_Strings[Boot.ping_res == 2 ? 836 : 837]);
 }
 
-int TCli_Boot::Run_Tool()
+// The tool bounds its own run well within the configurator's wait, so this one needs none of its own.
+int TCli_Boot::Run_Tool_Reporting_On_Error()
 {
+    // Beside the job, like the tool's log (a temporary name there would go as a killed writer's debris).
+    const std::string out = Join_Path(context_.Workspace.Work_Dir, "Ethernet_Update.out");
+    const std::string err = Join_Path(context_.Workspace.Work_Dir, "Ethernet_Update.err");
+    const int result = Run_Program(context_.Workspace.Update_Tool, {"--no-window"}, out, err);
+    for (const std::string& file : {out, err}) {
+        std::cerr << Read_File(file).value_or("");
+        std::filesystem::remove(To_Path(file));
+    }
+    if (result < 0) return Cli_Failure(command_ + ": the update tool " + context_.Workspace.Update_Tool + " did not run to its end");
+    return result == 0 ? Exit_Ok : Exit_Failure;
+}
+
+int TCli_Boot::Run_Tool(TReport report)
+{
+    if (report == TReport::To_Error) return Run_Tool_Reporting_On_Error();
     std::cout.flush();
     const std::optional<int> result = Run_Program(*launcher_, clock_, pump_, context_.Workspace.Update_Tool, "--no-window", 1);
     if (!result) return Cli_Failure(command_ + ": the update tool " + context_.Workspace.Update_Tool + " did not run to its end");

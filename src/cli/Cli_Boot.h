@@ -18,10 +18,14 @@ public:
     std::optional<int> Check_Tool_Workspace() const;
     // The window shown with address in its edits; the echo check. Nullopt when the device answers.
     std::optional<int> Check_Device(const std::string& address);
-    // Runs the update tool without its window: Exit_Ok when it succeeded.
-    int Run_Tool();
+    // Runs the update tool without its window, its report on standard output, or on standard error where
+    // standard output carries the command's own result: Exit_Ok when it succeeded.
+    enum class TReport { To_Output, To_Error };
+    int Run_Tool(TReport report = TReport::To_Output);
 
 private:
+    int Run_Tool_Reporting_On_Error();
+
     class TConsole_Box final : public IMessage_Box {
     public:
         explicit TConsole_Box(std::string command) : command_(std::move(command)) {}

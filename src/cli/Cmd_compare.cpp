@@ -37,7 +37,8 @@ static int Run_Compare(TCli_Context& context)
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
     if (!args.Address.empty()) {
         args.File = Device_Image_Path(context.Workspace);
-        if (int rc = Cli_Read_Device(context, "compare", args.Address, args.File); rc != Exit_Ok) return rc;
+        // Standard output carries the comparison alone, so that its JSON form can be read as it is.
+        if (int rc = Cli_Read_Device(context, "compare", args.Address, args.File, TCli_Boot::TReport::To_Error); rc != Exit_Ok) return rc;
     }
     const std::optional<std::string> text = Read_File(args.File);
     if (!text) return Cli_Failure("compare: " + args.File + " cannot be read");

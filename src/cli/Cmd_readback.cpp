@@ -4,7 +4,8 @@
 #include "outputs/UBank_Inspect.h"
 #include "outputs/UBoot_Job.h"
 
-int Cli_Read_Device(TCli_Context& context, const std::string& command, const std::string& address, const std::string& file)
+int Cli_Read_Device(TCli_Context& context, const std::string& command, const std::string& address, const std::string& file,
+                    TCli_Boot::TReport report)
 {
     TCli_Boot cli(context, command);
     if (std::optional<int> refused = cli.Check_Tool_Workspace()) return *refused;
@@ -15,7 +16,7 @@ int Cli_Read_Device(TCli_Context& context, const std::string& command, const std
     const std::string job = Join_Path(context.Workspace.Work_Dir, Update_Job_File_Name);
     if (TXml_Written error = Write_Read_Job(cli.Boot.Address_Text(), target, job))
         return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
-    if (int rc = cli.Run_Tool(); rc != Exit_Ok) return rc;
+    if (int rc = cli.Run_Tool(report); rc != Exit_Ok) return rc;
     const std::optional<std::string> bytes = Read_File(target);
     if (!bytes) return Cli_Failure(command + ": " + target + " cannot be read");
     if (std::optional<std::string> fault = Bank_Image_Fault({bytes->begin(), bytes->end()})) return Cli_Failure(command + ": " + target + ": " + *fault);

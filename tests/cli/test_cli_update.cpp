@@ -82,10 +82,10 @@ TEST(Cli_Readback, ReadsTheDeviceAndImportAndCompareAgreeWithIt)
     TCli_Run run = Run_Cli(ws.Dir(), {"--project", "P", "readback", "--ip", Test_Loopback(27)});
     EXPECT_EQ(run.Exit, 0) << run.Out << run.Err;
     EXPECT_EQ(Read_File(device), std::string(ws.Bank.begin(), ws.Bank.end()));
-    run = Run_Cli(ws.Dir(), {"--project", "P", "compare", "--ip", Test_Loopback(27)});
+    run = Run_Cli(ws.Dir(), {"--project", "P", "compare", "--ip", Test_Loopback(27), "--json"});
     EXPECT_EQ(run.Exit, 0) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("Result: the update succeeded"), std::string::npos) << run.Out;  // the tool's report, no difference after it
-    EXPECT_EQ(run.Out.find(" / "), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Out, "{\"equal\": true, \"differences\": []}\n");  // the tool's report goes to standard error
+    EXPECT_NE(run.Err.find("Result: the update succeeded"), std::string::npos) << run.Err;
 
     run = Run_Cli(ws.Dir(), {"import", device, "Q"});
     EXPECT_EQ(run.Exit, 0) << run.Err;
