@@ -58,10 +58,11 @@ void TFBoot::Lay_Out()
         if (i < L_Dots.size()) Place(L_Dots[i], 16 + static_cast<int>(i) * 56 + 48, P_IP_Address.Top + 25, 6, 16);
     }
     Place(Btn_Search, 252, P_IP_Address.Top + 21, 110, 25);  // on the row of the edits
-    Place(L_Update_Option, 16, P_Options.Top + 6, 420, 16);
-    Place(CB_Update_Options, 16, P_Options.Top + 26, 220, 21);
-    Place(CB_Update_Option_Read_Back, 252, P_Options.Top + 28, 180, 17);
-    Place(Btn_New_From_Device, 252, P_Options.Top + 46, 190, 24);
+    // The read's second step sits beside the options, so Read Back moves up to their label's row.
+    Place(L_Update_Option, 16, P_Options.Top + 6, 200, 16);
+    Place(CB_Update_Options, 16, P_Options.Top + 26, 196, 21);
+    Place(CB_Update_Option_Read_Back, 224, P_Options.Top + 5, 200, 17);
+    Place(Btn_New_From_Device, 224, P_Options.Top + 24, 217, 25);
     // The update and read buttons' captions are long: they are wider than the strip's usual button.
     constexpr int Wide_Width = 150;
     const auto strip = Strip_Places(width, top, {Button_Strip::Button_Width, Wide_Width, Wide_Width}, TStrip_End::Right);

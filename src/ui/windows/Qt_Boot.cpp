@@ -41,7 +41,7 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     Bindings.Button(Btn_New_From_Device, logic_.Btn_New_From_Device);
     Default_Button = Btn_Update;
     // Keyboard order: the address edits and their search, the options, the buttons.
-    QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Options, CB_Update_Option_Read_Back,
+    QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Option_Read_Back, CB_Update_Options,
                          Btn_New_From_Device, Btn_Cancel, Btn_Read, Btn_Update};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
