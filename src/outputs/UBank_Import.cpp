@@ -30,6 +30,18 @@ constexpr const char* Channel_Texts[Bank_Port_Count] = {"RS232", "RS485 / RS422"
 constexpr std::array<uint8_t, 4> No_Gateway = {255, 255, 255, 255};
 constexpr size_t Station_Name_Stored = 15;
 
+// The characters of text that an XML document can hold.
+std::string Xml_Characters(const std::string& text)
+{
+    std::string kept;
+    for (size_t i = 0; i < text.size();) {
+        std::string one;
+        Append_Utf8(one, Next_Code_Point(text, i));
+        if (Xml_Can_Hold(one)) kept += one;
+    }
+    return kept;
+}
+
 void Set_Address(const std::array<uint8_t, 4>& bytes, std::string& b1, std::string& b2, std::string& b3, std::string& b4)
 {
     b1 = std::to_string(bytes[0]);
@@ -47,10 +59,12 @@ void Import_Profinet(const TBank_Contents& image, TBank_Import& r)
     s.PROFINET_EN_GAT = image.Gateway != No_Gateway;
     if (s.PROFINET_EN_GAT) Set_Address(image.Gateway, s.PROFINET_GAT1, s.PROFINET_GAT2, s.PROFINET_GAT3, s.PROFINET_GAT4);
     else r.Not_Stored.push_back("PROFINET_GAT1-4");
-    s.PROFINET_NAME_STATION = image.Station_Name;
-    // A name that fills the field may have been cut there.
-    if (Utf8_To_Utf16(image.Station_Name).size() >= Station_Name_Stored) r.Not_Stored.push_back("PROFINET_NAME_STATION");
-    s.PROFINET_NUM_BYTES = std::to_string(image.Input_Length);
+    s.PROFINET_NAME_STATION = Xml_Characters(image.Station_Name);
+    // A name that fills the field may have been cut there; control characters have no place in ParGen.xml.
+    if (Utf8_To_Utf16(image.Station_Name).size() >= Station_Name_Stored || s.PROFINET_NAME_STATION != image.Station_Name)
+        r.Not_Stored.push_back("PROFINET_NAME_STATION");
+    // Stored from a signed number, which the text gives back as it was.
+    s.PROFINET_NUM_BYTES = std::to_string(static_cast<int32_t>(image.Input_Length));
 }
 
 void Import_Ports(const TBank_Contents& image, TBank_Import& r)
@@ -65,7 +79,10 @@ void Import_Ports(const TBank_Contents& image, TBank_Import& r)
             continue;
         }
         const TBank_Port_Values& v = image.Ports[p];
-        r.Settings.*port.Baud = Baud_to_Index(std::to_string(v.Baud));
+        const std::string baud = std::to_string(v.Baud);
+        r.Settings.*port.Baud = Baud_to_Index(baud);
+        // A rate outside the list has no place in the settings: it takes the list's default.
+        if (Baud_Items[static_cast<size_t>(r.Settings.*port.Baud)] != baud) r.Not_Stored.push_back(std::string(port.Prefix) + "_BAUDRATE");
         r.Settings.*port.Parity = v.Parity < Parity_Items.size() ? static_cast<int>(v.Parity) : 0;
         r.Settings.*port.Stop_Bits = v.Stop_Bits == 2 ? 1 : 0;
     }

@@ -107,3 +107,19 @@ TEST(Bank_Readback, CompareNamesEachDifferingFieldWithBothValues)
     const std::vector<uint8_t> cut(theirs.begin(), theirs.begin() + 100);
     EXPECT_EQ(Compare_Bank_Images(ours, cut).front().Field, "Size");
 }
+
+TEST(Bank_Readback, WhatTheSettingsCannotHoldIsNamedAndTakesItsDefault)
+{
+    TTemp_Dir dir;
+    std::vector<uint8_t> bank = Bank_Of(dir, {"", {{"RS232_ENABLE", "1"}, {"RS232_BAUDRATE", "300"}, {"PROFINET_NUM_BYTES", "-5"}}, {}, {}});
+    bank[0x050] = 'a';
+    bank[0x051] = 0x01;  // no XML document holds it
+    bank[0x052] = 'b';
+    bank[0x053] = 0;
+    const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(bank));
+    EXPECT_EQ(import.Settings.PROFINET_NAME_STATION, "ab");
+    EXPECT_EQ(import.Settings.RS232_BAUDRATE, 2);  // 4800
+    EXPECT_EQ(import.Settings.PROFINET_NUM_BYTES, "-5");
+    for (const char* name : {"PROFINET_NAME_STATION", "RS232_BAUDRATE"})
+        EXPECT_NE(std::find(import.Not_Stored.begin(), import.Not_Stored.end(), name), import.Not_Stored.end()) << name;
+}
