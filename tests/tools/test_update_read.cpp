@@ -1,8 +1,6 @@
-// The update tool's read job (Version 1001) against the simulator and against Debian's tftpd-hpa, on
-// loopback addresses of this file's own.
+// The update tool's read job (Version 1001) against the simulator, on loopback addresses of this file's own
+// (against tftpd-hpa: test_update_interop.cpp).
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include "Ethernet_Update/Update_Job.h"
 #include "protocol/Device_Command.h"
@@ -29,13 +27,6 @@ std::optional<TDevice_Mode> Application_Answer(const std::string& address)
     });
     if (!reply || !Answers(*reply, request)) return std::nullopt;
     return reply->Mode;
-}
-
-std::string Free_Port()
-{
-    std::string error;
-    std::unique_ptr<IUdp_Socket> s = Open_Udp_Socket({*Parse_IPv4_Address("127.0.0.1"), 0}, error);
-    return s ? std::to_string(s->Local_Port()) : "0";
 }
 
 }  // namespace
@@ -84,31 +75,6 @@ TEST(Update_Read, AReadThatFailsLeavesNoFileAndTheDeviceInItsApplication)
         EXPECT_FALSE(File_Exists(target)) << c.what;
         EXPECT_EQ(Application_Answer(Test_Loopback(29)), TDevice_Mode::Application) << c.what << "\n" << sim->Output();
     }
-}
-
-TEST(Update_Read, ReadsBankBinFromTftpdHpa)
-{
-    if (!std::filesystem::exists("/usr/sbin/in.tftpd") || geteuid() != 0) GTEST_SKIP() << "needs tftpd-hpa and root for its chroot";
-    TUpdate_Workspace ws;
-    TTemp_Dir served;
-    served.Write("bank.bin", std::string(ws.Bank.begin(), ws.Bank.end()));
-    const std::string port = Free_Port();
-    TChild_Process server({"/usr/sbin/in.tftpd", "--foreground", "--address", "127.0.0.1:" + port, "--secure", "--user", "root", served.Path()},
-                          served / "tftpd.txt");
-    ASSERT_TRUE(server.Started());
-    // A plain server has neither an application port nor an application to return to.
-    const std::string target = ws.Dir() + "/device.bin";
-    ASSERT_EQ(Write_Read_Job("127.0.0.1", target, ws.Job_File()), std::nullopt);
-    ws.Edit_Job("Application_Port", Free_Port());
-    for (const char* e : {"Boot_Port", "Boot_Port_Sec", "Ope_Port", "Ope_Port_Sec"}) ws.Edit_Job(e, port);
-    ws.Edit_Job("Ope_GoToApp_After", "0");
-    TUpdate_Workspace::TRun run;
-    for (int attempt = 0; attempt < 50 && run.Exit != 0; ++attempt) {  // the server binds shortly after its start
-        run = ws.Run_Tool({"--no-window", "--timeout-ms", "200", "--tries", "2"});
-        if (run.Exit != 0 && run.Out.find("no answer to the read request") == std::string::npos) break;
-    }
-    EXPECT_EQ(run.Exit, 0) << run.Out << server.Output();
-    EXPECT_EQ(Read_File(target), std::string(ws.Bank.begin(), ws.Bank.end()));
 }
 
 TEST(Update_Read, TheJobReaderTakesAReadOnlyAsVersion1001)
