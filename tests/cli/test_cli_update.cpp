@@ -85,7 +85,7 @@ TEST(Cli_Readback, ReadsTheDeviceAndImportAndCompareAgreeWithIt)
     run = Run_Cli(ws.Dir(), {"--project", "P", "compare", "--ip", Test_Loopback(27), "--json"});
     EXPECT_EQ(run.Exit, 0) << run.Out << run.Err;
     EXPECT_EQ(run.Out, "{\"equal\": true, \"differences\": []}\n");  // the tool's report goes to standard error
-    EXPECT_NE(run.Err.find("Result: the update succeeded"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("Result: the read succeeded"), std::string::npos) << run.Err;
 
     run = Run_Cli(ws.Dir(), {"import", device, "Q"});
     EXPECT_EQ(run.Exit, 0) << run.Err;

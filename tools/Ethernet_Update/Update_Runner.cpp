@@ -60,7 +60,10 @@ public:
             const std::string title = "Operation " + std::to_string(i + 1) + " of " + std::to_string(job_.Operations.size()) + ": " +
                                       Kind_Name(op.Kind);
             observer_.Operation_Started(i, title);
-            observer_.Line(title + " " + op.File + ", " + std::to_string(op.Bytes.size()) + " bytes at " + Hex_Text(op.Start_Address));
+            if (op.Read_To.empty())
+                observer_.Line(title + " " + op.File + ", " + std::to_string(op.Bytes.size()) + " bytes at " + Hex_Text(op.Start_Address));
+            else
+                observer_.Line(title + " read from " + Hex_Text(op.Start_Address) + " into " + op.Read_To);
             if (TStep f = Run_Operation(i, op)) {
                 const std::string result = "operation " + std::to_string(i + 1) + " (" + Kind_Name(op.Kind) + ") failed: " + f->Reason;
                 observer_.Line("Result: " + result);
@@ -68,8 +71,10 @@ public:
                 return false;
             }
         }
-        observer_.Line("Result: the update succeeded");
-        observer_.Finished(true, "the update succeeded");
+        const bool read = !job_.Operations.empty() && !job_.Operations.front().Read_To.empty();
+        const std::string result = read ? "the read succeeded" : "the update succeeded";
+        observer_.Line("Result: " + result);
+        observer_.Finished(true, result);
         return true;
     }
 
