@@ -93,6 +93,7 @@ TEST_F(Boot_Read, NewConfigurationFromDeviceBuildsTheImageItRead)
     };
     boot.Btn_New_From_DeviceClick();
     EXPECT_EQ(Build_Bank_Image(ws).Bytes, held);
+    EXPECT_EQ(Read_File(made / "bin/bank.bin"), std::string(held.begin(), held.end()));  // what an update from here sends
     ASSERT_EQ(boxes.Warnings.size(), 2u);
     EXPECT_EQ(boxes.Warnings[1].rfind("Not stored in the device, set to defaults: Eth_Conn_*, ", 0), 0u) << boxes.Warnings[1];
 
