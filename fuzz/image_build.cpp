@@ -1,8 +1,13 @@
 // bank.bin from any ParGen.xml and access file: the image has its fixed size, a checksum that adds up,
 // a sentence table that holds what the layout gives and zeros after it, and a station name that ends in zero.
+// Imported back into project files, it builds the same bytes again, unless it holds what the settings
+// cannot: a baud rate outside their list, a name character whose low byte is zero or that XML cannot hold.
 #include "Fuzz_Support.h"
 #include "Layout_Check.h"
 #include "Project_Files.h"
+#include "common/UComon_Encoding.h"
+#include "common/UComon_Xml.h"
+#include "outputs/UBank_Import.h"
 #include "outputs/USaveBincc.h"
 
 namespace {
@@ -11,6 +16,31 @@ uint32_t Le(const std::vector<uint8_t>& b, size_t at, size_t width)
     uint32_t v = 0;
     for (size_t i = 0; i < width; ++i) v |= uint32_t(b[at + i]) << (8 * i);
     return v;
+}
+
+bool Settings_Can_Hold(const TBank_Contents& c, const std::vector<uint8_t>& b)
+{
+    for (size_t p = 0; p < Bank_Port_Count; ++p)
+        if ((c.Enabled_Ports & (1u << p)) && Baud_Items[static_cast<size_t>(Baud_to_Index(std::to_string(c.Ports[p].Baud)))] != std::to_string(c.Ports[p].Baud))
+            return false;
+    if (!Xml_Can_Hold(c.Station_Name)) return false;
+    const size_t end = Utf8_To_Utf16(c.Station_Name).size();  // one character per byte, up to the first zero
+    for (size_t i = end; i < 16; ++i)
+        if (b[0x050 + i] != 0) return false;
+    return true;
+}
+
+void Check_Round_Trip(const std::vector<uint8_t>& b)
+{
+    const TBank_Contents c = Decode_Bank_Image(b);
+    if (!Settings_Can_Hold(c, b)) return;
+    TWorkspace again;
+    again.Project_Dir = Join_Path(Fuzz_Dir(), "again");
+    Force_Dirs(again.Project_Dir);
+    Set_Files(again);
+    FUZZ_CHECK(!Write_Imported_Files(again, Import_Bank_Image(c)));
+    const TBank_Build rebuilt = Build_Bank_Image(again);
+    FUZZ_CHECK(rebuilt.Bytes == b);
 }
 }  // namespace
 
@@ -46,5 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (size_t i = 0; i < Bank_Entry_Size; ++i) FUZZ_CHECK(b[at + i] == 0);
         }
     }
+    Check_Round_Trip(b);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Ethernet_Update.xml as the update tool reads it: any text is either refused with a reason or read into a
-// job the tool can carry out (one or two operations, the firmware first, ports and addresses it can use);
+// job the tool can carry out (one or two operations, the firmware first, ports and addresses it can use; a
+// read job reads the configuration alone, into a file it names);
 // nesting of any depth is walked without recursion.
 #include "Ethernet_Update/Update_Job.h"
 #include "Fuzz_Support.h"
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(op.Port != 0 && op.Port_Sec != 0);
         FUZZ_CHECK(op.Css_Command <= 255);
         FUZZ_CHECK(op.Bytes.empty());
+        if (!op.Read_To.empty()) FUZZ_CHECK(job.Operations.size() == 1 && op.Kind == TOperation_Kind::Configuration);
     }
     return 0;
 }

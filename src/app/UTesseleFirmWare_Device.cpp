@@ -26,4 +26,6 @@ void TFTesseleFirmWare::Update_Device()
     }
     if (Boot) Boot->Form_Type = 1;
     Services.Modal_Shower.Show_Modal(TWindow_Id::Boot);
+    // The window may have made a new configuration from the device, and that one is active now.
+    Show_Active_Configuration();
 }

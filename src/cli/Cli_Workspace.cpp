@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/UNew_Project.h"
 #include "app/UProject_Folder.h"
+#include "app/UTesseleFirmWare_Settings.h"
 #include "app/UTesseleFirmWare_Startup.h"
 #include "common/UComon_Files.h"
+#include "platform/Folder_Lock.h"
 
 namespace {
 
@@ -44,5 +47,26 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
         Remove_Project_Debris(ws);
     }
     if (needs_project && ws.Project_Dir.empty()) return Cli_Failure(context.Lang_Strings[Msg_Project_Not_Valid]);
+    return Exit_Ok;
+}
+
+int Cli_Create_Project(TCli_Context& context, const std::string& name)
+{
+    TWorkspace& ws = context.Workspace;
+    // The folder goes in place first, then Tessel.xml names it. Tessel.xml is read again under the
+    // workspace's lock and only the active configuration changes, so what another run wrote since stays.
+    const TFolder_Lock lock(ws.Work_Dir);
+    TXml_Written failed;
+    const auto record = [&](const TWorkspace& w) {
+        const std::string path = Settings_File_Path(w);
+        TWorkspace stored = w;
+        Read_Setting_File(path, stored);
+        stored.Project_Name = w.Project_Name;
+        return !(failed = Write_Setting_File(path, stored));
+    };
+    if (std::optional<TProject_Refusal> refused = Create_Project(ws, name, record)) {
+        if (refused->Index == Msg_Not_Recorded) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *failed));
+        return Cli_Failure(refused->Reason.empty() ? context.Lang_Strings[refused->Index] : refused->Reason);
+    }
     return Exit_Ok;
 }

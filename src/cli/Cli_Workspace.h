@@ -6,3 +6,7 @@
 // Fills context's workspace as the configurator's start-up would, in folder dir (when empty, the folder the
 // configurator would take): folders, Tessel.xml, text table; then selects the project. Returns an exit code.
 int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs_project);
+
+// Creates the configuration name and makes it the active one, recorded in Tessel.xml, as the
+// new-configuration window does. Returns an exit code.
+int Cli_Create_Project(TCli_Context& context, const std::string& name);

@@ -2,30 +2,12 @@
 
 #include <cstdio>
 
-#include "common/UComon_Encoding.h"
+#include "common/UComon_Json.h"
 #include "common/UComon_Printable.h"
 
 namespace {
 
 constexpr size_t Escape_Chars = 4;  // "\xNN"
-
-std::string Json_String(const std::string& text)
-{
-    std::string out = "\"";
-    for (const char c : Sanitize_Utf8(text)) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string Json_Id(const std::optional<uint16_t>& id)
 {

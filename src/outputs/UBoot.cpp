@@ -58,14 +58,17 @@ void TFBoot::Lay_Out()
         if (i < L_Dots.size()) Place(L_Dots[i], 16 + static_cast<int>(i) * 56 + 48, P_IP_Address.Top + 25, 6, 16);
     }
     Place(Btn_Search, 252, P_IP_Address.Top + 21, 110, 25);  // on the row of the edits
-    Place(L_Update_Option, 16, P_Options.Top + 6, 420, 16);
-    Place(CB_Update_Options, 16, P_Options.Top + 26, 220, 21);
-    Place(CB_Update_Option_Read_Back, 252, P_Options.Top + 28, 180, 17);
-    // The update button's caption is long: it is wider than the strip's usual button.
-    constexpr int Update_Width = 150;
-    const auto strip = Strip_Places(width, top, {Button_Strip::Button_Width, Update_Width}, TStrip_End::Right);
+    // The read's second step sits beside the options, so Read Back moves up to their label's row.
+    Place(L_Update_Option, 16, P_Options.Top + 6, 200, 16);
+    Place(CB_Update_Options, 16, P_Options.Top + 26, 196, 21);
+    Place(CB_Update_Option_Read_Back, 224, P_Options.Top + 5, 200, 17);
+    Place(Btn_New_From_Device, 224, P_Options.Top + 24, 217, 25);
+    // The update and read buttons' captions are long: they are wider than the strip's usual button.
+    constexpr int Wide_Width = 150;
+    const auto strip = Strip_Places(width, top, {Button_Strip::Button_Width, Wide_Width, Wide_Width}, TStrip_End::Right);
     Place(Btn_Cancel, strip[0].Left, strip[0].Top, strip[0].Width, strip[0].Height);
-    Place(Btn_Update, strip[1].Left, strip[1].Top, strip[1].Width, strip[1].Height);
+    Place(Btn_Read, strip[1].Left, strip[1].Top, strip[1].Width, strip[1].Height);
+    Place(Btn_Update, strip[2].Left, strip[2].Top, strip[2].Width, strip[2].Height);
 }
 
 void TFBoot::Set_Lang()
@@ -87,6 +90,9 @@ void TFBoot::Set_Lang()
     Btn_Cancel.Hint = Lang_Strings[834];
     Btn_Update.Caption = Lang_Strings[820];
     Btn_Update.Hint = Lang_Strings[835];
+    Btn_Read.Caption = Lang_Strings[875];
+    Btn_Read.Hint = Lang_Strings[876];
+    Btn_New_From_Device.Caption = Lang_Strings[877];
 }
 
 bool TFBoot::Fill_Address(const std::string& address)
@@ -109,6 +115,8 @@ void TFBoot::FormShow()
     if (!Workspace.Last_IP_Address.empty()) Fill_Address(Workspace.Last_IP_Address);
     CB_Update_Options.Item_Index = Workspace.Update_Option;
     CB_Update_Option_Read_Back.Checked = Workspace.Read_Back;
+    Device_Image.clear();
+    Btn_New_From_Device.Enabled = false;
     if (Can_Focus(E_IP1)) Focused = &E_IP1;
 }
 
@@ -159,13 +167,17 @@ TXml_Written TFBoot::Compile_XML_Parameter()
     return Write_Update_Job(Workspace, job, Join_Path(Workspace.Work_Dir, Update_Job_File_Name));
 }
 
+bool TFBoot::Device_Answers()
+{
+    if (Send_Ping()) return true;
+    if (ping_res == 2) Services.Message_Box.Show_Warning(Lang_Strings[836]);
+    else Services.Message_Box.Show_Error(Lang_Strings[837]);
+    return false;
+}
+
 void TFBoot::Run_Update()
 {
-    if (!Send_Ping()) {
-        if (ping_res == 2) Services.Message_Box.Show_Warning(Lang_Strings[836]);
-        else Services.Message_Box.Show_Error(Lang_Strings[837]);
-        return;
-    }
+    if (!Device_Answers()) return;
     Workspace.Last_IP_Address = Address_Text();
     Workspace.Update_Option = CB_Update_Options.Item_Index;
     Workspace.Read_Back = CB_Update_Option_Read_Back.Checked;
@@ -197,6 +209,8 @@ void TFBoot::Set_Busy(bool busy)
     Btn_Update.Enabled = !busy;
     Btn_Cancel.Enabled = !busy;
     Btn_Search.Enabled = !busy;
+    Btn_Read.Enabled = !busy;
+    Btn_New_From_Device.Enabled = !busy && !Device_Image.empty();
 }
 
 void TFBoot::Btn_CancelClick()

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
@@ -40,7 +41,8 @@ public:
     TControl P_IP_Address, L_IP_Address, E_IP1, E_IP2, E_IP3, E_IP4, Btn_Search;
     std::array<TControl, 3> L_Dots;  // the fixed "." between the address edits
     TControl P_Options, L_Update_Option, CB_Update_Options, CB_Update_Option_Read_Back;
-    TControl P_Button, Btn_Cancel, Btn_Update;
+    TControl P_Button, Btn_Cancel, Btn_Update, Btn_Read;
+    TControl Btn_New_From_Device;  // enabled once a read brought a sound image
     const TControl* Focused = nullptr;
     TFDevice_Search* Device_Search = nullptr;  // the list the search shows; its chosen address fills the edits
 
@@ -53,6 +55,10 @@ public:
     TXml_Written Compile_XML_Parameter();
     void Btn_UpdateClick();
     void Btn_SearchClick();
+    // Reads the device's configuration; with a sound image, says whether it is the open configuration's.
+    void Btn_ReadClick();
+    // A new configuration (named in the new-configuration window) from the image the last read brought.
+    void Btn_New_From_DeviceClick();
     // Cancel, Escape and the close box; refused while Busy.
     void Btn_CancelClick();
 
@@ -65,11 +71,16 @@ private:
     bool Fill_Address(const std::string& address);
     void Lay_Out();
     void Run_Update();
+    // The echo check, its failure shown in a box.
+    bool Device_Answers();
+    void Run_Read();
+    void Show_Comparison();
     void Set_Busy(bool busy);
 
     TWorkspace& Workspace;
     const TLang_Strings& Lang_Strings;
     TBoot_Services Services;
+    std::vector<uint8_t> Device_Image;  // what the last read of this showing brought
 };
 
 // What the busy indicator shows once the wait for the update tool has lasted waited_ms: text 838, the whole

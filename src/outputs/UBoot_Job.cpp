@@ -39,7 +39,11 @@ struct TOperation {
     bool Firmware;
     std::string File_Name;
     bool GoToApp_After;  // the device goes back to its application after the last operation only
+    std::string Read_To = {};  // a read: the file the region goes to
 };
+
+constexpr const char* Write_Job_Version = "1000";
+constexpr const char* Read_Job_Version = "1001";
 
 void Add_Text(pugi::xml_node parent, const char* name, const std::string& text)
 {
@@ -56,6 +60,23 @@ void Add_Operation(pugi::xml_node operations, const TOperation& op, bool read_ba
         if (e.Kind == TOpe_Kind::GoToApp_After) text = op.GoToApp_After ? "1" : "0";
         Add_Text(node, e.Name, text);
     }
+    if (!op.Read_To.empty()) Add_Text(node, "Ope_Read_To", op.Read_To);
+}
+
+// The root and everything before the operations; returns the Operations element.
+pugi::xml_node Add_Job_Header(pugi::xml_document& doc, const char* version, const std::string& address)
+{
+    doc.reset();
+    pugi::xml_node root = doc.append_child("Ethernet_Update");
+    Add_Text(root, "Version", version);
+    Add_Text(root, "Title", "Korvane - RO40210 Ethernet Update");
+    Add_Text(root, "IP_Address_Dev", address);
+    Add_Text(root, "Application_Port", std::to_string(Device_Application_Port));
+    Add_Text(root, "Boot_Port", "2008");
+    Add_Text(root, "Boot_Port_Sec", "2007");
+    Add_Text(root, "Address_Protection", "0x78000");
+    Add_Text(root.append_child("Protections"), "Protection", Build_Settings::Protection_Code);
+    return root.append_child("Operations");
 }
 
 }  // namespace
@@ -69,17 +90,7 @@ TUpdate_Option Update_Option_From_Index(int index)
 
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc)
 {
-    doc.reset();
-    pugi::xml_node root = doc.append_child("Ethernet_Update");
-    Add_Text(root, "Version", "1000");
-    Add_Text(root, "Title", "Korvane - RO40210 Ethernet Update");
-    Add_Text(root, "IP_Address_Dev", job.IP_Address_Dev);
-    Add_Text(root, "Application_Port", std::to_string(Device_Application_Port));
-    Add_Text(root, "Boot_Port", "2008");
-    Add_Text(root, "Boot_Port_Sec", "2007");
-    Add_Text(root, "Address_Protection", "0x78000");
-    Add_Text(root.append_child("Protections"), "Protection", Build_Settings::Protection_Code);
-    pugi::xml_node operations = root.append_child("Operations");
+    pugi::xml_node operations = Add_Job_Header(doc, Write_Job_Version, job.IP_Address_Dev);
     const bool firmware_only = job.Option == TUpdate_Option::Firmware;
     if (job.Option != TUpdate_Option::Configuration)
         Add_Operation(operations, {true, Join_Path(Workspace.Master_Dir, Firmware_File_Name), firmware_only}, job.Read_Back);
@@ -91,4 +102,23 @@ TXml_Written Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& jo
     pugi::xml_document doc;
     Build_Update_Job(Workspace, job, doc);
     return Save_Xml(doc, path);
+}
+
+void Build_Read_Job(const std::string& address, const std::string& read_to, pugi::xml_document& doc)
+{
+    // The request names the configuration by its file name; nothing is read from that file.
+    Add_Operation(Add_Job_Header(doc, Read_Job_Version, address), {false, Bank_File_Name, true, read_to}, false);
+}
+
+TXml_Written Write_Read_Job(const std::string& address, const std::string& read_to, const std::string& path)
+{
+    pugi::xml_document doc;
+    Build_Read_Job(address, read_to, doc);
+    return Save_Xml(doc, path);
+}
+
+std::string Device_Image_Path(const TWorkspace& Workspace)
+{
+    constexpr const char* Device_Image_Name = "device.bin";
+    return Join_Path(Workspace.Project_Dir.empty() ? Workspace.Work_Dir : Bank_Dir(Workspace), Device_Image_Name);
 }

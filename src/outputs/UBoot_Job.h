@@ -21,8 +21,16 @@ struct TUpdate_Job {
 
 inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
 inline constexpr const char* Firmware_File_Name = "Vez40210.sim";
+inline constexpr const char* Bank_File_Name = "bank.bin";
 
 // The job file's element tree (root Ethernet_Update).
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc);
 // Replaces the job file at path; why not, on failure.
 TXml_Written Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path);
+
+// A job that reads the device's configuration into the file read_to and sends the device back to its
+// application (Version 1001, its operation naming the file in Ope_Read_To).
+void Build_Read_Job(const std::string& address, const std::string& read_to, pugi::xml_document& doc);
+TXml_Written Write_Read_Job(const std::string& address, const std::string& read_to, const std::string& path);
+// Where a read from the device goes: the configuration's bin folder, or the workspace when none is open.
+std::string Device_Image_Path(const TWorkspace& Workspace);

@@ -95,3 +95,46 @@ TEST(Cli_Inspect, RefusesWhatIsNoImageFile)
         EXPECT_EQ(run.Out, "") << c.file;
     }
 }
+
+// What an earlier update wrote comes back by readback, compares equal, and imports into a configuration that
+// builds the same image; another configuration's image compares unequal, field by field.
+TEST(Cli_Readback, ReadsTheDeviceAndImportAndCompareAgreeWithIt)
+{
+    TUpdate_Workspace ws(10, "RMC");
+    TUpdate_Workspace other(10, "GGA");
+    ASSERT_TRUE(Force_Dirs(ws.Dir() + "/memory"));
+    Write_Test_File(ws.Memory("configuration"), std::string(ws.Bank.begin(), ws.Bank.end()));
+    auto sim = ws.Start_Simulator(Test_Loopback(27));
+    const std::string device = Join_Path(ws.Workspace.Project_Dir, "bin/device.bin");
+
+    TCli_Run run = Run_Cli(ws.Dir(), {"--project", "P", "readback", "--ip", Test_Loopback(27)});
+    EXPECT_EQ(run.Exit, 0) << run.Out << run.Err;
+    EXPECT_EQ(Read_File(device), std::string(ws.Bank.begin(), ws.Bank.end()));
+    run = Run_Cli(ws.Dir(), {"--project", "P", "compare", "--ip", Test_Loopback(27), "--json"});
+    EXPECT_EQ(run.Exit, 0) << run.Out << run.Err;
+    EXPECT_EQ(run.Out, "{\"equal\": true, \"differences\": []}\n");  // the tool's report goes to standard error
+    EXPECT_NE(run.Err.find("Result: the read succeeded"), std::string::npos) << run.Err;
+
+    run = Run_Cli(ws.Dir(), {"import", device, "Q"});
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Not stored in the device, set to defaults: Eth_Conn_*"), std::string::npos) << run.Out;
+    run = Run_Cli(ws.Dir(), {"--project", "Q", "bank"});
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(Read_File(ws.Dir() + "/PROJECTS/Q/bin/bank.bin"), std::string(ws.Bank.begin(), ws.Bank.end()));
+    EXPECT_EQ(Run_Cli(ws.Dir(), {"import", device, "Q"}).Exit, 1);  // the name is taken
+
+    const std::string another = Join_Path(other.Workspace.Project_Dir, "bin/bank.bin");
+    run = Run_Cli(ws.Dir(), {"--project", "P", "compare", another});
+    EXPECT_EQ(run.Exit, 1) << run.Err;
+    EXPECT_NE(run.Out.find("Sentence_1: 20 RMC, port RS232, byte offset 0, index 0 / 7 GGA, port RS232, byte offset 0, index 0\n"), std::string::npos)
+        << run.Out;
+    run = Run_Cli(ws.Dir(), {"--project", "P", "compare", another, "--json"});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_NE(run.Out.find("{\"equal\": false, \"differences\": [{\"field\": \"Sentence_1\""), std::string::npos) << run.Out;
+    // An image that is not sound becomes no configuration.
+    const std::string broken = Join_Path(ws.Dir(), "broken.bin");
+    Write_Test_File(broken, std::string(100, 'x'));
+    run = Run_Cli(ws.Dir(), {"import", broken, "R"});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_FALSE(Dir_Exists(ws.Dir() + "/PROJECTS/R"));
+}

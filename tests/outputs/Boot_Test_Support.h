@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,21 +56,25 @@ private:
     uint64_t sent_at_ = 0;
 };
 
-// Records the programs started; each ends at once.
+// Records the programs started; each ends at once, after Run when it is given (its result is the exit code).
 struct TFake_Launcher : IProcess_Launcher {
     struct TStart {
         std::string Program, Arguments;
         bool Show;
     };
     std::vector<TStart> Started;
+    std::function<int()> Run;
     struct TEnded : IRunning_Process {
+        int Code = 0;
         bool Has_Exited() override { return true; }
-        std::optional<int> Exit_Code() const override { return 0; }
+        std::optional<int> Exit_Code() const override { return Code; }
     };
     std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) override
     {
         Started.push_back({program, arguments, show});
-        return std::make_unique<TEnded>();
+        auto ended = std::make_unique<TEnded>();
+        if (Run) ended->Code = Run();
+        return ended;
     }
     struct TNo_Wait : IWait_Event {
         void Wait(int) override {}

@@ -1,5 +1,5 @@
-// The protocol against TFTP programs written elsewhere: the tool's client against Debian's tftpd-hpa,
-// the simulator's server against tftp-hpa's client and curl. All on loopback.
+// The protocol against TFTP programs written elsewhere: the tool's client (its write and its read job) against
+// Debian's tftpd-hpa, the simulator's server against tftp-hpa's client and curl. All on loopback.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -20,6 +20,34 @@ std::string Free_Port()
 
 bool Have(const char* program) { return std::filesystem::exists(program); }
 
+// tftpd-hpa on 127.0.0.1 at a free port, serving the folder.
+std::unique_ptr<TChild_Process> Start_Tftpd(const TTemp_Dir& served, const std::string& port)
+{
+    std::filesystem::permissions(served.Path(), std::filesystem::perms::all);
+    auto server = std::make_unique<TChild_Process>(std::vector<std::string>{"/usr/sbin/in.tftpd", "--foreground", "--address",
+                                                                            "127.0.0.1:" + port, "--secure", "--create", "--permissive",
+                                                                            "--user", "root", served.Path()},
+                                                   served / "tftpd.txt");
+    EXPECT_TRUE(server->Started());
+    return server;
+}
+
+// The job by hand: the server's port for both boot ports, nobody on the application port, no return to an
+// application that a plain server does not have. Runs it until the server, which binds shortly after its
+// start, answers.
+TUpdate_Workspace::TRun Run_Against_Plain_Server(const TUpdate_Workspace& ws, const std::string& port, const char* no_answer)
+{
+    ws.Edit_Job("Application_Port", Free_Port());
+    for (const char* e : {"Boot_Port", "Boot_Port_Sec", "Ope_Port", "Ope_Port_Sec"}) ws.Edit_Job(e, port);
+    ws.Edit_Job("Ope_GoToApp_After", "0");
+    TUpdate_Workspace::TRun run;
+    for (int attempt = 0; attempt < 50 && run.Exit != 0; ++attempt) {
+        run = ws.Run_Tool({"--no-window", "--timeout-ms", "200", "--tries", "2"});
+        if (run.Exit != 0 && run.Out.find(no_answer) == std::string::npos) break;
+    }
+    return run;
+}
+
 }  // namespace
 
 TEST(Update_Interop, TheToolWritesAndReadsBackThroughTftpdHpa)
@@ -27,27 +55,29 @@ TEST(Update_Interop, TheToolWritesAndReadsBackThroughTftpdHpa)
     if (!Have("/usr/sbin/in.tftpd") || geteuid() != 0) GTEST_SKIP() << "needs tftpd-hpa and root for its chroot";
     TUpdate_Workspace ws(100000);
     TTemp_Dir served;
-    std::filesystem::permissions(served.Path(), std::filesystem::perms::all);
     const std::string port = Free_Port();
-    TChild_Process server({"/usr/sbin/in.tftpd", "--foreground", "--address", "127.0.0.1:" + port, "--secure", "--create", "--permissive",
-                           "--user", "root", served.Path()},
-                          served / "tftpd.txt");
-    ASSERT_TRUE(server.Started());
-    // A job by hand: the server's port for both boot ports, nobody on the application port, no return
-    // to an application that a plain server does not have.
+    const auto server = Start_Tftpd(served, port);
     ws.Write_Job("127.0.0.1", TUpdate_Option::Firmware_And_Configuration);
-    ws.Edit_Job("Application_Port", Free_Port());
-    for (const char* e : {"Boot_Port", "Boot_Port_Sec", "Ope_Port", "Ope_Port_Sec"}) ws.Edit_Job(e, port);
-    ws.Edit_Job("Ope_GoToApp_After", "0");
-    TUpdate_Workspace::TRun run;
-    for (int attempt = 0; attempt < 50 && run.Exit != 0; ++attempt) {  // the server binds shortly after its start
-        run = ws.Run_Tool({"--no-window", "--timeout-ms", "200", "--tries", "2"});
-        if (run.Exit != 0 && run.Out.find("no boot loader answers") == std::string::npos) break;
-    }
-    EXPECT_EQ(run.Exit, 0) << run.Out << server.Output();
+    const TUpdate_Workspace::TRun run = Run_Against_Plain_Server(ws, port, "no boot loader answers");
+    EXPECT_EQ(run.Exit, 0) << run.Out << server->Output();
     EXPECT_NE(run.Out.find("plain TFTP server"), std::string::npos) << run.Out;
     EXPECT_EQ(Read_File(served / "bank.bin"), std::string(ws.Bank.begin(), ws.Bank.end()));
     EXPECT_EQ(Read_File(served / "Vez40210.sim"), std::string(ws.Firmware.begin(), ws.Firmware.end()));
+}
+
+TEST(Update_Interop, TheToolReadsBankBinFromTftpdHpa)
+{
+    if (!Have("/usr/sbin/in.tftpd") || geteuid() != 0) GTEST_SKIP() << "needs tftpd-hpa and root for its chroot";
+    TUpdate_Workspace ws;
+    TTemp_Dir served;
+    served.Write("bank.bin", std::string(ws.Bank.begin(), ws.Bank.end()));
+    const std::string port = Free_Port();
+    const auto server = Start_Tftpd(served, port);
+    const std::string target = ws.Dir() + "/device.bin";
+    ASSERT_EQ(Write_Read_Job("127.0.0.1", target, ws.Job_File()), std::nullopt);
+    const TUpdate_Workspace::TRun run = Run_Against_Plain_Server(ws, port, "no answer to the read request");
+    EXPECT_EQ(run.Exit, 0) << run.Out << server->Output();
+    EXPECT_EQ(Read_File(target), std::string(ws.Bank.begin(), ws.Bank.end()));
 }
 
 TEST(Update_Interop, TftpHpaAndCurlReadFromTheSimulatorAndAPlainWriteIsRefused)

@@ -19,6 +19,11 @@ const std::vector<std::string> Job_Elements = {"Version",       "Title",        
 
 constexpr const char* Kind_File_Names[] = {"Vez40210.sim", "bank.bin"};
 
+// A job of Version 1001 reads the region back into the file that its operation's last element names.
+constexpr const char* Write_Version = "1000";
+constexpr const char* Read_Version = "1001";
+constexpr const char* Read_To_Element = "Ope_Read_To";
+
 // How the text of one element is checked and where it goes.
 enum class TCheck { Fixed, Flag, Port, Number, Byte, Address_Or_Empty, File, Bank };
 
@@ -128,6 +133,13 @@ TReason Read_Address(pugi::xml_node parent, const char* name, std::string& addre
     return std::nullopt;
 }
 
+TReason Read_Target_File(pugi::xml_node node, TJob_Operation& op)
+{
+    if (TReason r = Leaf_Text(node, Read_To_Element, op.Read_To)) return r;
+    if (op.Read_To.empty()) return std::string(Read_To_Element) + " must name the file to write";
+    return std::nullopt;
+}
+
 bool Is_Protection_Code(const std::string& s)
 {
     if (s.size() != 5 || s.compare(0, 2, "0x") != 0) return false;
@@ -176,11 +188,14 @@ TReason Read_Element(pugi::xml_node node, const TOperation_Element& e, TJob_Oper
     return std::nullopt;
 }
 
-TReason Read_Operation(pugi::xml_node node, const std::string& target, TJob_Operation& op)
+TReason Read_Operation(pugi::xml_node node, const std::string& target, bool read, TJob_Operation& op)
 {
     std::vector<std::string> names;
     for (const TOperation_Element& e : Operation_Elements) names.emplace_back(e.Name);
+    if (read) names.emplace_back(Read_To_Element);
     if (TReason r = Children_In_Order(node, names)) return r;
+    if (read)
+        if (TReason r = Read_Target_File(node, op)) return r;
     std::string bank;
     if (TReason r = Leaf_Text(node, "Ope_Bank_Type", bank)) return r;
     if (bank != "1" && bank != "2") return "Ope_Bank_Type must be \"1\" (firmware) or \"2\" (configuration), it is " + Quoted(bank);
@@ -191,7 +206,7 @@ TReason Read_Operation(pugi::xml_node node, const std::string& target, TJob_Oper
     return std::nullopt;
 }
 
-TReason Read_Operations(pugi::xml_node operations, TUpdate_Job_File& job)
+TReason Read_Operations(pugi::xml_node operations, bool read, TUpdate_Job_File& job)
 {
     std::vector<pugi::xml_node> nodes;
     for (pugi::xml_node c : operations.children())
@@ -202,9 +217,11 @@ TReason Read_Operations(pugi::xml_node operations, TUpdate_Job_File& job)
         const std::string where = "operation " + std::to_string(i + 1) + ": ";
         if (std::string(nodes[i].name()) != "Operation") return where + "Operations may hold only Operation elements, not " + Name_Of(nodes[i]);
         TJob_Operation op;
-        if (TReason r = Read_Operation(nodes[i], job.Target, op)) return where + *r;
+        if (TReason r = Read_Operation(nodes[i], job.Target, read, op)) return where + *r;
         job.Operations.push_back(std::move(op));
     }
+    if (read && (job.Operations.size() != 1 || job.Operations[0].Kind != TOperation_Kind::Configuration))
+        return std::string("a read job holds one operation, of the configuration");
     if (job.Operations.size() == 2 &&
         (job.Operations[0].Kind != TOperation_Kind::Firmware || job.Operations[1].Kind != TOperation_Kind::Configuration))
         return std::string("with two operations the firmware comes first, then the configuration");
@@ -216,7 +233,10 @@ TReason Read_Job(pugi::xml_node root, TUpdate_Job_File& job)
     if (std::string(root.name()) != "Ethernet_Update") return "the root element must be Ethernet_Update, it is " + Quoted(root.name());
     if (TReason r = No_Attributes(root)) return r;
     if (TReason r = Children_In_Order(root, Job_Elements)) return r;
-    if (TReason r = Expect_Text(root, "Version", "1000")) return r;
+    std::string version;
+    if (TReason r = Leaf_Text(root, "Version", version)) return r;
+    if (version != Write_Version && version != Read_Version)
+        return std::string("Version must be ") + Quoted(Write_Version) + " or " + Quoted(Read_Version) + ", it is " + Quoted(version);
     if (TReason r = Expect_Text(root, "Title", std::string("Korvane - ") + Identity::SW_Code + " Ethernet Update")) return r;
     if (TReason r = Read_Address(root, "IP_Address_Dev", job.Target)) return r;
     if (TReason r = Read_Port(root, "Application_Port", job.Application_Port)) return r;
@@ -228,7 +248,7 @@ TReason Read_Job(pugi::xml_node root, TUpdate_Job_File& job)
     if (TReason r = Leaf_Text(protections, "Protection", job.Protection)) return r;
     if (!Is_Protection_Code(job.Protection))
         return "Protection must be 0x and three upper-case hexadecimal digits, it is " + Quoted(job.Protection);
-    return Read_Operations(root.child("Operations"), job);
+    return Read_Operations(root.child("Operations"), version == Read_Version, job);
 }
 
 }  // namespace
@@ -258,6 +278,7 @@ std::optional<std::string> Read_Update_Job(const std::string& path, TUpdate_Job_
 std::optional<std::string> Load_Job_Files(TUpdate_Job_File& job)
 {
     for (TJob_Operation& op : job.Operations) {
+        if (!op.Read_To.empty()) continue;  // a read sends no file
         const std::string file = Printable_Text(op.File, Path_Chars);
         if (!File_Exists(op.File)) return std::string("the ") + Kind_Name(op.Kind) + " file " + file + " does not exist";
         std::optional<std::string> bytes = Read_File(op.File);

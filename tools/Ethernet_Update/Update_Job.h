@@ -21,6 +21,7 @@ struct TJob_Operation {
     uint32_t Css_Address = 0;
     uint32_t Css_Command = 0;
     bool GoToApp_After = false;
+    std::string Read_To;  // a read (job Version 1001): the file the region goes to; empty for a write
     std::vector<uint8_t> Bytes;  // the file, once Load_Job_Files has read it
 };
 

@@ -1,8 +1,10 @@
 #include "Ethernet_Update/Update_Runner.h"
 
+#include <array>
 #include <map>
 #include <optional>
 
+#include "Ethernet_Update/Read_To_File.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Identity.h"
 #include "common/UComon_Printable.h"
@@ -61,7 +63,10 @@ public:
             const std::string title = "Operation " + std::to_string(i + 1) + " of " + std::to_string(job_.Operations.size()) + ": " +
                                       Kind_Name(op.Kind);
             observer_.Operation_Started(i, title);
-            observer_.Line(title + " " + op.File + ", " + std::to_string(op.Bytes.size()) + " bytes at " + Hex_Text(op.Start_Address));
+            if (op.Read_To.empty())
+                observer_.Line(title + " " + op.File + ", " + std::to_string(op.Bytes.size()) + " bytes at " + Hex_Text(op.Start_Address));
+            else
+                observer_.Line(title + " read from " + Hex_Text(op.Start_Address) + " into " + op.Read_To);
             if (TStep f = Run_Operation(i, op)) {
                 const std::string result = "operation " + std::to_string(i + 1) + " (" + Kind_Name(op.Kind) + ") failed: " + f->Reason;
                 observer_.Line("Result: " + result);
@@ -69,8 +74,10 @@ public:
                 return false;
             }
         }
-        observer_.Line("Result: the update succeeded");
-        observer_.Finished(true, "the update succeeded");
+        const bool read = !job_.Operations.empty() && !job_.Operations.front().Read_To.empty();
+        const std::string result = read ? "the read succeeded" : "the update succeeded";
+        observer_.Line("Result: " + result);
+        observer_.Finished(true, result);
         return true;
     }
 
@@ -252,21 +259,33 @@ private:
         return std::nullopt;
     }
 
-    TStep Read_Back(size_t index, uint32_t target, const TJob_Operation& op)
+    // How a read is told in the report: the read-back of a write, or a read job's read.
+    struct TRead_Words {
+        const char* What;
+        const char* Phase;
+    };
+    static constexpr TRead_Words Read_Back_Words{"read-back", "read back"}, Read_Words{"read", "read"};
+
+    // Reads the operation's region from the first port, else the second: length bytes, or what the device
+    // answers as its size (at most limit).
+    TStep Read_Region(size_t index, uint32_t target, const TJob_Operation& op, std::array<uint16_t, 2> ports, std::optional<size_t> length,
+                      size_t limit, const TRead_Words& words, std::vector<uint8_t>& read)
     {
+        const std::string what = words.What;
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket)) return f;
-        const TTftp_Wish wish = Wish(0, {{Device_Option::Address, Hex_Text(op.Start_Address)},
-                                         {Device_Option::Length, std::to_string(op.Bytes.size())},
-                                         {Device_Option::Memory, std::to_string(op.Memory_Type)},
-                                         {Device_Option::Bank, op.Kind == TOperation_Kind::Firmware ? "1" : "2"}});
+        std::vector<TTftp_Option> options = {{Device_Option::Address, Hex_Text(op.Start_Address)}};
+        if (length) options.push_back({Device_Option::Length, std::to_string(*length)});
+        options.push_back({Device_Option::Memory, std::to_string(op.Memory_Type)});
+        options.push_back({Device_Option::Bank, op.Kind == TOperation_Kind::Firmware ? "1" : "2"});
+        const TTftp_Wish wish = Wish(0, options);
         const std::string name = From_Path(To_Path(op.File).filename());
         const TTftp_Packet rrq = Tftp_Request(TTftp_Op::RRQ, name, Request_Options(wish));
-        std::optional<TUdp_Datagram> answer = Request(*socket, target, port_used_, port_used_, rrq);
+        std::optional<TUdp_Datagram> answer = Request(*socket, target, ports[0], ports[1], rrq);
         if (TStep f = Out_Of_Time()) return f;
-        if (!answer) return TStep_Failure{"no answer to the read-back request on port " + std::to_string(port_used_)};
+        if (!answer) return TStep_Failure{"no answer to the " + what + " request on port " + std::to_string(ports[0])};
         TTftp_Agreed agreed;
-        if (TStep f = Agree(*answer, *socket, wish, agreed, "read-back")) return f;
+        if (TStep f = Agree(*answer, *socket, wish, agreed, what)) return f;
         TTftp_Packet first = *Decode_Tftp(answer->Bytes.data(), answer->Bytes.size());
         const TTransfer_Link link{*socket, answer->From};
         std::optional<TTftp_Packet> first_data;
@@ -277,18 +296,40 @@ private:
         } else if (first.Op == TTftp_Op::DATA) {
             first_data = first;
         } else {
-            return TStep_Failure{"the server answered the read-back request with neither OACK nor DATA"};
+            return TStep_Failure{"the server answered the " + what + " request with neither OACK nor DATA"};
         }
-        Progress_Reporter progress(observer_, index, "read back", op.Bytes.size());
-        std::vector<uint8_t> read;
+        const size_t total = length.value_or(std::min<uint64_t>(agreed.Size.value_or(limit), limit));
+        Progress_Reporter progress(observer_, index, words.Phase, total);
         TReceive_Hooks hooks;
         hooks.On_Block = [&](uint32_t, size_t bytes) { return progress(bytes); };
         // The device resends a lost block only after the time-out it was told, in whole seconds.
         TTransfer_Params params = Params(agreed.Block_Size);
         params.Timeout_Ms = std::max(params.Timeout_Ms, wish.Timeout_S * 1000);
-        const TTransfer_Result r = Receive_Blocks(link, params, last_sent, first_data, op.Bytes.size(), read, hooks);
-        if (!r.Ok()) return Transfer_Failure(r, "read-back", op.Bytes.size());
+        const TTransfer_Result r = Receive_Blocks(link, params, last_sent, first_data, length.value_or(limit), read, hooks);
+        if (!r.Ok()) return Transfer_Failure(r, what, total);
+        return std::nullopt;
+    }
+
+    TStep Read_Back(size_t index, uint32_t target, const TJob_Operation& op)
+    {
+        std::vector<uint8_t> read;
+        if (TStep f = Read_Region(index, target, op, {port_used_, port_used_}, op.Bytes.size(), op.Bytes.size(), Read_Back_Words, read)) return f;
         return Compare(read, op.Bytes);
+    }
+
+    // A read job: the region into its file, and the device back to its application (when the job says so)
+    // whatever the read gave.
+    TStep Read_To_File(size_t index, uint32_t target, const TJob_Operation& op)
+    {
+        if (TStep f = Enter_Boot_Loader(target)) return f;
+        port_used_ = op.Port;
+        std::vector<uint8_t> read;
+        TStep failed = Read_Region(index, target, op, {op.Port, op.Port_Sec}, std::nullopt, Read_Limit, Read_Words, read);
+        if (!failed)
+            if (std::optional<std::string> refused = Keep_Read_Image(op.Read_To, read)) failed = TStep_Failure{*refused};
+        if (!failed) observer_.Line("  read " + std::to_string(read.size()) + " bytes into " + op.Read_To);
+        TStep back = op.GoToApp_After ? Back_To_Application(target) : std::nullopt;
+        return failed ? failed : back;
     }
 
     static TStep Compare(const std::vector<uint8_t>& read, const std::vector<uint8_t>& written)
@@ -330,6 +371,7 @@ private:
     TStep Run_Operation(size_t index, const TJob_Operation& op)
     {
         const uint32_t target = *Parse_IPv4_Address(op.Target);
+        if (!op.Read_To.empty()) return Read_To_File(index, target, op);
         if (TStep f = Enter_Boot_Loader(target)) return f;
         if (TStep f = Write(index, target, op)) return f;
         observer_.Line("  written " + std::to_string(op.Bytes.size()) + " bytes");

@@ -337,6 +337,11 @@ void TSimulated_Device::Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_E
         };
         if (!Exchange(*socket, peer, Encode_Tftp(p), params, ack_zero)) return;
     }
-    const TTransfer_Result r = Send_Blocks(link, params, content);
+    const auto fault = [&](uint32_t blocks, size_t) {
+        if (!options_.Break_Read_After_Blocks || blocks < static_cast<uint32_t>(options_.Break_Read_After_Blocks)) return true;
+        Log("fault: the read stops after block " + std::to_string(blocks));
+        return false;
+    };
+    const TTransfer_Result r = Send_Blocks(link, params, content, fault);
     if (!r.Ok()) Log(std::string("read of the ") + region->Name + " broke off: " + r.Message);
 }

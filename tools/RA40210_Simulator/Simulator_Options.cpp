@@ -30,6 +30,9 @@ const char* Simulator_Help =
     "  --stop-after-blocks N    stop answering altogether once a write has received N blocks\n"
     "  --restart-after-blocks N restart into the application once a write has received N blocks (once)\n"
     "  --wrong-read-back-byte N a read returns byte N inverted\n"
+    "  --break-read-after-blocks N\n"
+    "                           a read stops sending once N blocks are acknowledged (the boot loader\n"
+    "                           goes on answering)\n"
     "  --refuse-protection      refuse every protection code\n"
     "  --mute-boot-port         the first boot port stays silent; only the second answers\n"
     "Search:\n"
@@ -89,6 +92,7 @@ const TValue_Option Value_Options[] = {
     {"--delay-ms", Number(&TSimulator_Options::Delay_Ms, 0, 10000)},
     {"--stop-after-blocks", Number(&TSimulator_Options::Stop_After_Blocks, 1, 1 << 20)},
     {"--restart-after-blocks", Number(&TSimulator_Options::Restart_After_Blocks, 1, 1 << 20)},
+    {"--break-read-after-blocks", Number(&TSimulator_Options::Break_Read_After_Blocks, 1, 1 << 20)},
     {"--wrong-read-back-byte",
      [](const std::string& t, TSimulator_Options& o) {
          const int v = Int_Or_Default(t, -1);

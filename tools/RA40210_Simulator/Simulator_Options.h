@@ -19,6 +19,7 @@ struct TSimulator_Options {
     int Delay_Ms = 0;
     int Stop_After_Blocks = 0;      // 0: never
     int Restart_After_Blocks = 0;   // 0: never
+    int Break_Read_After_Blocks = 0;  // 0: never
     std::optional<uint32_t> Wrong_Read_Back_Byte;
     bool Refuse_Protection = false;
     bool Mute_Boot_Port = false;    // only the second boot port answers

@@ -36,9 +36,14 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     Bindings.Combo(CB_Update_Options, logic_.CB_Update_Options);
     Bindings.Check(CB_Update_Option_Read_Back, logic_.CB_Update_Option_Read_Back);
     Bindings.Button(Btn_Update, logic_.Btn_Update);
+    Btn_Read = new TPicture_Button("open", 16, TPicture_Button::With_Caption, this);
+    Bindings.Button(Btn_Read, logic_.Btn_Read);
+    Btn_New_From_Device = new TPicture_Button("new", 16, TPicture_Button::With_Caption, this);
+    Bindings.Button(Btn_New_From_Device, logic_.Btn_New_From_Device);
     Default_Button = Btn_Update;
     // Keyboard order: the address edits and their search, the options, the buttons.
-    QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Options, CB_Update_Option_Read_Back, Btn_Cancel, Btn_Update};
+    QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Option_Read_Back, CB_Update_Options,
+                         Btn_New_From_Device, Btn_Cancel, Btn_Read, Btn_Update};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
     connect(CB_Update_Options, &QComboBox::activated, this, [this](int index) { logic_.CB_Update_Options.Item_Index = index; });
@@ -47,6 +52,15 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     connect(Btn_Update, &QAbstractButton::clicked, this, [this] {
         logic_.Btn_UpdateClick();
         tool_wait_.Finish();
+        Refresh();
+    });
+    connect(Btn_Read, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_ReadClick();
+        tool_wait_.Finish();
+        Refresh();
+    });
+    connect(Btn_New_From_Device, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_New_From_DeviceClick();
         Refresh();
     });
     connect(Btn_Search, &QAbstractButton::clicked, this, [this] {

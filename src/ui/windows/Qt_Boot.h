@@ -24,6 +24,8 @@ public:
     QAbstractButton* Btn_Cancel;
     QAbstractButton* Btn_Update;
     QAbstractButton* Btn_Search;
+    QAbstractButton* Btn_Read;
+    QAbstractButton* Btn_New_From_Device;
 
 protected:
     void Before_Show() override;

@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/Cli_Command.h"
+#include "outputs/UBoot.h"
+#include "platform/Sleep_Event_Pump.h"
+#include "platform/System_Clock.h"
+
+// The update window's logic without its window, for the commands that reach the device through the update
+// tool: its message boxes on standard error, no windows of its own.
+class TCli_Boot {
+public:
+    TCli_Boot(TCli_Context& context, const std::string& command);
+
+    // Nullopt when the tool reads its job in this workspace; else the failure's exit code.
+    std::optional<int> Check_Tool_Workspace() const;
+    // The window shown with address in its edits; the echo check. Nullopt when the device answers.
+    std::optional<int> Check_Device(const std::string& address);
+    // Runs the update tool without its window, its report on standard output, or on standard error where
+    // standard output carries the command's own result: Exit_Ok when it succeeded.
+    enum class TReport { To_Output, To_Error };
+    int Run_Tool(TReport report = TReport::To_Output);
+
+private:
+    int Run_Tool_Reporting_On_Error();
+
+    class TConsole_Box final : public IMessage_Box {
+    public:
+        explicit TConsole_Box(std::string command) : command_(std::move(command)) {}
+        void Show_Error(const std::string& text) override;
+        void Show_Warning(const std::string& text) override;
+        TAnswer Confirm(const std::string&, bool) override { return TAnswer::No; }
+
+    private:
+        std::string command_;
+    };
+    class TNo_Windows final : public IModal_Shower {
+    public:
+        TModal_Result Show_Modal(TWindow_Id) override { return TModal_Result::Cancel; }
+    };
+
+    TCli_Context& context_;
+    std::string command_;
+    std::unique_ptr<IEcho_Client> echo_;
+    std::unique_ptr<IProcess_Launcher> launcher_;
+    TSystem_Clock clock_;
+    TSleep_Event_Pump pump_;
+    TConsole_Box box_;
+    TNo_Windows no_windows_;
+
+public:
+    TFBoot Boot;
+};

@@ -1,0 +1,32 @@
+#include <iostream>
+
+#include "cli/Cli_Workspace.h"
+#include "common/UComon_Files.h"
+#include "outputs/UBank_Import.h"
+#include "outputs/UBank_Inspect.h"
+
+// A new configuration from an image (what a device holds): bank of it gives back the image's bytes.
+static int Run_Import(TCli_Context& context)
+{
+    if (context.Args.size() != 2) return Cli_Usage_Error("import: FILE and NAME are needed");
+    const std::string& file = context.Args[0];
+    const std::optional<std::string> text = Read_File(file);
+    if (!text) return Cli_Failure("import: " + file + " cannot be read");
+    const std::vector<uint8_t> bytes(text->begin(), text->end());
+    if (std::optional<std::string> fault = Bank_Image_Fault(bytes)) return Cli_Failure("import: " + file + ": " + *fault);
+    const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(bytes));
+    if (int rc = Cli_Create_Project(context, context.Args[1]); rc != Exit_Ok) return rc;
+    if (TXml_Written failed = Write_Imported_Files(context.Workspace, import))
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *failed));
+    std::cout << Not_Stored_Text(context.Lang_Strings, import) << "\n";
+    return Cli_Printed("import");
+}
+
+static const TCli_Registrar Register_Import({
+    "import",
+    "FILE NAME",
+    "create the configuration NAME from a configuration image (what readback brought from a device) and make it "
+    "the active one; says which settings the image does not hold and took their defaults",
+    Run_Import,
+    false,
+});

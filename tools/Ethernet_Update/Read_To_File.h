@@ -1,0 +1,14 @@
+#pragma once
+// What a read job keeps of the configuration region it read.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A read takes no more than a configuration image holds.
+extern const size_t Read_Limit;
+
+// Writes the bytes to path, replacing it whole, once they are a sound image; why not, otherwise (nothing is
+// written then).
+std::optional<std::string> Keep_Read_Image(const std::string& path, const std::vector<uint8_t>& bytes);
