@@ -11,7 +11,8 @@ int Cli_Read_Device(TCli_Context& context, const std::string& command, const std
     if (std::optional<int> refused = cli.Check_Tool_Workspace()) return *refused;
     if (std::optional<int> silent = cli.Check_Device(address)) return *silent;
     // The tool may run in another folder: it is told where the image goes in full.
-    const std::string target = From_Path(std::filesystem::absolute(To_Path(file)));
+    std::error_code ec;
+    const std::string target = From_Path(std::filesystem::absolute(To_Path(file), ec));
     Force_Dirs(From_Path(To_Path(target).parent_path()));  // a failure shows in the tool's report
     const std::string job = Join_Path(context.Workspace.Work_Dir, Update_Job_File_Name);
     if (TXml_Written error = Write_Read_Job(cli.Boot.Address_Text(), target, job))

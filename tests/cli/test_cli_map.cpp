@@ -55,7 +55,7 @@ TEST(Cli_Map, WarnsOfRowsTheCodePageCannotKeepAndStillWrites)
     Make_Cli_Project(dir.Path(), Ports_Xml("1", "0", "0"),
                      Access_Xml({Access_Row("Y", "HDT", "", "RS232", "\xC3\xB6l"),
                                  Access_Row("N", "HDT", "", "RS232", "\xCE\x94"),
-                                 Access_Row("Y", "HDT", "", "RS232", "\xCE\x94p \xC3\xB6lfilter \xF0\x9F\x98\x80")}));
+                                 Access_Row("Y", "VTG", "", "RS232", "\xCE\x94p \xC3\xB6lfilter \xF0\x9F\x98\x80")}));
     const std::string out = dir / "map.csv";
     const TCli_Run run = Run_Cli(dir.Path(), {"--project", "P", "map", "-o", out});
     ASSERT_EQ(run.Exit, 0) << run.Err;
