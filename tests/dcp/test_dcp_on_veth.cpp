@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "Build_Settings.h"
+#include "common/UComon_Encoding.h"
 #include "common/UComon_IPv4.h"
+#include "outputs/UBank_Layout.h"
 #include "support/Update_Test_Support.h"
 #include "support/Veth_Link.h"
 
@@ -168,6 +170,31 @@ TEST(Dcp_On_Veth, SearchFilterAndFlashReachTheConverterAndDecodeInTshark)
     EXPECT_NE(frames[0].Xid, frames[2].Xid);
     EXPECT_NE(frames[2].Xid, frames[3].Xid);
     EXPECT_NE(frames[3].Xid, frames[5].Xid);
+}
+
+// The device's name of station is its own bytes: the list line shows them printable, the JSON stays valid.
+TEST(Dcp_On_Veth, DiscoverShowsTheDevicesBytesPrintableAndAsValidJson)
+{
+    TVeth_Link link;
+    if (!link.Ok) GTEST_SKIP() << link.Why_Not;
+    TUpdate_Workspace ws;
+    Configure(ws, link, "conv-a");
+    std::vector<uint8_t> bank = Build_Bank_Image(ws.Workspace).Bytes;
+    const std::string name = "a\x1B[2Jb\xFF\n";
+    std::copy(name.begin(), name.end(), bank.begin() + static_cast<long>(Bank_Field::Station_Name.Offset));
+    ASSERT_TRUE(Force_Dirs(ws.Dir() + "/memory"));
+    Write_Test_File(ws.Memory("configuration"), std::string(bank.begin(), bank.end()));
+    TTemp_Dir dir;
+    TBackground device(Simulator(ws, link), dir, "device");
+    ASSERT_NE(device.Read_Until("listening"), "");
+
+    const TCli_Run text = Search_Side(link, dir.Path(), "discover --interface " + link.Search_If);
+    EXPECT_EQ(text.Exit, 0) << text.Err;
+    EXPECT_EQ(text.Out.substr(0, text.Out.find('\t', 20)), "a\\x1B[2Jb\\xFF\\x0A\t" + link.Device_Ip) << text.Out;
+    const TCli_Run json = Search_Side(link, dir.Path(), "discover --json --interface " + link.Search_If);
+    EXPECT_EQ(json.Exit, 0) << json.Err;
+    EXPECT_NE(json.Out.find("\"name_of_station\":\"a\\u001b[2Jb\xEF\xBF\xBD\\u000a\""), std::string::npos) << json.Out;
+    EXPECT_TRUE(Is_Valid_Utf8(json.Out));
 }
 
 TEST(Dcp_On_Veth, AfterAnUpdateOverTheLinkTheSearchShowsTheNewName)
