@@ -43,6 +43,45 @@ struct TSetup : TConf_Folder {
     }
 };
 
+// The window over the real echo client, launcher and update tool, with the simulator as the device and a
+// configuration whose bank.bin is written.
+struct TReal_Chain {
+    TConf_Folder Conf{TComm_Settings{}};
+    bool Ready = false;  // the folder, bank.bin, the tool and the simulator are in place
+    std::string Bank;
+    std::unique_ptr<TChild_Process> Simulator;
+    std::unique_ptr<IEcho_Client> Echo = Create_Icmp_Echo_Client();
+    std::unique_ptr<IProcess_Launcher> Launcher = Create_Process_Launcher();
+    TSystem_Clock Clock;
+    TQt_Event_Pump Pump;
+    TQt_Busy_Pump Tool_Wait{Conf.Lang, Clock};
+    TFake_Modal_Shower Shower;
+    TFBoot Logic{Prepared(), Conf.Lang, TBoot_Services{*Echo, Clock, Pump, Tool_Wait, Conf.Box, *Launcher, Shower}};
+    TQt_Boot Window{Logic, Pump, Tool_Wait};
+
+    TWorkspace& Prepared()
+    {
+        TWorkspace& ws = Conf.Workspace;
+        ws.Work_Dir = S(Conf.Dir.path());
+        ws.Master_Dir = Conf.In_Folder("MASTER");
+        ws.Project_Dir = S(Conf.Dir.path());
+        ws.File_NMEA_Access = Conf.In_Folder("NMEA_0183_Set_Access.xml");
+        ws.Last_IP_Address = Test_Loopback(27);
+        ws.Update_Option = static_cast<int>(TUpdate_Option::Configuration);
+        Ready = Force_Dirs(Join_Path(ws.Project_Dir, "bin"));
+        const TBank_Build bank = Build_Bank_Image(ws);
+        Ready = Ready && !Write_Project_Bank_File(ws, bank.Bytes);
+        Bank.assign(bank.Bytes.begin(), bank.Bytes.end());
+        ws.Update_Tool = Join_Path(ws.Work_Dir, Update_Tool_Name);
+        Ready = Ready && QFile::copy(ETHERNET_UPDATE_PATH, QString::fromStdString(ws.Update_Tool));
+        Simulator = std::make_unique<TChild_Process>(
+            std::vector<std::string>{RA40210_SIMULATOR_PATH, "--address", Test_Loopback(27), "--memory", Conf.In_Folder("memory")},
+            Conf.In_Folder("simulator.txt"));
+        Ready = Ready && Simulator->Wait_For_Output("listening", 5000);
+        return ws;
+    }
+};
+
 }  // namespace
 
 class Tst_Boot : public QObject {
@@ -93,38 +132,31 @@ private Q_SLOTS:
     // simulator that stands for the device.
     void update_runs_the_real_tool_against_the_simulator()
     {
-        TConf_Folder conf{TComm_Settings{}};
-        TWorkspace& ws = conf.Workspace;
-        ws.Work_Dir = S(conf.Dir.path());
-        ws.Master_Dir = conf.In_Folder("MASTER");
-        ws.Project_Dir = S(conf.Dir.path());
-        ws.Last_IP_Address = Test_Loopback(27);
-        ws.Update_Option = static_cast<int>(TUpdate_Option::Configuration);
-        QVERIFY(Force_Dirs(Join_Path(ws.Project_Dir, "bin")));
-        const TBank_Build bank = Build_Bank_Image(ws);
-        QVERIFY(!Write_Project_Bank_File(ws, bank.Bytes));
-        const std::string tool = ws.Update_Tool = Join_Path(ws.Work_Dir, Update_Tool_Name);
-        QVERIFY(QFile::copy(ETHERNET_UPDATE_PATH, QString::fromStdString(tool)));
-        TChild_Process simulator({RA40210_SIMULATOR_PATH, "--address", Test_Loopback(27), "--memory", conf.In_Folder("memory")},
-                                 conf.In_Folder("simulator.txt"));
-        QVERIFY(simulator.Wait_For_Output("listening", 5000));
-
-        std::unique_ptr<IEcho_Client> echo = Create_Icmp_Echo_Client();
-        std::unique_ptr<IProcess_Launcher> launcher = Create_Process_Launcher();
-        TSystem_Clock clock;
-        TQt_Event_Pump pump;
-        TQt_Busy_Pump tool_wait(conf.Lang, clock);
-        TFake_Modal_Shower shower;
-        TFBoot logic(ws, conf.Lang, TBoot_Services{*echo, clock, pump, tool_wait, conf.Box, *launcher, shower});
-        TQt_Boot window(logic, pump, tool_wait);
-        Run_Modal(window, [&] {
-            window.Btn_Update->click();
-            QVERIFY(window.isVisible());
+        TReal_Chain chain;
+        QVERIFY(chain.Ready);
+        Run_Modal(chain.Window, [&] {
+            chain.Window.Btn_Update->click();
+            QVERIFY(chain.Window.isVisible());
         });
         QCOMPARE(Shown_Texts(), std::vector<std::string>{});
-        const std::string bank_bytes(bank.Bytes.begin(), bank.Bytes.end());
-        QCOMPARE(Read_File(Join_Path(conf.In_Folder("memory"), "configuration.bin")), std::optional(bank_bytes));
-        QVERIFY(Read_File(conf.In_Folder("Ethernet_Update.log")).value_or("").find("Result: the update succeeded") != std::string::npos);
+        QCOMPARE(Read_File(Join_Path(chain.Conf.In_Folder("memory"), "configuration.bin")), std::optional(chain.Bank));
+        QVERIFY(Read_File(chain.Conf.In_Folder("Ethernet_Update.log")).value_or("").find("Result: the update succeeded") != std::string::npos);
+    }
+
+    // After the update, a read brings the same image back: the window says so and offers the new configuration.
+    void read_from_device_after_an_update_finds_this_configuration()
+    {
+        TReal_Chain chain;
+        QVERIFY(chain.Ready);
+        Run_Modal(chain.Window, [&] {
+            QVERIFY(!chain.Window.Btn_New_From_Device->isEnabled());
+            chain.Window.Btn_Update->click();
+            chain.Window.Btn_Read->click();
+            QVERIFY(chain.Window.isVisible());
+            QVERIFY(chain.Window.Btn_New_From_Device->isEnabled());
+        });
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{chain.Conf.Lang[879]});
+        QCOMPARE(Read_File(Join_Path(chain.Conf.Workspace.Project_Dir, "bin/device.bin")), std::optional(chain.Bank));
     }
 
     void dot_key_selects_the_next_byte_for_typing_over()
