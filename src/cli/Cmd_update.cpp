@@ -60,6 +60,7 @@ static int Run_Update(TCli_Context& context)
     boot.E_IP4.Caption = p4;
     boot.CB_Update_Options.Item_Index = static_cast<int>(job.Option);
     boot.CB_Update_Option_Read_Back.Checked = job.Read_Back;
+    if (!boot.Check_Files()) return Exit_Failure;
     if (!boot.Send_Ping()) return Cli_Failure("update: " + context.Lang_Strings[boot.ping_res == 2 ? 836 : 837]);
     if (TXml_Written error = boot.Compile_XML_Parameter()) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     std::cout.flush();

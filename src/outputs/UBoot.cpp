@@ -14,6 +14,7 @@ constexpr uint64_t Echo_Timeout_Ms = 400;
 constexpr uint64_t Check_Limit_Ms = 5000;
 constexpr int Echo_Wait_Step_Ms = 10;
 constexpr int Answers_Wanted = 2;
+constexpr int Msg_Firmware_Missing = 852;
 
 bool Can_Focus(const TControl& c) { return c.Enabled && c.Visible; }
 
@@ -159,8 +160,19 @@ TXml_Written TFBoot::Compile_XML_Parameter()
     return Write_Update_Job(Workspace, job, Join_Path(Workspace.Work_Dir, Update_Job_File_Name));
 }
 
+bool TFBoot::Check_Files()
+{
+    if (Update_Option_From_Index(CB_Update_Options.Item_Index) == TUpdate_Option::Configuration) return true;
+    const std::string firmware = Firmware_File_Path(Workspace);
+    if (File_Exists(firmware)) return true;
+    Services.Message_Box.Show_Error(Lang_Strings[Msg_Firmware_Missing] + firmware);
+    return false;
+}
+
 void TFBoot::Run_Update()
 {
+    // A job that cannot be carried out is not started: the tool would only find out after the device check.
+    if (!Check_Files()) return;
     if (!Send_Ping()) {
         if (ping_res == 2) Services.Message_Box.Show_Warning(Lang_Strings[836]);
         else Services.Message_Box.Show_Error(Lang_Strings[837]);

@@ -49,6 +49,8 @@ public:
     // Key filter of the address edits; true when the key is to be entered into the edit.
     bool KeyPress(TControl& Edit, char Key);
     bool Send_Ping();
+    // The files the chosen option sends are there; else an error box names the missing one and nothing is sent.
+    bool Check_Files();
     // Writes the job file beside the executable; why not, on failure.
     TXml_Written Compile_XML_Parameter();
     void Btn_UpdateClick();

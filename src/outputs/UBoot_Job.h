@@ -22,6 +22,9 @@ struct TUpdate_Job {
 inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
 inline constexpr const char* Firmware_File_Name = "Vez40210.sim";
 
+// The file the firmware operation sends.
+std::string Firmware_File_Path(const TWorkspace& Workspace);
+
 // The job file's element tree (root Ethernet_Update).
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc);
 // Replaces the job file at path; why not, on failure.

@@ -37,6 +37,9 @@ struct TSetup : TConf_Folder {
     {
         Workspace.Work_Dir = S(Dir.path());
         Workspace.Last_IP_Address = "127.0.0.1";
+        Workspace.Master_Dir = In_Folder("MASTER");
+        QVERIFY(Force_Dirs(Workspace.Master_Dir));
+        Write(Firmware_File_Path(Workspace), "firmware");  // the default option sends it
         Logic = std::make_unique<TFBoot>(Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher, Shower});
         Window = std::make_unique<TQt_Boot>(*Logic, Qt_Pump, Tool_Wait);
         Time.During_Wait = [this] { Qt_Pump.Process_Events(0); };
@@ -86,6 +89,19 @@ private Q_SLOTS:
             s.Window->Btn_Cancel->click();
         });
         QCOMPARE(result, TModal_Result::Cancel);
+        QVERIFY(s.Launcher.Started.empty());
+    }
+
+    void a_missing_firmware_file_is_named_and_nothing_is_sent()
+    {
+        TSetup s({Answered});
+        QVERIFY(QFile::remove(Q(Firmware_File_Path(s.Workspace))));
+        Run_Modal(*s.Window, [&] {
+            s.Window->Btn_Update->click();
+            QVERIFY(s.Window->isVisible());
+        });
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{"The firmware file is missing: " + Firmware_File_Path(s.Workspace)});
+        QVERIFY(s.Echo.Hosts.empty());
         QVERIFY(s.Launcher.Started.empty());
     }
 
