@@ -1,5 +1,7 @@
 #include "outputs/UBoot.h"
 
+#include <string_view>
+
 #include "common/UComon_Button_Strip.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_IPv4.h"
@@ -62,6 +64,7 @@ void TFBoot::Lay_Out()
     Place(L_Update_Option, 16, P_Options.Top + 6, 420, 16);
     Place(CB_Update_Options, 16, P_Options.Top + 26, 220, 21);
     Place(CB_Update_Option_Read_Back, 252, P_Options.Top + 28, 180, 17);
+    Place(L_Result, 16, P_Options.Top + 51, 420, 16);
     // The update button's caption is long: it is wider than the strip's usual button.
     constexpr int Update_Width = 150;
     const auto strip = Strip_Places(width, top, {Button_Strip::Button_Width, Update_Width}, TStrip_End::Right);
@@ -185,12 +188,29 @@ void TFBoot::Run_Update()
         Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
         return;
     }
-    Start_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0);
+    const std::optional<int> exit_code =
+        Run_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0);
+    if (exit_code) Show_Result(*exit_code == 0);
+}
+
+// The result stays in sight once the tool's own window has been closed.
+void TFBoot::Show_Result(bool ok)
+{
+    const std::string log = Join_Path(Workspace.Work_Dir, Update_Log_File_Name);
+    const std::string report = Read_File(log).value_or("");
+    // npos + 1 is 0: no line end at all leaves the whole text, nothing but line ends leaves none.
+    const std::string_view lines = std::string_view(report).substr(0, report.find_last_not_of("\r\n") + 1);
+    if (lines.empty()) return;
+    L_Result.Caption = std::string(lines.substr(lines.find_last_of("\r\n") + 1));
+    L_Result.Hint = log;
+    Result_Ok = ok;
 }
 
 void TFBoot::Btn_UpdateClick()
 {
     if (Busy) return;
+    L_Result.Caption.clear();
+    L_Result.Hint.clear();
     Set_Busy(true);
     Run_Update();
     Set_Busy(false);

@@ -40,6 +40,10 @@ public:
     TControl P_IP_Address, L_IP_Address, E_IP1, E_IP2, E_IP3, E_IP4, Btn_Search;
     std::array<TControl, 3> L_Dots;  // the fixed "." between the address edits
     TControl P_Options, L_Update_Option, CB_Update_Options, CB_Update_Option_Read_Back;
+    // The tool's last report line once it has ended, with its log's path as the hint, until the next update;
+    // Result_Ok: the tool ended with success.
+    TControl L_Result;
+    bool Result_Ok = false;
     TControl P_Button, Btn_Cancel, Btn_Update;
     const TControl* Focused = nullptr;
     TFDevice_Search* Device_Search = nullptr;  // the list the search shows; its chosen address fills the edits
@@ -67,6 +71,7 @@ private:
     bool Fill_Address(const std::string& address);
     void Lay_Out();
     void Run_Update();
+    void Show_Result(bool ok);
     void Set_Busy(bool busy);
 
     TWorkspace& Workspace;

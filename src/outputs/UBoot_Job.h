@@ -21,6 +21,8 @@ struct TUpdate_Job {
 
 inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
 inline constexpr const char* Firmware_File_Name = "Vez40210.sim";
+// The update tool's report, beside the job.
+inline constexpr const char* Update_Log_File_Name = "Ethernet_Update.log";
 
 // The file the firmware operation sends.
 std::string Firmware_File_Path(const TWorkspace& Workspace);

@@ -55,21 +55,24 @@ private:
     uint64_t sent_at_ = 0;
 };
 
-// Records the programs started; each ends at once.
+// Records the programs started; each ends at once, with Exit as its code.
 struct TFake_Launcher : IProcess_Launcher {
     struct TStart {
         std::string Program, Arguments;
         bool Show;
     };
     std::vector<TStart> Started;
+    int Exit = 0;
     struct TEnded : IRunning_Process {
+        explicit TEnded(int code) : Code(code) {}
+        int Code;
         bool Has_Exited() override { return true; }
-        std::optional<int> Exit_Code() const override { return 0; }
+        std::optional<int> Exit_Code() const override { return Code; }
     };
     std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) override
     {
         Started.push_back({program, arguments, show});
-        return std::make_unique<TEnded>();
+        return std::make_unique<TEnded>(Exit);
     }
     struct TNo_Wait : IWait_Event {
         void Wait(int) override {}

@@ -276,6 +276,25 @@ TEST_F(Boot, AMissingFirmwareFileIsNamedAndNothingIsSent)
     }
 }
 
+TEST_F(Boot, TheToolsLastReportLineStaysUntilTheNextUpdate)
+{
+    const std::string log = dir.Write("Ethernet_Update.log", "Ethernet_Update: job x\r\nError: no answer\r\nResult: nothing was sent\r\n");
+    Address({"127", "0", "0", "1"});
+    launcher.Exit = 1;
+    boot->Btn_UpdateClick();
+    EXPECT_EQ(boot->L_Result.Caption, "Result: nothing was sent");
+    EXPECT_EQ(boot->L_Result.Hint, log);
+    EXPECT_FALSE(boot->Result_Ok);
+    // The next update starts without it; a tool that ends well shows its line as a success.
+    dir.Write("Ethernet_Update.log", "Result: the update succeeded");
+    launcher.Exit = 0;
+    time.During_Wait = [&] { EXPECT_EQ(boot->L_Result.Caption, ""); };
+    boot->Btn_UpdateClick();
+    time.During_Wait = nullptr;
+    EXPECT_EQ(boot->L_Result.Caption, "Result: the update succeeded");
+    EXPECT_TRUE(boot->Result_Ok);
+}
+
 TEST_F(Boot, JobFileThatCannotBeWrittenStartsNoTool)
 {
     ws.Work_Dir = dir / "missing";

@@ -1,6 +1,7 @@
 // The update window driven through its widgets, offscreen, with a scripted echo client and a clock that moves
 // only while the window waits: no traffic leaves the test.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include "platform/System_Clock.h"
 #include "support/Child_Process.h"
 #include "support/Test_Loopback.h"
+#include "ui/widgets/Qt_Elided_Label.h"
 #include "ui/windows/Qt_Boot.h"
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
@@ -141,6 +143,11 @@ private Q_SLOTS:
         const std::string bank_bytes(bank.Bytes.begin(), bank.Bytes.end());
         QCOMPARE(Read_File(Join_Path(conf.In_Folder("memory"), "configuration.bin")), std::optional(bank_bytes));
         QVERIFY(Read_File(conf.In_Folder("Ethernet_Update.log")).value_or("").find("Result: the update succeeded") != std::string::npos);
+        // The tool's last line stays in the window, green, the log's path as its hint.
+        QCOMPARE(window.L_Result->text(), QString("Result: the update succeeded"));
+        QCOMPARE(window.L_Result->toolTip(), Q(conf.In_Folder("Ethernet_Update.log")));
+        QCOMPARE(window.L_Result->palette().color(QPalette::WindowText).green() > 0x60, true);
+        QVERIFY(window.L_Result->geometry().top() >= window.CB_Update_Options->geometry().bottom());
     }
 
     void dot_key_selects_the_next_byte_for_typing_over()

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class TElided_Label;
 class TQt_Busy_Pump;
 class TQt_Event_Pump;
 
@@ -24,6 +25,7 @@ public:
     QAbstractButton* Btn_Cancel;
     QAbstractButton* Btn_Update;
     QAbstractButton* Btn_Search;
+    TElided_Label* L_Result;
 
 protected:
     void Before_Show() override;
