@@ -31,7 +31,7 @@ std::optional<int> TCli_Boot::Check_Tool_Workspace() const
                        "; put a copy of it there");
 }
 
-std::optional<int> TCli_Boot::Check_Device(const std::string& address)
+void TCli_Boot::Show(const std::string& address)
 {
     Boot.FormShow();
     std::string p1, p2, p3, p4;
@@ -40,6 +40,10 @@ std::optional<int> TCli_Boot::Check_Device(const std::string& address)
     Boot.E_IP2.Caption = p2;
     Boot.E_IP3.Caption = p3;
     Boot.E_IP4.Caption = p4;
+}
+
+std::optional<int> TCli_Boot::Check_Device()
+{
     if (Boot.Send_Ping()) return std::nullopt;
     return Cli_Failure(command_ + ": " + context_.Lang_Strings[Boot.ping_res == 2 ? 836 : 837]);
 }

@@ -16,8 +16,10 @@ public:
 
     // Nullopt when the tool reads its job in this workspace; else the failure's exit code.
     std::optional<int> Check_Tool_Workspace() const;
-    // The window shown with address in its edits; the echo check. Nullopt when the device answers.
-    std::optional<int> Check_Device(const std::string& address);
+    // The window shown with address in its edits.
+    void Show(const std::string& address);
+    // The echo check of the address shown. Nullopt when the device answers.
+    std::optional<int> Check_Device();
     // Runs the update tool without its window, its report on standard output, or on standard error where
     // standard output carries the command's own result: Exit_Ok when it succeeded.
     enum class TReport { To_Output, To_Error };

@@ -9,7 +9,8 @@ int Cli_Read_Device(TCli_Context& context, const std::string& command, const std
 {
     TCli_Boot cli(context, command);
     if (std::optional<int> refused = cli.Check_Tool_Workspace()) return *refused;
-    if (std::optional<int> silent = cli.Check_Device(address)) return *silent;
+    cli.Show(address);
+    if (std::optional<int> silent = cli.Check_Device()) return *silent;
     // The tool may run in another folder: it is told where the image goes in full.
     std::error_code ec;
     const std::string target = From_Path(std::filesystem::absolute(To_Path(file), ec));

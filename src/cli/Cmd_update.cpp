@@ -16,9 +16,11 @@ static int Run_Update(TCli_Context& context)
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
     if (std::optional<std::string> error = Write_Project_Bank_File(ws, bank.Bytes)) return Cli_Failure(*error);
 
-    if (std::optional<int> silent = cli.Check_Device(job.IP_Address_Dev)) return *silent;
+    cli.Show(job.IP_Address_Dev);
     cli.Boot.CB_Update_Options.Item_Index = static_cast<int>(job.Option);
     cli.Boot.CB_Update_Option_Read_Back.Checked = job.Read_Back;
+    if (!cli.Boot.Check_Files()) return Exit_Failure;
+    if (std::optional<int> silent = cli.Check_Device()) return *silent;
     if (TXml_Written error = cli.Boot.Compile_XML_Parameter()) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     return cli.Run_Tool();
 }

@@ -1,5 +1,7 @@
 #include "outputs/UBoot.h"
 
+#include <string_view>
+
 #include "common/UComon_Button_Strip.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_IPv4.h"
@@ -14,6 +16,7 @@ constexpr uint64_t Echo_Timeout_Ms = 400;
 constexpr uint64_t Check_Limit_Ms = 5000;
 constexpr int Echo_Wait_Step_Ms = 10;
 constexpr int Answers_Wanted = 2;
+constexpr int Msg_Firmware_Missing = 852;
 
 bool Can_Focus(const TControl& c) { return c.Enabled && c.Visible; }
 
@@ -63,6 +66,7 @@ void TFBoot::Lay_Out()
     Place(CB_Update_Options, 16, P_Options.Top + 26, 196, 21);
     Place(CB_Update_Option_Read_Back, 224, P_Options.Top + 5, 200, 17);
     Place(Btn_New_From_Device, 224, P_Options.Top + 24, 217, 25);
+    Place(L_Result, 16, P_Options.Top + 51, 420, 16);
     // The update and read buttons' captions are long: they are wider than the strip's usual button.
     constexpr int Wide_Width = 150;
     const auto strip = Strip_Places(width, top, {Button_Strip::Button_Width, Wide_Width, Wide_Width}, TStrip_End::Right);
@@ -167,6 +171,15 @@ TXml_Written TFBoot::Compile_XML_Parameter()
     return Write_Update_Job(Workspace, job, Join_Path(Workspace.Work_Dir, Update_Job_File_Name));
 }
 
+bool TFBoot::Check_Files()
+{
+    if (Update_Option_From_Index(CB_Update_Options.Item_Index) == TUpdate_Option::Configuration) return true;
+    const std::string firmware = Firmware_File_Path(Workspace);
+    if (File_Exists(firmware)) return true;
+    Services.Message_Box.Show_Error(Lang_Strings[Msg_Firmware_Missing] + firmware);
+    return false;
+}
+
 bool TFBoot::Device_Answers()
 {
     if (Send_Ping()) return true;
@@ -177,6 +190,8 @@ bool TFBoot::Device_Answers()
 
 void TFBoot::Run_Update()
 {
+    // A job that cannot be carried out is not started: the tool would only find out after the device check.
+    if (!Check_Files()) return;
     if (!Device_Answers()) return;
     Workspace.Last_IP_Address = Address_Text();
     Workspace.Update_Option = CB_Update_Options.Item_Index;
@@ -185,12 +200,29 @@ void TFBoot::Run_Update()
         Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
         return;
     }
-    Start_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0);
+    const std::optional<int> exit_code =
+        Run_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0);
+    if (exit_code) Show_Result(*exit_code == 0);
+}
+
+// The result stays in sight once the tool's own window has been closed.
+void TFBoot::Show_Result(bool ok)
+{
+    const std::string log = Join_Path(Workspace.Work_Dir, Update_Log_File_Name);
+    const std::string report = Read_File(log).value_or("");
+    // npos + 1 is 0: no line end at all leaves the whole text, nothing but line ends leaves none.
+    const std::string_view lines = std::string_view(report).substr(0, report.find_last_not_of("\r\n") + 1);
+    if (lines.empty()) return;
+    L_Result.Caption = std::string(lines.substr(lines.find_last_of("\r\n") + 1));
+    L_Result.Hint = log;
+    Result_Ok = ok;
 }
 
 void TFBoot::Btn_UpdateClick()
 {
     if (Busy) return;
+    L_Result.Caption.clear();
+    L_Result.Hint.clear();
     Set_Busy(true);
     Run_Update();
     Set_Busy(false);

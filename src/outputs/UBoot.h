@@ -41,6 +41,10 @@ public:
     TControl P_IP_Address, L_IP_Address, E_IP1, E_IP2, E_IP3, E_IP4, Btn_Search;
     std::array<TControl, 3> L_Dots;  // the fixed "." between the address edits
     TControl P_Options, L_Update_Option, CB_Update_Options, CB_Update_Option_Read_Back;
+    // The tool's last report line once it has ended, with its log's path as the hint, until the next update;
+    // Result_Ok: the tool ended with success.
+    TControl L_Result;
+    bool Result_Ok = false;
     TControl P_Button, Btn_Cancel, Btn_Update, Btn_Read;
     TControl Btn_New_From_Device;  // enabled once a read brought a sound image
     const TControl* Focused = nullptr;
@@ -51,6 +55,8 @@ public:
     // Key filter of the address edits; true when the key is to be entered into the edit.
     bool KeyPress(TControl& Edit, char Key);
     bool Send_Ping();
+    // The files the chosen option sends are there; else an error box names the missing one and nothing is sent.
+    bool Check_Files();
     // Writes the job file beside the executable; why not, on failure.
     TXml_Written Compile_XML_Parameter();
     void Btn_UpdateClick();
@@ -75,6 +81,7 @@ private:
     bool Device_Answers();
     void Run_Read();
     void Show_Comparison();
+    void Show_Result(bool ok);
     void Set_Busy(bool busy);
 
     TWorkspace& Workspace;

@@ -88,12 +88,14 @@ TUpdate_Option Update_Option_From_Index(int index)
     return TUpdate_Option::Firmware_And_Configuration;
 }
 
+std::string Firmware_File_Path(const TWorkspace& Workspace) { return Join_Path(Workspace.Master_Dir, Firmware_File_Name); }
+
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc)
 {
     pugi::xml_node operations = Add_Job_Header(doc, Write_Job_Version, job.IP_Address_Dev);
     const bool firmware_only = job.Option == TUpdate_Option::Firmware;
     if (job.Option != TUpdate_Option::Configuration)
-        Add_Operation(operations, {true, Join_Path(Workspace.Master_Dir, Firmware_File_Name), firmware_only}, job.Read_Back);
+        Add_Operation(operations, {true, Firmware_File_Path(Workspace), firmware_only}, job.Read_Back);
     if (!firmware_only) Add_Operation(operations, {false, Bank_File_Path(Workspace), true}, job.Read_Back);
 }
 

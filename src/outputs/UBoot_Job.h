@@ -22,6 +22,11 @@ struct TUpdate_Job {
 inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
 inline constexpr const char* Firmware_File_Name = "Vez40210.sim";
 inline constexpr const char* Bank_File_Name = "bank.bin";
+// The update tool's report, beside the job.
+inline constexpr const char* Update_Log_File_Name = "Ethernet_Update.log";
+
+// The file the firmware operation sends.
+std::string Firmware_File_Path(const TWorkspace& Workspace);
 
 // The job file's element tree (root Ethernet_Update).
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc);

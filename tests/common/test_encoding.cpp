@@ -24,7 +24,13 @@ TEST(Encoding, Utf8ToWin1252ReplacesWhatTheCodePageLacks)
         {"a\xC3" "b", "a?b"},                    // broken sequence
         {"\u2122\u0153", "\x99\x9C"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utf8_To_Win1252(c.utf8), c.expected) << c.utf8;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8_To_Win1252(c.utf8), c.expected) << c.utf8;
+        // What the conversion keeps is what fits: a "?" of its own is no loss.
+        EXPECT_EQ(Fits_Win1252(c.utf8), std::string(c.expected).find('?') == std::string::npos) << c.utf8;
+    }
+    EXPECT_TRUE(Fits_Win1252("Why? \u00D6l"));
+    EXPECT_FALSE(Fits_Win1252("\u0081"));  // a C1 control: no real mapping
 }
 
 TEST(Encoding, Utf8ValidityRejectsOverlongSurrogatesAndTruncation)

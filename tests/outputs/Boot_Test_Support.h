@@ -56,25 +56,25 @@ private:
     uint64_t sent_at_ = 0;
 };
 
-// Records the programs started; each ends at once, after Run when it is given (its result is the exit code).
+// Records the programs started; each ends at once with Exit as its code, or Run's result when Run is given.
 struct TFake_Launcher : IProcess_Launcher {
     struct TStart {
         std::string Program, Arguments;
         bool Show;
     };
     std::vector<TStart> Started;
+    int Exit = 0;
     std::function<int()> Run;
     struct TEnded : IRunning_Process {
-        int Code = 0;
+        explicit TEnded(int code) : Code(code) {}
+        int Code;
         bool Has_Exited() override { return true; }
         std::optional<int> Exit_Code() const override { return Code; }
     };
     std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) override
     {
         Started.push_back({program, arguments, show});
-        auto ended = std::make_unique<TEnded>();
-        if (Run) ended->Code = Run();
-        return ended;
+        return std::make_unique<TEnded>(Run ? Run() : Exit);
     }
     struct TNo_Wait : IWait_Event {
         void Wait(int) override {}

@@ -27,6 +27,8 @@ protected:
     {
         Load_Default_Strings(texts);
         ws.Last_IP_Address = "127.0.0.1";
+        ASSERT_TRUE(Force_Dirs(ws.Master_Dir));
+        Write_Test_File(Firmware_File_Path(ws), "firmware");  // the default option sends it
         Make_Window();
     }
     void Make_Window()
@@ -255,6 +257,42 @@ TEST_F(Boot, FailedChecksChangeNothing)
         EXPECT_FALSE(File_Exists(Job_Path()));
         EXPECT_TRUE(launcher.Started.empty());
     }
+}
+
+TEST_F(Boot, AMissingFirmwareFileIsNamedAndNothingIsSent)
+{
+    std::error_code ec;
+    ASSERT_TRUE(std::filesystem::remove(To_Path(Firmware_File_Path(ws)), ec));
+    Address({"127", "0", "0", "1"});
+    for (int option : {0, 1, 2}) {
+        boxes = TFake_Message_Box{};
+        boot->CB_Update_Options.Item_Index = option;
+        boot->Btn_UpdateClick();
+        const bool firmware = option != 2;
+        EXPECT_EQ(boxes.Errors, firmware ? std::vector<std::string>{"The firmware file is missing: " + Firmware_File_Path(ws)}
+                                         : std::vector<std::string>{});
+        EXPECT_EQ(echo->Hosts.size(), firmware ? 0u : 2u) << option;
+        EXPECT_EQ(launcher.Started.size(), firmware ? 0u : 1u) << option;
+    }
+}
+
+TEST_F(Boot, TheToolsLastReportLineStaysUntilTheNextUpdate)
+{
+    const std::string log = dir.Write("Ethernet_Update.log", "Ethernet_Update: job x\r\nError: no answer\r\nResult: nothing was sent\r\n");
+    Address({"127", "0", "0", "1"});
+    launcher.Exit = 1;
+    boot->Btn_UpdateClick();
+    EXPECT_EQ(boot->L_Result.Caption, "Result: nothing was sent");
+    EXPECT_EQ(boot->L_Result.Hint, log);
+    EXPECT_FALSE(boot->Result_Ok);
+    // The next update starts without it; a tool that ends well shows its line as a success.
+    dir.Write("Ethernet_Update.log", "Result: the update succeeded");
+    launcher.Exit = 0;
+    time.During_Wait = [&] { EXPECT_EQ(boot->L_Result.Caption, ""); };
+    boot->Btn_UpdateClick();
+    time.During_Wait = nullptr;
+    EXPECT_EQ(boot->L_Result.Caption, "Result: the update succeeded");
+    EXPECT_TRUE(boot->Result_Ok);
 }
 
 TEST_F(Boot, JobFileThatCannotBeWrittenStartsNoTool)

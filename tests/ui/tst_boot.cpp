@@ -1,6 +1,7 @@
 // The update window driven through its widgets, offscreen, with a scripted echo client and a clock that moves
 // only while the window waits: no traffic leaves the test.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include "platform/System_Clock.h"
 #include "support/Child_Process.h"
 #include "support/Test_Loopback.h"
+#include "ui/widgets/Qt_Elided_Label.h"
 #include "ui/windows/Qt_Boot.h"
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
@@ -37,6 +39,9 @@ struct TSetup : TConf_Folder {
     {
         Workspace.Work_Dir = S(Dir.path());
         Workspace.Last_IP_Address = "127.0.0.1";
+        Workspace.Master_Dir = In_Folder("MASTER");
+        QVERIFY(Force_Dirs(Workspace.Master_Dir));
+        Write(Firmware_File_Path(Workspace), "firmware");  // the default option sends it
         Logic = std::make_unique<TFBoot>(Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher, Shower});
         Window = std::make_unique<TQt_Boot>(*Logic, Qt_Pump, Tool_Wait);
         Time.During_Wait = [this] { Qt_Pump.Process_Events(0); };
@@ -128,6 +133,19 @@ private Q_SLOTS:
         QVERIFY(s.Launcher.Started.empty());
     }
 
+    void a_missing_firmware_file_is_named_and_nothing_is_sent()
+    {
+        TSetup s({Answered});
+        QVERIFY(QFile::remove(Q(Firmware_File_Path(s.Workspace))));
+        Run_Modal(*s.Window, [&] {
+            s.Window->Btn_Update->click();
+            QVERIFY(s.Window->isVisible());
+        });
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{"The firmware file is missing: " + Firmware_File_Path(s.Workspace)});
+        QVERIFY(s.Echo.Hosts.empty());
+        QVERIFY(s.Launcher.Started.empty());
+    }
+
     // The real chain: echo to a loopback address, the job, the update tool copied beside the program, and the
     // simulator that stands for the device.
     void update_runs_the_real_tool_against_the_simulator()
@@ -141,6 +159,11 @@ private Q_SLOTS:
         QCOMPARE(Shown_Texts(), std::vector<std::string>{});
         QCOMPARE(Read_File(Join_Path(chain.Conf.In_Folder("memory"), "configuration.bin")), std::optional(chain.Bank));
         QVERIFY(Read_File(chain.Conf.In_Folder("Ethernet_Update.log")).value_or("").find("Result: the update succeeded") != std::string::npos);
+        // The tool's last line stays in the window, green, the log's path as its hint.
+        QCOMPARE(chain.Window.L_Result->text(), QString("Result: the update succeeded"));
+        QCOMPARE(chain.Window.L_Result->toolTip(), Q(chain.Conf.In_Folder("Ethernet_Update.log")));
+        QCOMPARE(chain.Window.L_Result->palette().color(QPalette::WindowText).green() > 0x60, true);
+        QVERIFY(chain.Window.L_Result->geometry().top() >= chain.Window.CB_Update_Options->geometry().bottom());
     }
 
     // After the update, a read brings the same image back: the window says so and offers the new configuration.

@@ -1,6 +1,7 @@
 // The update tool's own window, offscreen: a bar per operation that follows the bytes, the report, and
 // the result, shown until the user closes it.
 #include <QLabel>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -58,6 +59,52 @@ private Q_SLOTS:
             }, Qt::QueuedConnection);
         });
         QVERIFY(plain);
+    }
+
+    void centred_and_closed_by_enter_or_escape_once_ended_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void centred_and_closed_by_enter_or_escape_once_ended()
+    {
+        QFETCH(int, key);
+        int argc = 0;
+        std::atomic<bool> centred{false}, stayed{false}, clear{false}, closed{false};
+        auto press = [key](QWidget* window) {
+            QWidget* focused = window->focusWidget();
+            QTest::keyClick(focused ? focused : window, Qt::Key(key));
+        };
+        Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
+            QMetaObject::invokeMethod(qApp, [&] {
+                QWidget* window = QApplication::topLevelWidgets().value(0);
+                const QRect area = window->screen()->availableGeometry();
+                // Within the few pixels a frame added after placing may shift it.
+                centred = (window->frameGeometry().center() - area.center()).manhattanLength() <= 8;
+                press(window);
+                stayed = window->isVisible();
+            }, Qt::BlockingQueuedConnection);
+            o.Line("Result: operation 1 (firmware) failed");
+            o.Finished(false, "operation 1 (firmware) failed: the device refused the write protection code that "
+                              "the job gave, so nothing was written to its memory; check the protection code of "
+                              "the build against the one the device expects, then start the update again");
+            QMetaObject::invokeMethod(qApp, [&] {
+                QWidget* window = QApplication::topLevelWidgets().value(0);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QWidget* result = window->findChild<QLabel*>("result");
+                const QWidget* report = window->findChild<QPlainTextEdit*>("report");
+                clear = result->height() >= 3 * result->fontMetrics().lineSpacing() &&
+                        result->geometry().top() >= report->geometry().bottom();
+                press(window);
+                closed = !window->isVisible();
+                window->close();
+            }, Qt::QueuedConnection);
+        });
+        QVERIFY(centred);
+        QVERIFY(stayed);
+        QVERIFY(clear);
+        QVERIFY(closed);
     }
 
     void stays_open_while_the_job_runs()

@@ -320,6 +320,43 @@ private Q_SLOTS:
         QCOMPARE(program_->Workspace.Language, std::string("English"));  // cancelled: not stored
     }
 
+    void every_language_flag_is_a_tab_stop_that_space_or_enter_picks_data()
+    {
+        QTest::addColumn<bool>("pictures");
+        QTest::newRow("flags") << true;
+        QTest::newRow("no pictures: the names") << false;
+    }
+    void every_language_flag_is_a_tab_stop_that_space_or_enter_picks()
+    {
+        QFETCH(bool, pictures);
+        const std::string lang = Join_Path(Exe_Dir(), "LANGUAGE");
+        fs::create_directories(To_Path(lang));
+        for (const char* name : {"Deutsch", "Italiano"}) Write(Join_Path(lang, std::string(name) + ".lng"), "STR1 = 1\n");
+        if (pictures) Write_Flag(Join_Path(lang, "DefaultFlag.bmp"), Qt::blue);
+        Start();
+        On_Next_Modal([&](QWidget* w) {
+            auto* dialog = dynamic_cast<TQt_Soft_Options*>(w);
+            QVERIFY(dialog);
+            dialog->activateWindow();
+            QTRY_VERIFY(dialog->isActiveWindow());
+            QWidget* first = pictures ? static_cast<QWidget*>(dialog->I_L[0]) : dialog->L_L[0];
+            QWidget* second = pictures ? static_cast<QWidget*>(dialog->I_L[1]) : dialog->L_L[1];
+            first->setFocus(Qt::TabFocusReason);
+            QVERIFY(first->hasFocus());
+            QTest::keyClick(first, Qt::Key_Tab);
+            QVERIFY(second->hasFocus());
+            QTest::keyClick(second, Qt::Key_Space);
+            QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(first->hasFocus());
+            QTest::keyClick(first, Qt::Key_Return);
+            QVERIFY(dialog->isVisible());  // Enter picked the language, not OK
+            dialog->Btn_Cancel->click();
+        });
+        Click(program_->Main.Btn_Opz);
+        QCOMPARE(Shown_Texts(), (std::vector<std::string>{"Do you want to change the Language from English to Italiano?",
+                                                          "Do you want to change the Language from English to Deutsch?"}));
+    }
+
     void version_check_in_the_options_window_data()
     {
         QTest::addColumn<QByteArray>("answer");
@@ -398,6 +435,7 @@ private Q_SLOTS:
         if (!Create_Icmp_Echo_Client()->Send("127.0.0.1", "probe", 0)) QSKIP("ICMP echo is not permitted here");
         Start();
         QVERIFY(!Create_Project(program_->Workspace, "Plant A"));
+        Write(Firmware_File_Path(program_->Workspace), "firmware");  // the default option sends it
         const std::string tool = Join_Path(Exe_Dir(), Update_Tool_Name);
         Write(tool, "#!/bin/sh\necho ran > \"$(dirname \"$0\")/tool_ran\"\n");
         fs::permissions(To_Path(tool), fs::perms::owner_all);

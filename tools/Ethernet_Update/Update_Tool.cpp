@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* Log_File_Name = "Ethernet_Update.log";
-
 // The folder that holds the job and the log: the workspace that the configurator decides alike.
 std::string Update_Folder() { return Locate_Workspace(Executable_Dir()).Dir; }
 
@@ -22,7 +20,7 @@ bool Fail(IUpdate_Observer& observer, const std::string& reason)
 }  // namespace
 
 std::string Update_Job_Path() { return Join_Path(Update_Folder(), Update_Job_File_Name); }
-std::string Update_Log_Path() { return Join_Path(Update_Folder(), Log_File_Name); }
+std::string Update_Log_Path() { return Join_Path(Update_Folder(), Update_Log_File_Name); }
 std::optional<std::string> Update_Folder_Unusable() { return Workspace_Unusable(Update_Folder()); }
 
 bool Run_Update_Tool(const std::string& job_path, const TUpdate_Settings& settings, IUpdate_Observer& observer)

@@ -114,6 +114,26 @@ private:
     TQt_Grid_View& view_;
 };
 
+// Escape on a drop-down cell's open list gives up the edit, as Escape on the closed editor does: the list and
+// the editor close, the cell stays as it was.
+class TList_Escape : public QObject {
+public:
+    TList_Escape(QComboBox* combo, QAbstractItemDelegate& delegate) : QObject(combo), combo_(combo), delegate_(delegate) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+        combo_->hidePopup();
+        Q_EMIT delegate_.closeEditor(combo_, QAbstractItemDelegate::RevertModelCache);
+        return true;
+    }
+
+private:
+    QComboBox* combo_;
+    QAbstractItemDelegate& delegate_;
+};
+
 // Drop-down cells edit through a pick-only list; Enter in any editor takes its text, then goes to the window.
 class TGrid_Delegate : public QStyledItemDelegate {
 public:
@@ -132,8 +152,7 @@ public:
         // the maximum in list mode.
         combo->setStyleSheet("QComboBox { combobox-popup: 0; }");
         combo->setMaxVisibleItems(Visible_Items);
-        // Escape on the open list gives up the edit as Escape on the closed editor does: the cell stays as it was.
-        combo->view()->installEventFilter(self);
+        combo->view()->installEventFilter(new TList_Escape(combo, *self));
         // The list opens with the editor, as a drop-down cell's does, unless the editor has closed meanwhile;
         // a letter typed to open it marks the first item that starts with it.
         QTimer::singleShot(0, combo, [view = &view_, combo, at = QPersistentModelIndex(index),
@@ -168,17 +187,6 @@ public:
         if (combo->currentIndex() >= 0) model->setData(index, combo->currentText(), Qt::EditRole);
     }
 
-    // The list of the drop-down editor that holds it: closed with its editor, nothing taken.
-    void Give_Up(QAbstractItemView* list)
-    {
-        for (QWidget* up = list->parentWidget(); up; up = up->parentWidget())
-            if (auto* combo = qobject_cast<QComboBox*>(up)) {
-                combo->hidePopup();
-                Q_EMIT closeEditor(combo, QAbstractItemDelegate::RevertModelCache);
-                return;
-            }
-    }
-
     void Commit_And_Close(QWidget* editor)
     {
         Q_EMIT commitData(editor);
@@ -190,20 +198,12 @@ protected:
     {
         if (event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (auto* list = qobject_cast<QAbstractItemView*>(object)) {
-            if (key->key() != Qt::Key_Escape) return false;
-            Give_Up(list);
-            return true;
-        }
         auto* editor = qobject_cast<QWidget*>(object);
-        if (editor && Is_Enter(key->key())) {
+        const std::optional<bool> leaves = Leaves_Forwards(key);
+        if (editor && (Is_Enter(key->key()) || leaves)) {
             Commit_And_Close(editor);
-            view_.Editor_Enter();
-            return true;
-        }
-        if (editor && Leaves_Forwards(key)) {
-            Commit_And_Close(editor);
-            view_.Leave(*Leaves_Forwards(key));
+            if (leaves) view_.Leave(*leaves);
+            else view_.Editor_Enter();
             return true;
         }
         return QStyledItemDelegate::eventFilter(object, event);

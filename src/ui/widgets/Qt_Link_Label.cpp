@@ -1,6 +1,9 @@
 #include "ui/widgets/Qt_Link_Label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "ui/widgets/Qt_Text.h"
 
@@ -18,6 +21,28 @@ TClick_Label::TClick_Label(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);  // the names of language files, among others
     setCursor(Qt::PointingHandCursor);
+}
+
+void TClick_Label::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();  // Enter picks this, not the window's default button
+        if (On_Click) On_Click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TClick_Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void TClick_Label::mouseReleaseEvent(QMouseEvent* event)

@@ -11,7 +11,8 @@ public:
     std::function<void(const std::string& link)> On_Link;
 };
 
-// A plain-text label (or picture) that reports a click, with a hand cursor.
+// A plain label (or picture) that reports a click, with a hand cursor. Given a focus policy, it is a Tab stop
+// that Space or Enter clicks, framed while it has the focus.
 class TClick_Label : public QLabel {
 public:
     explicit TClick_Label(QWidget* parent);
@@ -19,4 +20,6 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

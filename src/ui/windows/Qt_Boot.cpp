@@ -8,6 +8,7 @@
 
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
+#include "ui/widgets/Qt_Elided_Label.h"
 #include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
@@ -29,6 +30,12 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     Bindings.Button(Btn_Search, logic_.Btn_Search);
     for (const TControl& dot : logic_.L_Dots) Bindings.Label(New_Plain_Label(this), dot);
     Bindings.Label(New_Plain_Label(this), logic_.L_Update_Option);
+    L_Result = new TElided_Label(this);
+    L_Result->setTextFormat(Qt::PlainText);
+    QFont bold = L_Result->font();
+    bold.setBold(true);
+    L_Result->setFont(bold);
+    Bindings.Label(L_Result, logic_.L_Result);
     CB_Update_Options = new QComboBox(this);
     CB_Update_Option_Read_Back = new QCheckBox(this);
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
@@ -77,6 +84,9 @@ void TQt_Boot::Refresh()
 {
     if (logic_.Form.Client_Width > 0) Set_Client_Size(logic_.Form, Fixed);
     TQt_Logic_Dialog::Refresh();
+    QPalette result = L_Result->palette();
+    result.setColor(QPalette::WindowText, logic_.Result_Ok ? QColor(0, 0x80, 0) : QColor(0xB0, 0, 0));
+    L_Result->setPalette(result);
 }
 
 void TQt_Boot::Before_Show()

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class TElided_Label;
 class TQt_Busy_Pump;
 class TQt_Event_Pump;
 
@@ -26,6 +27,7 @@ public:
     QAbstractButton* Btn_Search;
     QAbstractButton* Btn_Read;
     QAbstractButton* Btn_New_From_Device;
+    TElided_Label* L_Result;
 
 protected:
     void Before_Show() override;

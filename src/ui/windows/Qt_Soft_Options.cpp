@@ -60,6 +60,7 @@ void TQt_Soft_Options::Make_Language_Tab()
         };
         Bindings.Plain(I_L[k], logic_.*Slot_Pictures[k]);
         Bindings.Label(L_L[k], logic_.*Slot_Labels[k]);
+        I_L[k]->setFocusPolicy(Qt::StrongFocus);  // every flag a Tab stop; its label stands in where it has none
     }
     constexpr int Pager_Top = 192;
     Btn_Prev = new QPushButton(page);
@@ -72,6 +73,10 @@ void TQt_Soft_Options::Make_Language_Tab()
     Bindings.Button(Btn_Prev, logic_.Btn_Prev);
     Bindings.Label(L_Page_Lang, logic_.L_Page_Lang, TBindings::TFit::Keep);
     Bindings.Button(Btn_Next, logic_.Btn_Next);
+    // Tab takes the slots as the eye reads them, row by row, then the pager.
+    QWidget* order[] = {I_L[0], L_L[0], I_L[3], L_L[3], I_L[1], L_L[1], I_L[4],
+                        L_L[4], I_L[2], L_L[2], I_L[5], L_L[5], Btn_Prev, Btn_Next};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
     for (auto [button, state] : {std::pair{Btn_Prev, &logic_.Btn_Prev}, std::pair{Btn_Next, &logic_.Btn_Next}})
         connect(button, &QAbstractButton::clicked, this, [this, state] {
             logic_.Btn_NextClick(*state);
@@ -132,6 +137,10 @@ void TQt_Soft_Options::Refresh_Flags()
         if (file == flag_shown_[k]) continue;
         flag_shown_[k] = file;
         I_L[k]->setPixmap(file.empty() ? QPixmap() : QPixmap(Q(file)));
+    }
+    for (size_t k = 0; k < I_L.size(); ++k) {
+        I_L[k]->setAccessibleName(L_L[k]->text());
+        L_L[k]->setFocusPolicy(I_L[k]->isHidden() ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
 

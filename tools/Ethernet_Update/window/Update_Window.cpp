@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -71,12 +73,22 @@ public:
     {
         result_->setText(ok ? "Success: " + result : "Failed: " + result);
         result_->setStyleSheet(ok ? "color: darkgreen; font-weight: bold" : "color: darkred; font-weight: bold");
+        // A wrapped label does not claim its lines' height by itself: without this, a long result is drawn
+        // over the report.
+        result_->setMinimumHeight(result_->heightForWidth(result_->width()));
         done_ = true;
         close_->setEnabled(true);
         close_->setFocus();
     }
 
 protected:
+    // Once the job has ended, Enter and Escape close the window as its button does.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (done_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) close();
+        else QWidget::keyPressEvent(event);
+    }
     // The window stays while the job runs, so its result is not missed.
     void closeEvent(QCloseEvent* event) override
     {
@@ -138,6 +150,12 @@ extern "C" void Run_In_Update_Window(int& argc, char** argv, const std::function
     if (!QCoreApplication::instance()) app.emplace(argc, argv);
     TUpdate_Window window;
     TWindow_Observer observer(window);
+    window.adjustSize();
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
     window.show();
     std::thread worker([&] { job(observer); });
     QApplication::exec();
