@@ -9,6 +9,8 @@ namespace {
 constexpr int Msg_Not_Created = 105;
 constexpr int Msg_Exists = 106;
 constexpr int Msg_Empty = 107;
+// The second line of message 105, by the kind of the name's fault: blank, forbidden characters, too long.
+constexpr int Reason_Text[] = {40, 41, 42};
 
 const TText_Assign<TFNew_Project> Texts[] = {
     {&TFNew_Project::L_SW_Desc, &TControl::Caption, 101}, {&TFNew_Project::Label1, &TControl::Caption, 102},
@@ -19,14 +21,21 @@ const TText_Assign<TFNew_Project> Texts[] = {
 
 }  // namespace
 
-std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name,
-                                  const std::function<bool(const TWorkspace&)>& record)
+std::string Refusal_Text(const TLang_Strings& Lang_Strings, const TProject_Refusal& refusal)
 {
-    if (name.empty()) return Msg_Empty;
+    std::string text = Lang_Strings[refusal.Message];
+    if (refusal.Reason) text += "\n" + Lang_Strings[Reason_Text[refusal.Reason->Kind]] + refusal.Reason->Characters;
+    return text;
+}
+
+std::optional<TProject_Refusal> Create_Project(TWorkspace& Workspace, const std::string& name,
+                                               const std::function<bool(const TWorkspace&)>& record)
+{
+    if (name.empty()) return TProject_Refusal{Msg_Empty};
     // Checked before the folder test so that "." or ".." never name an existing folder outside the list.
-    if (!New_Name_Allowed(name)) return Msg_Not_Created;
+    if (std::optional<TName_Fault> fault = New_Name_Fault(name)) return TProject_Refusal{Msg_Not_Created, fault};
     const std::string dir = Join_Path(Workspace.Projects_Dir, name);
-    if (Dir_Exists(dir)) return Msg_Exists;
+    if (Dir_Exists(dir)) return TProject_Refusal{Msg_Exists};
     // Built whole under a temporary name and put in place last: a kill or a full disk at any point leaves
     // no folder that blocks the name.
     TWorkspace next = Workspace;
@@ -37,9 +46,9 @@ std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name
         return recorded = !record || record(next);
     };
     if (Create_Folder_With(dir, {"bin"}, ready)) {
-        if (asked && !recorded) return Msg_Not_Recorded;
+        if (asked && !recorded) return TProject_Refusal{Msg_Not_Recorded};
         if (recorded && record) record(Workspace);  // it was recorded for a folder that is not there
-        return Msg_Not_Created;
+        return TProject_Refusal{Msg_Not_Created};
     }
     Workspace = next;
     return std::nullopt;
@@ -67,8 +76,8 @@ void TFNew_Project::FormShow()
 
 void TFNew_Project::Btn_OKClick()
 {
-    if (std::optional<int> refused = Create_Project(Workspace, E_New_Proj.Caption)) {
-        Message_Box.Show_Error(Lang_Strings[*refused]);
+    if (std::optional<TProject_Refusal> refused = Create_Project(Workspace, E_New_Proj.Caption)) {
+        Message_Box.Show_Error(Refusal_Text(Lang_Strings, *refused));
         return;
     }
     Modal_Result = TModal_Result::OK;

@@ -3,18 +3,29 @@
 #include <optional>
 #include <string>
 
+#include "common/UComon_Names.h"
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
 
+// Why a configuration was not created: the index of the message, and what the name breaks when it is the
+// name's fault.
+struct TProject_Refusal {
+    int Message;
+    std::optional<TName_Fault> Reason = {};
+    bool operator==(const TProject_Refusal&) const = default;
+};
+// The message, with the name's fault on a second line.
+std::string Refusal_Text(const TLang_Strings& Lang_Strings, const TProject_Refusal& refusal);
+
 // Creates the configuration name (its folder in Projects_Dir with an empty "bin" folder) and makes it
-// active. Returns the index of the message that refuses the name, or nullopt when it was created.
+// active. Returns why the name is refused, or nullopt when it was created.
 // record, when given, runs with the workspace as it will be once the folder is built and before it is
 // put in place; when it returns false nothing is created and Msg_Not_Recorded is returned. Should the
 // folder then fail to go in place, record runs again with the workspace as it was.
 inline constexpr int Msg_Not_Recorded = -1;
-std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name,
-                                  const std::function<bool(const TWorkspace&)>& record = {});
+std::optional<TProject_Refusal> Create_Project(TWorkspace& Workspace, const std::string& name,
+                                               const std::function<bool(const TWorkspace&)>& record = {});
 
 // The window that creates a configuration.
 class TFNew_Project {

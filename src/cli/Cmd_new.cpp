@@ -11,9 +11,9 @@ static int Run_New(TCli_Context& context)
     // that the settings do not know.
     TXml_Written failed;
     const auto record = [&](const TWorkspace& w) { return !(failed = Write_Setting_File(Settings_File_Path(w), w)); };
-    if (std::optional<int> refused = Create_Project(ws, context.Args[0], record))
-        return Cli_Failure(*refused == Msg_Not_Recorded ? Write_Failure_Text(context.Lang_Strings, *failed)
-                                                        : context.Lang_Strings[*refused]);
+    if (std::optional<TProject_Refusal> refused = Create_Project(ws, context.Args[0], record))
+        return Cli_Failure(refused->Message == Msg_Not_Recorded ? Write_Failure_Text(context.Lang_Strings, *failed)
+                                                                : Refusal_Text(context.Lang_Strings, *refused));
     return Exit_Ok;
 }
 
