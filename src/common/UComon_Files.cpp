@@ -1,7 +1,6 @@
 #include "common/UComon_Files.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,8 +54,9 @@ std::optional<std::string> Make_Usable_Dir(const std::string& path)
     std::error_code ec;
     fs::create_directories(dir, ec);
     // Only a folder the user may search gives its own "." entry.
-    if (!ec && fs::is_directory(dir / ".", ec)) return std::nullopt;
-    return ec ? ec.message() : std::generic_category().message(ENOTDIR);
+    if (!ec) (void)fs::status(dir / ".", ec);
+    if (!ec) return std::nullopt;
+    return ec.message();
 }
 
 std::string Executable_Dir()
