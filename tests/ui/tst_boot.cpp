@@ -13,6 +13,7 @@
 #include "platform/Process_Launcher.h"
 #include "platform/System_Clock.h"
 #include "support/Child_Process.h"
+#include "support/Echo_Permitted.h"
 #include "support/Test_Loopback.h"
 #include "ui/windows/Qt_Boot.h"
 #include "ui/services/Qt_Busy_Pump.h"
@@ -93,6 +94,7 @@ private Q_SLOTS:
     // simulator that stands for the device.
     void update_runs_the_real_tool_against_the_simulator()
     {
+        if (!Echo_Permitted()) QSKIP("this user may not send ICMP echoes, which the update checks first");
         TConf_Folder conf{TComm_Settings{}};
         TWorkspace& ws = conf.Workspace;
         ws.Work_Dir = S(conf.Dir.path());
