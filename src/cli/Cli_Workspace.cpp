@@ -26,7 +26,7 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
         return Cli_Usage_Error("--project: '" + project + "' is not a configuration name");
     const std::string exe_dir = Executable_Dir();
     const std::string named = Without_Trailing_Separator(dir);
-    if (!dir.empty() && !Dir_Exists(named)) return Cli_Failure("ro40210: workspace folder '" + named + "' does not exist");
+    if (!dir.empty() && Path_Missing(named)) return Cli_Failure("ro40210: workspace folder '" + named + "' does not exist");
     const TWorkspace_Place place = dir.empty() ? Locate_Workspace(exe_dir) : Workspace_Place_In(named, exe_dir);
     if (const std::optional<std::string> why = Workspace_Unusable(place.Dir)) return Cli_Failure("ro40210: " + *why);
 

@@ -35,6 +35,12 @@ bool Dir_Exists(const std::string& path)
     return fs::is_directory(To_Path(path), ec);
 }
 
+bool Path_Missing(const std::string& path)
+{
+    std::error_code ec;
+    return fs::status(To_Path(path), ec).type() == fs::file_type::not_found;
+}
+
 bool Create_Dir(const std::string& path)
 {
     std::error_code ec;
