@@ -7,7 +7,7 @@ source "$(dirname "$0")/common.sh"
 Build_Bench -DRO_BUILD_UI=ON
 WORK=$(mktemp -d)
 # The configurator keeps its folders beside the executable: a copy runs in a folder of its own.
-cp "$BUILD/bin/Tessel_NMEA0183" "$BUILD"/bin/ro40210_http.* "$WORK/"
+cp "$BUILD/bin/Tessel_NMEA0183" "$BUILD"/bin/*ro40210_http.* "$WORK/"
 exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!

@@ -9,6 +9,8 @@ namespace {
 constexpr int Msg_Not_Created = 105;
 constexpr int Msg_Exists = 106;
 constexpr int Msg_Empty = 107;
+// The second line of message 105, by the kind of the name's fault: blank, forbidden characters, too long.
+constexpr int Reason_Text[] = {40, 41, 42};
 
 const TText_Assign<TFNew_Project> Texts[] = {
     {&TFNew_Project::L_SW_Desc, &TControl::Caption, 101}, {&TFNew_Project::Label1, &TControl::Caption, 102},
@@ -19,17 +21,26 @@ const TText_Assign<TFNew_Project> Texts[] = {
 
 }  // namespace
 
+std::string Refusal_Text(const TLang_Strings& Lang_Strings, const TProject_Refusal& refusal)
+{
+    std::string text = Lang_Strings[refusal.Message];
+    if (refusal.Reason) text += "\n" + Lang_Strings[Reason_Text[refusal.Reason->Kind]] + refusal.Reason->Characters;
+    // The system's reason goes under the text, so that a folder that may not be written is not taken for a bad name.
+    if (!refusal.System_Reason.empty()) text += "\n" + refusal.System_Reason;
+    return text;
+}
+
 std::optional<TProject_Refusal> Create_Project(TWorkspace& Workspace, const std::string& name,
                                                const std::function<bool(const TWorkspace&)>& record)
 {
     if (name.empty()) return TProject_Refusal{Msg_Empty};
     // Checked before the folder test so that "." or ".." never name an existing folder outside the list.
-    if (!New_Name_Allowed(name)) return TProject_Refusal{Msg_Not_Created};
+    if (std::optional<TName_Fault> fault = New_Name_Fault(name)) return TProject_Refusal{Msg_Not_Created, fault};
     const std::string dir = Join_Path(Workspace.Projects_Dir, name);
     if (Dir_Exists(dir)) return TProject_Refusal{Msg_Exists};
     // Built whole under a temporary name and put in place before anything names it: a kill or a full disk
     // at any point leaves no folder that blocks the name, or a complete configuration that is not active.
-    if (std::optional<std::string> failed = Create_Folder_With(dir, {"bin"})) return TProject_Refusal{Msg_Not_Created, *failed};
+    if (std::optional<std::string> failed = Create_Folder_With(dir, {"bin"})) return TProject_Refusal{Msg_Not_Created, {}, *failed};
     TWorkspace next = Workspace;
     Activate_Project(next, name);
     if (record && !record(next)) {
@@ -65,9 +76,7 @@ void TFNew_Project::FormShow()
 void TFNew_Project::Btn_OKClick()
 {
     if (std::optional<TProject_Refusal> refused = Create_Project(Workspace, E_New_Proj.Caption)) {
-        // The system's reason goes under the text, so that a folder that may not be written is not taken for a bad name.
-        const std::string& text = Lang_Strings[refused->Index];
-        Message_Box.Show_Error(refused->Reason.empty() ? text : text + "\n" + refused->Reason);
+        Message_Box.Show_Error(Refusal_Text(Lang_Strings, *refused));
         return;
     }
     Modal_Result = TModal_Result::OK;

@@ -3,17 +3,22 @@
 #include <optional>
 #include <string>
 
+#include "common/UComon_Names.h"
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
 
-// Why a configuration was not created: the index of the message, and the system's message (the folder
-// and its reason) when the system refused the folder.
+// Why a configuration was not created: the index of the message, what the name breaks when it is the
+// name's fault, and the system's message (the folder and its reason) when the system refused the folder.
 inline constexpr int Msg_Not_Recorded = -1;
 struct TProject_Refusal {
-    int Index;
-    std::string Reason = {};
+    int Message;
+    std::optional<TName_Fault> Reason = {};
+    std::string System_Reason = {};
+    bool operator==(const TProject_Refusal&) const = default;
 };
+// The message, with the name's fault or the system's reason on a second line.
+std::string Refusal_Text(const TLang_Strings& Lang_Strings, const TProject_Refusal& refusal);
 
 // Creates the configuration name (its folder in Projects_Dir with an empty "bin" folder) and makes it
 // active; nullopt when it was created. record, when given, runs with the workspace as it is to be once

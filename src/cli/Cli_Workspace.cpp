@@ -34,7 +34,7 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
         return Cli_Usage_Error("--project: '" + project + "' is not a configuration name");
     const std::string exe_dir = Executable_Dir();
     const std::string named = dir.empty() ? dir : Workspace_Folder(dir);
-    if (!dir.empty() && !Dir_Exists(named)) return Cli_Failure("ro40210: workspace folder '" + named + "' does not exist");
+    if (!dir.empty() && Path_Missing(named)) return Cli_Failure("ro40210: workspace folder '" + named + "' does not exist");
     const TWorkspace_Place place = dir.empty() ? Locate_Workspace(exe_dir) : Workspace_Place_In(named, exe_dir);
     if (const std::optional<std::string> why = Workspace_Unusable(place.Dir)) return Cli_Failure("ro40210: " + *why);
 
@@ -65,8 +65,8 @@ int Cli_Create_Project(TCli_Context& context, const std::string& name)
         return !(failed = Write_Setting_File(path, stored));
     };
     if (std::optional<TProject_Refusal> refused = Create_Project(ws, name, record)) {
-        if (refused->Index == Msg_Not_Recorded) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *failed));
-        return Cli_Failure(refused->Reason.empty() ? context.Lang_Strings[refused->Index] : refused->Reason);
+        if (refused->Message == Msg_Not_Recorded) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *failed));
+        return Cli_Failure(Refusal_Text(context.Lang_Strings, *refused));
     }
     return Exit_Ok;
 }

@@ -34,6 +34,12 @@ bool Dir_Exists(const std::string& path)
     return fs::is_directory(To_Path(path), ec);
 }
 
+bool Path_Missing(const std::string& path)
+{
+    std::error_code ec;
+    return fs::status(To_Path(path), ec).type() == fs::file_type::not_found;
+}
+
 bool Create_Dir(const std::string& path)
 {
     std::error_code ec;
@@ -59,8 +65,9 @@ std::optional<std::string> Make_Usable_Dir(const std::string& path)
     std::error_code ec;
     fs::create_directories(dir, ec);
     // Only a folder the user may search gives its own "." entry.
-    if (!ec && fs::is_directory(dir / ".", ec)) return std::nullopt;
-    return ec ? ec.message() : std::generic_category().message(ENOTDIR);
+    if (!ec) (void)fs::status(dir / ".", ec);
+    if (!ec) return std::nullopt;
+    return ec.message();
 }
 
 std::string Executable_Dir()

@@ -15,6 +15,8 @@ std::string From_Path(const std::filesystem::path& path);
 std::string Join_Path(std::string_view folder, std::string_view name);
 bool File_Exists(const std::string& path);
 bool Dir_Exists(const std::string& path);
+// True when the system says nothing is at path; one that may not be looked at is not missing.
+bool Path_Missing(const std::string& path);
 // Creates only the last path element; false when it could not be created.
 bool Create_Dir(const std::string& path);
 // Removes the folder when it is empty; false when it was not removed.

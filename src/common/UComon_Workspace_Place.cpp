@@ -38,7 +38,20 @@ std::optional<fs::path> Installed_Prefix(const fs::path& exe_dir)
     return std::nullopt;
 }
 
+std::string Helper_Of(const std::string& exe_dir, const std::optional<fs::path>& prefix, const std::string& file_name)
+{
+    const std::string beside = Join_Path(exe_dir, file_name);
+    if (!prefix || File_Exists(beside)) return beside;
+    fs::path helper = *prefix / To_Path(Build_Settings::Install_Helper_Dir) / To_Path(file_name);
+    return From_Path(helper.make_preferred());
+}
+
 }  // namespace
+
+std::string Helper_Path(const std::string& exe_dir, const std::string& file_name)
+{
+    return Helper_Of(exe_dir, Installed_Prefix(To_Path(exe_dir)), file_name);
+}
 
 TPlace_Probe System_Place_Probe() { return {Folder_Writable, Environment_Value}; }
 
@@ -52,14 +65,12 @@ TWorkspace_Place Locate_Workspace(const std::string& exe_dir, const TPlace_Probe
 {
     TWorkspace_Place place;
     const std::string user_dir = User_Workspace_Dir(probe);
-    const std::string beside_tool = Join_Path(exe_dir, Update_Tool_Name);
-    place.Update_Tool = beside_tool;
-    if (const std::optional<fs::path> prefix = Installed_Prefix(To_Path(exe_dir))) {
+    const std::optional<fs::path> prefix = Installed_Prefix(To_Path(exe_dir));
+    place.Update_Tool = Helper_Of(exe_dir, prefix, Update_Tool_Name);
+    if (prefix) {
         fs::path data = *prefix / To_Path(Build_Settings::Install_Data_Dir) / Language_Folder;
-        fs::path helper = *prefix / To_Path(Build_Settings::Install_Helper_Dir) / Update_Tool_Name;
         place.Dir = user_dir.empty() ? exe_dir : user_dir;
         place.Shipped_Language_Dir = From_Path(data.make_preferred());
-        if (!File_Exists(beside_tool)) place.Update_Tool = From_Path(helper.make_preferred());
         return place;
     }
     const bool beside = probe.Writable(exe_dir) || user_dir.empty();

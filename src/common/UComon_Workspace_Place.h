@@ -3,10 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/Dynamic_Library.h"
 #include "platform/System_Names.h"
 
 // The external update tool.
 inline const std::string Update_Tool_Name = std::string("Ethernet_Update") + std::string(Program_Suffix);
+// The module that holds the version check's HTTP client, loaded at its first request.
+inline const std::string Http_Module_Name = Dynamic_Library_File_Name("ro40210_http");
 
 // Where a program of this system keeps its files. The configurator, ro40210 and the update tool ask the
 // same question from their own folder and get the same answer.
@@ -31,6 +34,10 @@ TPlace_Probe System_Place_Probe();
 // whose data folder holds our files) keeps its workspace in the user's data folder, and so does a portable
 // copy whose folder is not writable; a writable portable copy keeps it beside the executable.
 TWorkspace_Place Locate_Workspace(const std::string& exe_dir, const TPlace_Probe& probe = System_Place_Probe());
+
+// A helper of the programs (the update tool, the HTTP module) for a program running from exe_dir: the one beside
+// the executable, else, for an installed copy, the one its installation put in the helper folder.
+std::string Helper_Path(const std::string& exe_dir, const std::string& file_name);
 
 // The place of a workspace folder that the user names (ro40210 --workspace): dir itself, with the update
 // tool it holds when it is a portable copy, else the one found from exe_dir, which then reads its job from

@@ -157,9 +157,11 @@ void TFSoftOptions::CB_En_ConClick() { Update_CheckBox(); }
 
 void TFSoftOptions::Btn_Check_UpdateClick()
 {
-    Check_Version([this, showing = showing_](bool newer) {
+    Check_Version([this, showing = showing_](const TVersion_Answer& answer) {
         if (showing != showing_) return;
-        LL_Check_Update.Caption = newer ? Download_Link(host_, strings_[314]) : strings_[315];
+        // A check that could not be made says why: it found no answer, so it may not say there is no update.
+        if (answer.Failure) LL_Check_Update.Caption = *answer.Failure;
+        else LL_Check_Update.Caption = answer.Newer ? Download_Link(host_, strings_[314]) : strings_[315];
         LL_Check_Update.Visible = true;
         if (On_Async_Change) On_Async_Change();
     });
@@ -180,7 +182,7 @@ void TFSoftOptions::Btn_OKClick()
 
 void TFSoftOptions::Btn_CancelClick() { Modal_Result = TModal_Result::Cancel; }
 
-void TFSoftOptions::Check_Version(std::function<void(bool newer)> done)
+void TFSoftOptions::Check_Version(std::function<void(const TVersion_Answer&)> done)
 {
     ::Check_Version(http_, host_, std::move(done));
 }

@@ -60,8 +60,8 @@ public:
     void Btn_OKClick();
     void Btn_CancelClick();
 
-    // Asks the update server; done(newer) runs when the answer is in.
-    void Check_Version(std::function<void(bool newer)> done);
+    // Asks the update server; done runs when the answer is in.
+    void Check_Version(std::function<void(const TVersion_Answer&)> done);
     const std::string& Maker_Host() const { return host_; }
 
 private:

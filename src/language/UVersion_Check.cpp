@@ -49,9 +49,13 @@ bool Is_Newer_Version(const std::string& answer)
     return local != -1 && remote != -1 && remote > local;
 }
 
-void Check_Version(IHttp_Get& http, const std::string& host, std::function<void(bool newer)> done)
+void Check_Version(IHttp_Get& http, const std::string& host, std::function<void(const TVersion_Answer&)> done)
 {
+    if (std::optional<std::string> why = http.Unavailable()) {
+        done({false, std::move(why)});
+        return;
+    }
     http.Get(Version_Check_Url(host), [done = std::move(done)](std::optional<std::string> body) {
-        done(body && Is_Newer_Version(*body));
+        done({body && Is_Newer_Version(*body)});
     });
 }

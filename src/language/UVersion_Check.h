@@ -17,11 +17,19 @@ class IHttp_Get {
 public:
     virtual ~IHttp_Get() = default;
     virtual void Get(const std::string& url, std::function<void(std::optional<std::string> body)> done) = 0;
+    // Why no request can be made at all (the client's module cannot be loaded); nullopt when requests can go.
+    virtual std::optional<std::string> Unavailable() { return std::nullopt; }
 };
 
 // "1.008" -> 1008: the first, third, fourth and fifth characters after the first blank; -1 otherwise.
 int Conv_Version(const std::string& Ver_str);
 // True when the update server's answer ("VER. 1.009") names a version newer than this software's.
 bool Is_Newer_Version(const std::string& answer);
-// Asks the update server at host and calls done(newer); every failure counts as "not newer".
-void Check_Version(IHttp_Get& http, const std::string& host, std::function<void(bool newer)> done);
+// What a version check found.
+struct TVersion_Answer {
+    bool Newer = false;
+    std::optional<std::string> Failure = {};  // the check could not be made at all: the system's reason
+};
+// Asks the update server at host and calls done; a request that fails counts as "not newer", a client that
+// cannot ask at all as a failure.
+void Check_Version(IHttp_Get& http, const std::string& host, std::function<void(const TVersion_Answer&)> done);

@@ -12,6 +12,7 @@
 #include "ui/Qt_Program.h"
 #include "ui/Qt_Render.h"
 #include "ui/services/Qt_First_Paint_Exit.h"
+#include "ui/services/Qt_Lazy_Http.h"
 #include "ui/services/Qt_Translations.h"
 #include "ui/widgets/Qt_Icons.h"
 #include "ui/widgets/Qt_Text.h"
@@ -41,6 +42,15 @@ bool Answered_Without_Windows(int argc, char** argv)
     return false;
 }
 
+// 0 when the HTTP module loads as the version check loads it; else the loader's message and 1.
+int Load_Http_Module()
+{
+    TQt_Lazy_Http http(0);
+    const std::optional<std::string> why = http.Unavailable();
+    if (why) std::cerr << Program_Name << ": " << *why << "\n";
+    return why ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -52,10 +62,12 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     // Qt has taken its own options out. Hidden options: pictures of the windows for the documentation; the
-    // end at the first paint for the benchmark.
+    // end at the first paint for the benchmark; loading the version check's HTTP module, for the packaging test.
     const QStringList args = QApplication::arguments();
     const bool render = args.size() == 3 && args[1] == "--render-windows";
     const bool first_paint = args.size() == 2 && args[1] == "--exit-after-first-paint";
+    const bool load_http = args.size() == 2 && args[1] == "--load-http-module";
+    if (load_http) return Load_Http_Module();
     if (args.size() > 1 && !render && !first_paint) {
         std::cerr << Program_Name << ": unknown option '" << S(args[1]) << "'\nTry '" << Program_Name << " --help'.\n";
         return 2;

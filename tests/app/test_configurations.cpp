@@ -53,6 +53,15 @@ TEST_F(Configurations, NewProjectCreatesFolderWithBinAndMakesItActive)
 
     window.FormShow();
     EXPECT_EQ(window.E_New_Proj.Caption, "");
+
+    // Blanks around a name and the longest name are taken: a character beyond the BMP counts two.
+    for (const std::string& name : {std::string(" Plant B "), std::string(98, 'p') + "\xF0\x9F\x98\x80"}) {
+        window.FormShow();
+        window.E_New_Proj.Caption = name;
+        window.Btn_OKClick();
+        EXPECT_EQ(window.Modal_Result, TModal_Result::OK) << name;
+        EXPECT_TRUE(Dir_Exists(Join_Path(Project(name), "bin"))) << name;
+    }
 }
 
 TEST_F(Configurations, SetLangTakesEachTextFromItsOwnEntry)
@@ -79,15 +88,22 @@ TEST_F(Configurations, NewProjectRefusesNamesAndCreatesNothing)
     struct Case { std::string name; const char* message; } cases[] = {
         {"", "Error! Name Project is not valid"},
         {"Old", "Error! Name project is not valid because directory already exists"},
-        {"a/b", "Error! Name project is not valid"},
-        {"a\\b", "Error! Name project is not valid"},
-        {"..", "Error! Name project is not valid"},
-        {".", "Error! Name project is not valid"},
-        {"../escape", "Error! Name project is not valid"},
-        {"x\ty", "Error! Name project is not valid"},
-        {"x\x7Fy", "Error! Name project is not valid"},
-        {".plant", "Error! Name project is not valid"},  // the open window would never list it
-        {"caf\xC3", "Error! Name project is not valid"},  // the settings file could not hold it
+        // The reason follows on a second line.
+        {"   ", "Error! Name project is not valid\nThe name is empty."},
+        {" \t ", "Error! Name project is not valid\nThe name is empty."},
+        {"a/b", "Error! Name project is not valid\nThe name may not contain: /"},
+        {"a\\b/c\\d", "Error! Name project is not valid\nThe name may not contain: \\ /"},
+        {"..", "Error! Name project is not valid\nThe name may not contain: ."},
+        {".", "Error! Name project is not valid\nThe name may not contain: ."},
+        {"../escape", "Error! Name project is not valid\nThe name may not contain: . /"},
+        {"x\ty", "Error! Name project is not valid\nThe name may not contain: U+0009"},
+        {"x\x7Fy", "Error! Name project is not valid\nThe name may not contain: U+007F"},
+        {".plant", "Error! Name project is not valid\nThe name may not contain: ."},  // the open window would never list it
+        {"caf\xC3", "Error! Name project is not valid\nThe name may not contain: \xEF\xBF\xBD"},  // the settings file could not hold it
+        {"a\xEF\xBF\xBE", "Error! Name project is not valid\nThe name may not contain: U+FFFE"},
+        {std::string(300, 'p'), "Error! Name project is not valid\nThe name is too long."},
+        {std::string(101, 'p'), "Error! Name project is not valid\nThe name is too long."},
+        {std::string(34, 'p') + "\xF0\x9F\x98\x80" + std::string(65, 'p'), "Error! Name project is not valid\nThe name is too long."},
     };
     TFNew_Project window(W, Lang, Box);
     window.FormCreate();
@@ -118,9 +134,9 @@ TEST_F(Configurations, NewProjectReportsAFolderThatCannotBeCreated)
         W.Projects_Dir = c.projects_dir;
         const std::optional<TProject_Refusal> refused = Create_Project(W, c.name);
         ASSERT_TRUE(refused.has_value()) << c.name;
-        EXPECT_EQ(refused->Index, 105) << c.name;
+        EXPECT_EQ(refused->Message, 105) << c.name;
         // The folder and the system's reason, so that a folder that may not be written is not taken for a bad name.
-        EXPECT_EQ(refused->Reason.rfind(Join_Path(c.projects_dir, c.name) + ": ", 0), 0u) << refused->Reason;
+        EXPECT_EQ(refused->System_Reason.rfind(Join_Path(c.projects_dir, c.name) + ": ", 0), 0u) << refused->System_Reason;
         EXPECT_EQ(W.Project_Dir, "") << c.name;
     }
     EXPECT_FALSE(Dir_Exists(Dir / "no-such-folder"));

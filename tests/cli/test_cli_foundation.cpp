@@ -52,8 +52,9 @@ TEST(Cli_Foundation, RefusalsAndTheirExitCodes)
     struct Case { std::vector<std::string> args; int code; std::string err; } cases[] = {
         {{"new", ""}, 1, "Error! Name Project is not valid\n"},
         {{"new", "Old"}, 1, "Error! Name project is not valid because directory already exists\n"},
-        {{"new", "a/b"}, 1, "Error! Name project is not valid\n"},
-        {{"new", ".."}, 1, "Error! Name project is not valid\n"},
+        {{"new", "a/b"}, 1, "Error! Name project is not valid\nThe name may not contain: /\n"},
+        {{"new", ".."}, 1, "Error! Name project is not valid\nThe name may not contain: .\n"},
+        {{"new", "  "}, 1, "Error! Name project is not valid\nThe name is empty.\n"},
         {{"new"}, 2, ""},
         {{"new", "x", "y"}, 2, ""},
         {{"list", "extra"}, 2, ""},

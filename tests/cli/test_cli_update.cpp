@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "support/Cli_Runner.h"
+#include "support/Echo_Permitted.h"
 #include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
 TEST(Cli_Update, RunsTheToolAndEndsWithItsResult)
 {
+    if (!Echo_Permitted()) GTEST_SKIP() << "this user may not send ICMP echoes, which the update checks first";
     struct Case {
         std::vector<std::string> simulator;
         int exit;

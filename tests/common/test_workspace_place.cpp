@@ -55,8 +55,12 @@ TEST(Workspace_Place, InstalledProgramsAgreeOnTheUsersFolder)
             EXPECT_EQ(place.Dir, "/home/u/.local/share/RO40210") << exe;
             EXPECT_EQ(place.Shipped_Language_Dir, prefix / "share/ro40210/LANGUAGE") << exe;
             EXPECT_EQ(place.Update_Tool, prefix / "libexec/ro40210/Ethernet_Update") << exe;
+            EXPECT_EQ(Helper_Path(exe, Http_Module_Name), prefix / "libexec/ro40210/libro40210_http.so") << exe;
         }
     }
+    // A helper beside the executable comes first, as in a build folder.
+    Write_Test_File(prefix / "bin/libro40210_http.so", "");
+    EXPECT_EQ(Helper_Path(prefix / "bin", Http_Module_Name), prefix / "bin/libro40210_http.so");
 }
 #endif
 

@@ -297,6 +297,14 @@ TEST_F(Soft_Options_Test, CheckButtonShowsTheAnswerWhenItArrives)
     form.FormShow();  // an answer for an earlier showing is dropped
     http.Answer(2, "VER. 2.000");
     EXPECT_FALSE(form.LL_Check_Update.Visible);
+
+    // A client that cannot ask at all (its module is missing) is a failed check, with the loader's reason.
+    const std::string reason = "/usr/libexec/ro40210/libro40210_http.so: cannot open shared object file";
+    http.Unavailable_Reason = reason;
+    form.Btn_Check_UpdateClick();
+    EXPECT_EQ(http.Requests.size(), 3u);
+    EXPECT_TRUE(form.LL_Check_Update.Visible);
+    EXPECT_EQ(form.LL_Check_Update.Caption, reason);
 }
 
 TEST(Version_Check, ConvVersionReadsDigitPointThreeDigits)

@@ -77,7 +77,7 @@ check_completion() {
 check_installed() {
   local prefix="$1"
   for f in bin/Tessel_NMEA0183 bin/ro40210 libexec/ro40210/Ethernet_Update libexec/ro40210/RA40210_Simulator \
-           libexec/ro40210/libEthernet_Update_Window.so \
+           libexec/ro40210/libEthernet_Update_Window.so libexec/ro40210/libro40210_http.so \
            share/ro40210/LANGUAGE/English.lng share/ro40210/LANGUAGE/English.bmp \
            share/applications/com.korvane.RO40210.desktop share/metainfo/com.korvane.RO40210.metainfo.xml \
            share/icons/hicolor/scalable/apps/com.korvane.RO40210.svg \
@@ -98,6 +98,8 @@ check_installed() {
   prints_line 'Tessel_NMEA0183 1\.008.*' read_only "$bin" "$bin/Tessel_NMEA0183" --version || fail "Tessel_NMEA0183 --version"
   read_only "$bin" "$bin/Tessel_NMEA0183" --render-windows "$work/pictures" || fail "the configurator did not start"
   [ -s "$work/pictures/TFSoftOptions.png" ] || fail "the configurator drew no options window"
+  # The version check's HTTP module, from the helper folder, as the check loads it.
+  read_only "$bin" "$bin/Tessel_NMEA0183" --load-http-module || fail "the configurator does not load its HTTP module"
   for folder in MASTER PROJECTS LANGUAGE; do [ -d "$user_dir/$folder" ] || fail "no $folder in $user_dir"; done
   [ ! -e "$bin/PROJECTS" ] || fail "the workspace went beside the programs"
   prints_line "English	$prefix/share/ro40210/LANGUAGE/English.lng" read_only "$bin" "$bin/ro40210" languages ||

@@ -84,10 +84,12 @@ public:
         std::function<void(std::optional<std::string>)> Done;
     };
     std::vector<TRequest> Requests;
+    std::optional<std::string> Unavailable_Reason;  // set: no request can be made, for this reason
     void Get(const std::string& url, std::function<void(std::optional<std::string>)> done) override
     {
         Requests.push_back({url, std::move(done)});
     }
+    std::optional<std::string> Unavailable() override { return Unavailable_Reason; }
     void Answer(size_t k, std::optional<std::string> body) { Requests.at(k).Done(std::move(body)); }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/Process_Launcher.h"
 #include "platform/System_Clock.h"
 #include "support/Child_Process.h"
+#include "support/Echo_Permitted.h"
 #include "support/Test_Loopback.h"
 #include "ui/widgets/Qt_Elided_Label.h"
 #include "ui/windows/Qt_Boot.h"
@@ -150,6 +151,7 @@ private Q_SLOTS:
     // simulator that stands for the device.
     void update_runs_the_real_tool_against_the_simulator()
     {
+        if (!Echo_Permitted()) QSKIP("this user may not send ICMP echoes, which the update checks first");
         TReal_Chain chain;
         QVERIFY(chain.Ready);
         Run_Modal(chain.Window, [&] {
@@ -169,6 +171,7 @@ private Q_SLOTS:
     // After the update, a read brings the same image back: the window says so and offers the new configuration.
     void read_from_device_after_an_update_finds_this_configuration()
     {
+        if (!Echo_Permitted()) QSKIP("this user may not send ICMP echoes, which the update checks first");
         TReal_Chain chain;
         QVERIFY(chain.Ready);
         Run_Modal(chain.Window, [&] {

@@ -116,7 +116,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("home_locked");  // the user's home inside the folder that may not be searched
         QTest::addColumn<int>("exit_code");
-        QTest::addColumn<QString>("out");  // start of standard output; {ws}: the user's workspace folder
+        // {ws}: the user's workspace folder; {locked}: the folder that may not be searched (in args too).
+        QTest::addColumn<QString>("out");  // start of standard output
         QTest::addColumn<QString>("err");  // part of standard error
         const QString unusable = "the workspace folder '{ws}' cannot be used: Permission denied";
         QTest::newRow("cli") << "ro40210" << QStringList{"where"} << false << 0 << "workspace\t{ws}\n" << "";
@@ -128,6 +129,9 @@ private Q_SLOTS:
         QTest::newRow("cli, no workspace") << "ro40210" << QStringList{"where"} << true << 1 << "" << "ro40210: " + unusable;
         QTest::newRow("configurator, no workspace") << "Tessel_NMEA0183" << QStringList{} << true << 1 << ""
                                                     << "Tessel_NMEA0183: " + unusable;
+        QTest::newRow("cli, named workspace out of reach") << "ro40210" << QStringList{"--workspace", "{locked}/bin", "where"}
+                                                           << false << 1 << ""
+                                                           << "the workspace folder '{locked}/bin' cannot be used: Permission denied";
         QTest::newRow("tool, no workspace") << "Ethernet_Update" << QStringList{"--no-window"} << true << 1 << ""
                                             << "Ethernet_Update: " + unusable;
     }
@@ -151,7 +155,7 @@ private Q_SLOTS:
         for (const QString& dir : {base, home}) QVERIFY(QFile::setPermissions(dir, all));
         QStringList command{"-c", "cd \"$1\" && chmod 0 .. && shift && exec \"$@\"", "sh", bin};
         if (root) command << "setpriv" << "--reuid=65534" << "--regid=65534" << "--clear-groups";
-        command << "./" + program << args;
+        command << "./" + program << args.replaceInStrings("{locked}", locked);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("XDG_DATA_HOME");
@@ -168,7 +172,7 @@ private Q_SLOTS:
         QFETCH(QString, err);
         const QString ws = home + "/.local/share/RO40210";
         QVERIFY2(out.isEmpty() || got_out.startsWith(out.replace("{ws}", ws)), qPrintable(got_out));
-        QVERIFY2(got_err.contains(err.replace("{ws}", ws)), qPrintable(got_err));
+        QVERIFY2(got_err.contains(err.replace("{ws}", ws).replace("{locked}", locked)), qPrintable(got_err));
 #endif
     }
 

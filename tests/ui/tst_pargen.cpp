@@ -103,6 +103,23 @@ private Q_SLOTS:
         });
     }
 
+    // Ticked and saved, shown ticked at the next showing, and kept by the next OK.
+    void wifi_dhcp_is_shown_as_stored_and_kept()
+    {
+        TSetup s;
+        const char* stored_on = "<Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi>";
+        for (bool first : {true, false}) {
+            const TModal_Result result = Run_Modal(*s.Window, [&] {
+                auto* wifi = qobject_cast<QCheckBox*>(s.Window->Field("CB_EthConn_En_DHCP_WiFi"));
+                QCOMPARE(wifi->isChecked(), !first);
+                if (first) Click_Box(wifi);
+                QTest::mouseClick(s.Window->Btn_OK, Qt::LeftButton);
+            });
+            QCOMPARE(result, TModal_Result::OK);
+            QVERIFY2(s.File().find(stored_on) != std::string::npos, s.File().c_str());
+        }
+    }
+
     void dot_key_moves_along_its_chain_data()
     {
         QTest::addColumn<QString>("from");

@@ -1,24 +1,34 @@
 #include "ui/services/Qt_Lazy_Http.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "common/UComon_Files.h"
+#include "common/UComon_Workspace_Place.h"
 
 TQt_Lazy_Http::TQt_Lazy_Http(int timeout_ms) : timeout_ms_(timeout_ms) {}
 
 TQt_Lazy_Http::~TQt_Lazy_Http() = default;
 
-static std::unique_ptr<IHttp_Get> Load_Http_Module(int timeout_ms)
+void TQt_Lazy_Http::Load()
 {
+    if (tried_) return;
+    tried_ = true;
     using TCreate = IHttp_Get* (*)(int);
-    // Only the module beside the executable, never one found along a search path.
-    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/ro40210_http"));
-    auto create = reinterpret_cast<TCreate>(module.resolve("Ro40210_Create_Http_Get"));
-    return std::unique_ptr<IHttp_Get>(create ? create(timeout_ms) : nullptr);
+    // Only the module of this program's own place, never one found along a search path.
+    module_ = Open_Dynamic_Library(Helper_Path(Executable_Dir(), Http_Module_Name), error_);
+    auto create = module_ ? reinterpret_cast<TCreate>(module_->Symbol("Ro40210_Create_Http_Get")) : nullptr;
+    if (module_ && !create) error_ = Http_Module_Name + ": no Ro40210_Create_Http_Get";
+    if (create) http_.reset(create(timeout_ms_));
+}
+
+std::optional<std::string> TQt_Lazy_Http::Unavailable()
+{
+    Load();
+    if (http_) return std::nullopt;
+    return error_;
 }
 
 void TQt_Lazy_Http::Get(const std::string& url, std::function<void(std::optional<std::string> body)> done)
 {
-    if (!http_) http_ = Load_Http_Module(timeout_ms_);
+    Load();
     if (!http_) {
         done(std::nullopt);
         return;
