@@ -10,8 +10,9 @@ static int Run_Map(TCli_Context& context)
     std::string file;
     if (std::optional<int> usage = Cli_Read_Options("map", context.Args, {{"-o", &file}})) return *usage;
     if (file.empty()) return Cli_Usage_Error("map: -o FILE is required");
-    if (!Configuration_Passes_Checks(context)) return Exit_Failure;
-    if (std::optional<std::string> error = Create_Objects_Map(context.Workspace, file)) return Cli_Failure(*error);
+    const TProject_Files files(context.Workspace);
+    if (!Configuration_Passes_Checks(context, files)) return Exit_Failure;
+    if (std::optional<std::string> error = Create_Objects_Map(files, file)) return Cli_Failure(*error);
     return Exit_Ok;
 }
 

@@ -41,8 +41,9 @@ static int Run_Update(TCli_Context& context)
     if (tool_reads != ws.Work_Dir)
         return Cli_Failure("update: the update tool " + ws.Update_Tool + " reads its job in " + tool_reads + ", not in " +
                            ws.Work_Dir + "; put a copy of it there");
-    if (!Configuration_Passes_Checks(context)) return Exit_Failure;
-    const TBank_Build bank = Build_Bank_Image(ws);
+    const TProject_Files files(ws);
+    if (!Configuration_Passes_Checks(context, files)) return Exit_Failure;
+    const TBank_Build bank = Build_Bank_Image(files);
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
     if (std::optional<std::string> error = Write_Project_Bank_File(ws, bank.Bytes)) return Cli_Failure(*error);
 

@@ -45,7 +45,12 @@ std::string Byte_List(int Start, int Count)
 
 std::optional<std::string> Create_Objects_Map(const TWorkspace& ws, const std::string& FileName)
 {
-    const TProject_Layout project = Read_Project_Layout(ws);
+    return Create_Objects_Map(TProject_Files(ws), FileName);
+}
+
+std::optional<std::string> Create_Objects_Map(const TProject_Files& files, const std::string& FileName)
+{
+    const TProject_Layout project = Read_Project_Layout(files);
     if (project.Error) return project.Error;
     std::string text = std::string(Map_Header) + Line_End;
     for (const TLayout_Entry& e : project.Layout.Entries) Add_Entry_Lines(text, e, project.Access.Rows[e.Row]);
