@@ -17,7 +17,7 @@ Make_Workspace() {
   "$RO" --workspace "$ws" new P >/dev/null
   "$RO" --workspace "$ws" settings RS232_ENABLE=1 >/dev/null
   local sentences
-  sentences=$("$RO" --workspace "$ws" catalogue | awk -F';' 'NR > 1 && $4 == 1 && $2 != "XDR" && $2 != "PJELA" && !seen[$2]++ { printf "%s ", $2 }')
+  sentences=$("$RO" --workspace "$ws" catalogue | awk -F';' 'NR > 1 && $4 == 1 && $2 != "XDR" && $2 !~ /PJELA$/ && !seen[$2]++ { printf "%s ", $2 }')
   awk -v rows="$rows" -v list="$sentences" 'BEGIN {
     n = split(list, s, " "); split("RS232|RS485 1|RS485 2", c, "|")
     printf "<NMEA_0183><NMEA_Listener>"

@@ -7,6 +7,7 @@
 #include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
 #include "nmea/UNMEA_0183_Objects_Map.h"
+#include "platform/Folder_Lock.h"
 
 namespace {
 
@@ -134,8 +135,13 @@ void TFTesseleFirmWare::FormClose() { Save_Setting(); }
 
 void TFTesseleFirmWare::Save_Setting()
 {
-    if (TXml_Written failed = Write_Setting_File(Settings_File_Path(Workspace), Workspace))
-        Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *failed));
+    TXml_Written failed;
+    {
+        // Under the workspace's lock, so that it never comes between the read and the write of ro40210 new.
+        const TFolder_Lock lock(Workspace.Work_Dir);
+        failed = Write_Setting_File(Settings_File_Path(Workspace), Workspace);
+    }
+    if (failed) Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *failed));
 }
 
 void TFTesseleFirmWare::Set_Files() { ::Set_Files(Workspace); }

@@ -6,17 +6,13 @@
 #include "common/UComon_Xml.h"
 #include "nmea/UNMEA_0183_Set_Access.h"
 
-bool Configuration_Passes_Checks(TCli_Context& context)
+bool Configuration_Passes_Checks(TCli_Context& context, const TProject_Files& files)
 {
-    // Both windows read ParGen.xml: it is loaded once for the two.
-    pugi::xml_document pargen;
-    const TXml_Load load = Load_Xml(context.Workspace.File_ParGen, pargen);
-    if (load.status == TXml_Load::Error) {
-        std::cerr << load.error << "\n";
+    if (files.ParGen_Load.status == TXml_Load::Error) {
+        std::cerr << files.ParGen_Load.error << "\n";
         return false;
     }
-    const pugi::xml_node root = Xml_Root(pargen);
-    const TComm_Settings settings = load.status == TXml_Load::Ok ? Read_ParGen(root) : TComm_Settings{};
+    const TComm_Settings settings = files.ParGen_Load.status == TXml_Load::Ok ? Read_ParGen(Xml_Root(files.ParGen)) : TComm_Settings{};
     bool passed = true;
     if (const TCheck_Result r = Controllo_Dati(settings); !r.Ok) {
         std::cerr << Check_Message(context.Lang_Strings, r) << "\n";
@@ -26,6 +22,6 @@ bool Configuration_Passes_Checks(TCli_Context& context)
     TRow_Clipboard clipboard;
     TFNMEA_0183_Set_Access access(context.Workspace, context.Lang_Strings, clipboard, box);
     access.FormCreate();
-    if (!access.FormShow(load, root) || !access.Controllo_dati()) passed = false;
+    if (!access.FormShow(files) || !access.Controllo_dati()) passed = false;
     return passed;
 }

@@ -10,8 +10,9 @@ static int Run_Bank(TCli_Context& context)
 {
     std::string file;
     if (std::optional<int> usage = Cli_Read_Options("bank", context.Args, {{"-o", &file}})) return *usage;
-    if (!Configuration_Passes_Checks(context)) return Exit_Failure;
-    TBank_Build bank = Build_Bank_Image(context.Workspace);
+    const TProject_Files files(context.Workspace);
+    if (!Configuration_Passes_Checks(context, files)) return Exit_Failure;
+    TBank_Build bank = Build_Bank_Image(files);
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
     std::optional<std::string> error = file.empty() ? Write_Project_Bank_File(context.Workspace, bank.Bytes)
                                                     : Write_Bank_File(file, bank.Bytes);

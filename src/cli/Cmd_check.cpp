@@ -7,7 +7,7 @@ namespace {
 int Run_Check(TCli_Context& context)
 {
     if (!context.Args.empty()) return Cli_Usage_Error("check: unexpected argument '" + context.Args[0] + "'");
-    return Configuration_Passes_Checks(context) ? Exit_Ok : Exit_Failure;
+    return Configuration_Passes_Checks(context, TProject_Files(context.Workspace)) ? Exit_Ok : Exit_Failure;
 }
 
 const TCli_Registrar Register_Check({

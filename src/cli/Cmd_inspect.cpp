@@ -29,7 +29,8 @@ static const TCli_Registrar Register_Inspect({
     "inspect",
     "FILE [--json]",
     "show a configuration image (bank.bin, or what the device holds) field by field with its checksum and sentence "
-    "table; exit 1 when its size or checksum does not hold",
+    "table; exit 1 when its size or checksum does not hold (a file larger than the device's 64 KiB configuration "
+    "region, or no regular file, is not read)",
     Run_Inspect,
     false,
 });

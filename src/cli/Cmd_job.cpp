@@ -11,7 +11,7 @@ static int Run_Job(TCli_Context& context)
     std::string file = Join_Path(context.Workspace.Work_Dir, Update_Job_File_Name);
     TUpdate_Job job;
     if (std::optional<int> usage = Cli_Read_Update_Options("job", context, job, {{"-o", &file}})) return *usage;
-    if (!Configuration_Passes_Checks(context)) return Exit_Failure;
+    if (!Configuration_Passes_Checks(context, TProject_Files(context.Workspace))) return Exit_Failure;
     if (TXml_Written error = Write_Update_Job(context.Workspace, job, file))
         return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     std::cout << file << "\n";

@@ -26,7 +26,8 @@ static int Run_Languages(TCli_Context& context)
 static const TCli_Registrar Register_Languages({
     "languages",
     "",
-    "list the languages the options window offers, each with the file it loads (yours over the shipped)",
+    "list the languages the options window offers, each with the file it loads (yours over the shipped); "
+    "exit 1 when a file cannot be read",
     Run_Languages,
     false,
 });

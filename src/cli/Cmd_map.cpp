@@ -10,8 +10,9 @@ static int Run_Map(TCli_Context& context)
     std::string file;
     if (std::optional<int> usage = Cli_Read_Options("map", context.Args, {{"-o", &file}})) return *usage;
     if (file.empty()) return Cli_Usage_Error("map: -o FILE is required");
-    if (!Configuration_Passes_Checks(context)) return Exit_Failure;
-    const TObjects_Map map = Compose_Objects_Map(context.Workspace);
+    const TProject_Files files(context.Workspace);
+    if (!Configuration_Passes_Checks(context, files)) return Exit_Failure;
+    const TObjects_Map map = Compose_Objects_Map(files);
     if (map.Error) return Cli_Failure(*map.Error);
     if (!map.Lossy_Rows.empty())
         TCli_Stderr_Box().Show_Warning("map: " + Lossy_Rows_Text(map, context.Lang_Strings));

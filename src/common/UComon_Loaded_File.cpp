@@ -6,15 +6,15 @@
 void TLoaded_File::Remember(const std::string& path, const TXml_Load& load)
 {
     path_ = path;
-    if (load.status == TXml_Load::Missing) bytes_.reset();
-    else bytes_ = load.bytes;
+    if (load.status == TXml_Load::Missing) hash_.reset();
+    else hash_ = load.content_hash;
 }
 
 bool TLoaded_File::Changed() const
 {
     const TFile_Read now = Read_File(path_, Max_Xml_File_Size);
-    if (now.Fault == TFile_Read::Missing) return bytes_.has_value();
-    return now.Fault != TFile_Read::None || !bytes_ || now.Bytes != *bytes_;
+    if (now.Fault == TFile_Read::Missing) return hash_.has_value();
+    return now.Fault != TFile_Read::None || !hash_ || Content_Hash(now.Bytes) != *hash_;
 }
 
 TGuarded_Save Save_Loaded_File(const TLoaded_File& loaded, IMessage_Box& box, const std::string& question,

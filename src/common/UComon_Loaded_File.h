@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ public:
 
 private:
     std::string path_;
-    std::optional<std::string> bytes_;  // nullopt: there was no file
+    std::optional<std::size_t> hash_;  // of what it held; nullopt: there was no file
 };
 
 // How a window's save went: declined by the user, or failed (why), or done.

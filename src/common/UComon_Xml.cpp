@@ -1,9 +1,12 @@
 #include "common/UComon_Xml.h"
 
+#include <functional>
 #include <sstream>
 
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Files.h"
+
+std::size_t Content_Hash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
 
 TXml_Load Load_Xml(const std::string& path, pugi::xml_document& doc)
 {
@@ -15,8 +18,8 @@ TXml_Load Load_Xml(const std::string& path, pugi::xml_document& doc)
         r.error = file.Message;
         return r;
     }
-    r.bytes = std::move(file.Bytes);
-    const pugi::xml_parse_result res = doc.load_buffer(r.bytes.data(), r.bytes.size(),
+    r.content_hash = Content_Hash(file.Bytes);
+    const pugi::xml_parse_result res = doc.load_buffer(file.Bytes.data(), file.Bytes.size(),
                                                        pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single);
     if (!res) {
         r.error = path + ": " + res.description() + " at offset " + std::to_string(res.offset);

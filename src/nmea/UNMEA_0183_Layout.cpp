@@ -58,14 +58,14 @@ int Channel_Code(const std::string& stored, int port_bits)
 
 bool Carries_Index(int number) { return number == Sentence_XDR || number == Sentence_PJELA; }
 
-// Reads the rows in document order, each converted only when reached, while take(row) says to go on; room is
-// made beforehand for at most reserve_up_to of them.
+// Reads the rows of a loaded access file in document order, each converted only when reached, while take(row)
+// says to go on; room is made beforehand for at most reserve_up_to of them.
 template <class TTake>
-TAccess_File Walk_Rows(const std::string& path, size_t reserve_up_to, TTake take)
+TAccess_File Walk_Rows(const TXml_Load& load, const pugi::xml_document& doc, const std::string& path, size_t reserve_up_to,
+                       TTake take)
 {
     TAccess_File file;
-    pugi::xml_document doc;
-    file.Load = Load_Xml(path, doc);
+    file.Load = load;
     if (file.Load.status != TXml_Load::Ok) return file;
     pugi::xml_node listener = Xml_Root(doc).child("NMEA_Listener");
     if (!listener) {
@@ -84,12 +84,24 @@ TAccess_File Walk_Rows(const std::string& path, size_t reserve_up_to, TTake take
     return file;
 }
 
+TAccess_File Walk_Access_Rows(const TXml_Load& load, const pugi::xml_document& doc, const std::string& path, size_t max_rows)
+{
+    if (max_rows == 0) return Walk_Rows(load, doc, path, 1, [](const TAccess_Row&, int) { return false; });
+    return Walk_Rows(load, doc, path, max_rows, [max_rows](const TAccess_Row&, int i) { return static_cast<size_t>(i) + 1 < max_rows; });
+}
+
 }  // namespace
 
 TAccess_File Read_Access_File(const std::string& path, size_t max_rows)
 {
-    if (max_rows == 0) return Walk_Rows(path, 1, [](const TAccess_Row&, int) { return false; });
-    return Walk_Rows(path, max_rows, [max_rows](const TAccess_Row&, int i) { return static_cast<size_t>(i) + 1 < max_rows; });
+    pugi::xml_document doc;
+    const TXml_Load load = Load_Xml(path, doc);
+    return Walk_Access_Rows(load, doc, path, max_rows);
+}
+
+TAccess_File Read_Access_File(const TProject_Files& files, size_t max_rows)
+{
+    return Walk_Access_Rows(files.Access_Load, files.Access, files.Access_Path, max_rows);
 }
 
 TPort_Bits Read_Image_Ports(const std::string& pargen_path)
@@ -138,22 +150,23 @@ TSentence_Layout Compute_Sentence_Layout(const std::vector<TAccess_Row>& rows, i
     return layout;
 }
 
-TStored_Rows Read_Stored_Rows(const std::string& path, int port_bits)
+TStored_Rows Read_Stored_Rows(const TProject_Files& files, int port_bits)
 {
     TStored_Rows stored;
-    stored.Access = Walk_Rows(path, Stored_Sentence_Entries, [&](const TAccess_Row& row, int i) { return Add_To_Layout(stored.Layout, row, i, port_bits); });
+    stored.Access = Walk_Rows(files.Access_Load, files.Access, files.Access_Path, Stored_Sentence_Entries,
+                              [&](const TAccess_Row& row, int i) { return Add_To_Layout(stored.Layout, row, i, port_bits); });
     return stored;
 }
 
-TProject_Layout Read_Project_Layout(const TWorkspace& ws)
+TProject_Layout Read_Project_Layout(const TProject_Files& files)
 {
     TProject_Layout project;
-    const TPort_Bits ports = Read_Image_Ports(ws.File_ParGen);
-    if (ports.Load.status == TXml_Load::Error) {
-        project.Error = ports.Load.error;
+    if (files.ParGen_Load.status == TXml_Load::Error) {
+        project.Error = files.ParGen_Load.error;
         return project;
     }
-    TStored_Rows stored = Read_Stored_Rows(ws.File_NMEA_Access, ports.Bits);
+    const int port_bits = files.ParGen_Load.status == TXml_Load::Ok ? Image_Port_Bits(Xml_Root(files.ParGen)) : 0;
+    TStored_Rows stored = Read_Stored_Rows(files, port_bits);
     if (stored.Access.Load.status == TXml_Load::Error) {
         project.Error = stored.Access.Load.error;
         return project;
@@ -162,3 +175,5 @@ TProject_Layout Read_Project_Layout(const TWorkspace& ws)
     project.Layout = std::move(stored.Layout);
     return project;
 }
+
+TProject_Layout Read_Project_Layout(const TWorkspace& ws) { return Read_Project_Layout(TProject_Files(ws)); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/UComon_Project_Files.h"
 #include "common/UComon_Workspace.h"
 #include "common/UComon_Xml.h"
 
@@ -42,6 +43,8 @@ struct TAccess_File {
 };
 // Reads no more than max_rows rows: the readers stop at the rows they use.
 TAccess_File Read_Access_File(const std::string& path, size_t max_rows = SIZE_MAX);
+// The same from the access file already loaded.
+TAccess_File Read_Access_File(const TProject_Files& files, size_t max_rows);
 
 // The enabled-port bits as the image reads ParGen.xml: a port counts only when its enable element is
 // exactly "1"; a missing file enables none.
@@ -80,7 +83,7 @@ struct TStored_Rows {
     TAccess_File Access;
     TSentence_Layout Layout;
 };
-TStored_Rows Read_Stored_Rows(const std::string& path, int port_bits);
+TStored_Rows Read_Stored_Rows(const TProject_Files& files, int port_bits);
 
 // The layout of the open configuration as the image takes it: ports from File_ParGen, rows from
 // File_NMEA_Access. Error holds the reader's text when either file is malformed (ParGen.xml first).
@@ -89,4 +92,5 @@ struct TProject_Layout {
     TAccess_File Access;  // the rows up to the last one stored
     TSentence_Layout Layout;
 };
+TProject_Layout Read_Project_Layout(const TProject_Files& files);
 TProject_Layout Read_Project_Layout(const TWorkspace& ws);

@@ -46,7 +46,12 @@ std::string Byte_List(int Start, int Count)
 
 TObjects_Map Compose_Objects_Map(const TWorkspace& ws)
 {
-    const TProject_Layout project = Read_Project_Layout(ws);
+    return Compose_Objects_Map(TProject_Files(ws));
+}
+
+TObjects_Map Compose_Objects_Map(const TProject_Files& files)
+{
+    const TProject_Layout project = Read_Project_Layout(files);
     TObjects_Map map;
     if (project.Error) {
         map.Error = project.Error;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/UComon_Project_Files.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
 
@@ -19,6 +20,8 @@ struct TObjects_Map {
     std::vector<int> Lossy_Rows;
 };
 TObjects_Map Compose_Objects_Map(const TWorkspace& ws);
+// The same from the project files already loaded.
+TObjects_Map Compose_Objects_Map(const TProject_Files& files);
 // Writes a composed map to FileName in Windows-1252, replacing it; the system's text on failure.
 std::optional<std::string> Write_Objects_Map(const TObjects_Map& map, const std::string& FileName);
 // Both in one: nothing is written when a project file is malformed.

@@ -92,21 +92,16 @@ void TFNMEA_0183_Set_Access::FormCreate()
 
 void TFNMEA_0183_Set_Access::Prepare_NMEA0183_Sentence() { sga.Column(Col_Sentence).Items = Offered_Sentences(); }
 
-bool TFNMEA_0183_Set_Access::FormShow()
-{
-    pugi::xml_document doc;
-    const TXml_Load load = Load_Xml(Workspace.File_ParGen, doc);
-    return FormShow(load, Xml_Root(doc));
-}
+bool TFNMEA_0183_Set_Access::FormShow() { return FormShow(TProject_Files(Workspace)); }
 
-bool TFNMEA_0183_Set_Access::FormShow(const TXml_Load& pargen, pugi::xml_node pargen_root)
+bool TFNMEA_0183_Set_Access::FormShow(const TProject_Files& files)
 {
     Modal_Result = TModal_Result::None;
     Do_Copy_Listener = false;
     Reset_Table();
     // Each showing starts at the top, not where the cursor was left last time.
     sga.Set_Current(Col_Enable, 1);
-    const bool read = Read_Enabled_Ports(pargen, pargen_root) && Read_Access_Rows();
+    const bool read = Read_Enabled_Ports(files.ParGen_Load, Xml_Root(files.ParGen)) && Read_Access_Rows(files);
     Enable_Index_Cell();
     Refresh_Usage();
     Shown_Cells = Data_Cells();
@@ -145,10 +140,10 @@ bool TFNMEA_0183_Set_Access::Read_Enabled_Ports(const TXml_Load& pargen, pugi::x
     return true;
 }
 
-bool TFNMEA_0183_Set_Access::Read_Access_Rows()
+bool TFNMEA_0183_Set_Access::Read_Access_Rows(const TProject_Files& files)
 {
-    const TAccess_File file = Read_Access_File(Workspace.File_NMEA_Access, Access_Row_Count);
-    Loaded.Remember(Workspace.File_NMEA_Access, file.Load);
+    const TAccess_File file = Read_Access_File(files, Access_Row_Count);
+    Loaded.Remember(files.Access_Path, file.Load);
     if (file.Load.status == TXml_Load::Error) {
         Message_Box.Show_Error(file.Load.error);
         return false;

@@ -4,6 +4,7 @@
 
 #include "common/UComon_Grid.h"
 #include "common/UComon_Loaded_File.h"
+#include "common/UComon_Project_Files.h"
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
@@ -33,8 +34,8 @@ public:
     // Resets the table and reads ParGen.xml and the access file. False when a file could not be read
     // (already reported in an error box); the table then stays reset and the window closes with Cancel.
     bool FormShow();
-    // The same with ParGen.xml already loaded (pargen_root is read only when the load is Ok).
-    bool FormShow(const TXml_Load& pargen, pugi::xml_node pargen_root);
+    // The same with both files already loaded.
+    bool FormShow(const TProject_Files& files);
     void Set_Lang();
     void Prepare_NMEA0183_Sentence();
 
@@ -71,7 +72,7 @@ public:
 private:
     void Reset_Table();
     bool Read_Enabled_Ports(const TXml_Load& pargen, pugi::xml_node pargen_root);
-    bool Read_Access_Rows();
+    bool Read_Access_Rows(const TProject_Files& files);
     void After_Row_Change();
     bool Check_Rows_Below(int first_empty);
     std::string Row_Message(int row, int text_index) const;

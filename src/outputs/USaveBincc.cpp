@@ -105,15 +105,14 @@ void Fill_Ports(TBank_Image& image, pugi::xml_node root, int port_bits)
 }
 
 // Step 3: the PROFINET and serial fields; port_bits receives the enabled ports.
-TXml_Load Fill_From_ParGen(TBank_Image& image, const std::string& path, int& port_bits)
+const TXml_Load& Fill_From_ParGen(TBank_Image& image, const TProject_Files& files, int& port_bits)
 {
     image.Put(Field::Application_Port, Device_Application_Port);
     image.Put(Field::Table_Address, Device_Table_Address);
     port_bits = 0;
-    pugi::xml_document doc;
-    TXml_Load load = Load_Xml(path, doc);
+    const TXml_Load& load = files.ParGen_Load;
     if (load.status != TXml_Load::Ok) return load;
-    pugi::xml_node root = Xml_Root(doc);
+    pugi::xml_node root = Xml_Root(files.ParGen);
     Fill_Profinet(image, root);
     port_bits = Image_Port_Bits(root);
     Fill_Ports(image, root, port_bits);
@@ -121,10 +120,10 @@ TXml_Load Fill_From_ParGen(TBank_Image& image, const std::string& path, int& por
 }
 
 // Step 4: the sentences the device takes.
-TXml_Load Fill_Sentence_Table(TBank_Image& image, TBank_Sentence_Table& table, const std::string& path, int port_bits)
+TXml_Load Fill_Sentence_Table(TBank_Image& image, TBank_Sentence_Table& table, const TProject_Files& files, int port_bits)
 {
     image.Put(Field::Entry_Count, 0);
-    const TStored_Rows stored = Read_Stored_Rows(path, port_bits);
+    const TStored_Rows stored = Read_Stored_Rows(files, port_bits);
     if (stored.Access.Load.status != TXml_Load::Ok) return stored.Access.Load;
     const TSentence_Layout& layout = stored.Layout;
     const size_t count = layout.Entries.size();
@@ -149,16 +148,18 @@ void Put_Checksum(TBank_Image& image)
 
 }  // namespace
 
-TBank_Build Build_Bank_Image(const TWorkspace& Workspace)
+TBank_Build Build_Bank_Image(const TWorkspace& Workspace) { return Build_Bank_Image(TProject_Files(Workspace)); }
+
+TBank_Build Build_Bank_Image(const TProject_Files& files)
 {
     TBank_Build r;
     TBank_Image Bank_Image;
     TBank_Sentence_Table Bank_Sentence_Table;
     Set_Defaults(Bank_Image);
     int port_bits = 0;
-    r.Load = Fill_From_ParGen(Bank_Image, Workspace.File_ParGen, port_bits);
+    r.Load = Fill_From_ParGen(Bank_Image, files, port_bits);
     if (r.Load.status == TXml_Load::Error) return r;
-    r.Load = Fill_Sentence_Table(Bank_Image, Bank_Sentence_Table, Workspace.File_NMEA_Access, port_bits);
+    r.Load = Fill_Sentence_Table(Bank_Image, Bank_Sentence_Table, files, port_bits);
     if (r.Load.status == TXml_Load::Error) return r;
     Put_Checksum(Bank_Image);
     r.Bytes.assign(Bank_Image.Bytes.begin(), Bank_Image.Bytes.end());

@@ -50,6 +50,8 @@ struct TBank_Build {
 
 // Builds the image from the workspace's ParGen.xml and NMEA_0183_Set_Access.xml.
 TBank_Build Build_Bank_Image(const TWorkspace& Workspace);
+// The same from the project files already loaded.
+TBank_Build Build_Bank_Image(const TProject_Files& files);
 // The project's "bin" folder and its bank.bin.
 std::string Bank_Dir(const TWorkspace& Workspace);
 std::string Bank_File_Path(const TWorkspace& Workspace);

@@ -28,16 +28,16 @@ TFile_Read Read_To_End(const std::string& path, std::uint64_t size, std::uint64_
     r.Bytes.resize(static_cast<size_t>(size));
     size_t have = 0;
     for (;;) {
-        if (have == r.Bytes.size()) {
-            if (have > max_size) return Too_Large(path, max_size);
-            r.Bytes.resize(have + (have < 4096 ? 4096 : have));
-        }
-        const std::int64_t got = read(r.Bytes.data() + have, r.Bytes.size() - have);
+        if (have > max_size) return Too_Large(path, max_size);
+        // Once the size it had is read, a small probe tells its end, or that it grew meanwhile.
+        char probe[4096];
+        const bool probing = have == r.Bytes.size();
+        const std::int64_t got = probing ? read(probe, sizeof probe) : read(r.Bytes.data() + have, r.Bytes.size() - have);
         if (got < 0) return failed();
         if (got == 0) break;
+        if (probing) r.Bytes.append(probe, static_cast<size_t>(got));
         have += static_cast<size_t>(got);
     }
-    if (have > max_size) return Too_Large(path, max_size);
     r.Bytes.resize(have);
     return r;
 }

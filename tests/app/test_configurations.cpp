@@ -140,6 +140,16 @@ TEST_F(Configurations, NewProjectReportsAFolderThatCannotBeCreated)
         EXPECT_EQ(W.Project_Dir, "") << c.name;
     }
     EXPECT_FALSE(Dir_Exists(Dir / "no-such-folder"));
+
+    // The window shows the system's reason under its text.
+    TFNew_Project window(W, Lang, Box);
+    window.FormCreate();
+    window.FormShow();
+    window.E_New_Proj.Caption = "fresh";
+    window.Btn_OKClick();
+    ASSERT_EQ(Box.Errors.size(), 1u);
+    EXPECT_EQ(Box.Errors[0].rfind("Error! Name project is not valid\n" + Join_Path(W.Projects_Dir, "fresh") + ": ", 0), 0u) << Box.Errors[0];
+    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
 }
 
 TEST_F(Configurations, OpenListsFoldersInNameOrderAndPreselects)

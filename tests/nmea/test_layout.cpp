@@ -137,7 +137,9 @@ TEST(Access_File, ReadersStopAtTheRowsTheyUse)
     const std::string path = dir.Write("a.xml", "<NMEA_0183><NMEA_Listener>" + rows + "</NMEA_Listener></NMEA_0183>");
     EXPECT_EQ(Read_Access_File(path, 100).Rows.size(), 100u);
     EXPECT_EQ(Read_Access_File(path).Rows.size(), 210u);
-    const TStored_Rows stored = Read_Stored_Rows(path, Port_RS232);
+    TWorkspace ws;
+    ws.File_NMEA_Access = path;
+    const TStored_Rows stored = Read_Stored_Rows(TProject_Files(ws), Port_RS232);
     ASSERT_EQ(stored.Layout.Entries.size(), size_t(Stored_Sentence_Entries));
     EXPECT_EQ(stored.Access.Rows.size(), 138u);
     EXPECT_EQ(stored.Layout.Entries.back().Row, 137);
