@@ -1,5 +1,5 @@
-// ParGen.xml: the record read from any file is saved and loaded again unchanged (the elements the loader
-// never reads aside), unless the writer refuses a text that XML cannot hold, which the checks refuse first.
+// ParGen.xml: the record read from any file is saved and loaded again unchanged, unless the writer refuses a
+// text that XML cannot hold, which the checks refuse first.
 #include "Fuzz_Support.h"
 #include "comm/UParGen.h"
 
@@ -17,8 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     TComm_Settings second;
     FUZZ_CHECK(Load_ParGen(again, second).status == TXml_Load::Ok);
-    for (const TParGen_Element& e : ParGen_Elements)
-        if (!e.Read) Set_Element_Text(second, e, Element_Text(first, e));
     FUZZ_CHECK(first == second);
     return 0;
 }

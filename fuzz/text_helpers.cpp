@@ -1,5 +1,6 @@
 // The text helpers on any bytes: conversions that undo each other do, trimming and address parsing are
-// stable, the integer reader agrees with a plain decimal reading, escaped text reads back as itself.
+// stable, the integer reader agrees with a plain decimal reading, escaped text reads back as itself, printable
+// text is printable.
 #include <climits>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "Fuzz_Support.h"
 #include "common/UComon_Encoding.h"
 #include "common/UComon_IPv4.h"
+#include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
 
@@ -68,6 +70,22 @@ void Check_Escape(std::string_view s)
     FUZZ_CHECK(d.document_element().attribute("v").value() == std::string(s));
 }
 
+// Printable text is valid UTF-8 without a control character, within its length; text without anything to
+// escape stays as it was.
+void Check_Printable(std::string_view s)
+{
+    const auto printable = [](char32_t cp) { return cp != No_Code_Point && cp >= 0x20 && !(cp >= 0x7F && cp <= 0x9F); };
+    const std::string p = Printable_Text(s, 64);
+    FUZZ_CHECK(Is_Valid_Utf8(p));
+    size_t chars = 0;
+    for (size_t i = 0; i < p.size(); ++chars) FUZZ_CHECK(printable(Next_Code_Point(p, i)));
+    FUZZ_CHECK(chars <= 64 + 1);
+    bool plain = true;
+    size_t plain_chars = 0;
+    for (size_t i = 0; i < s.size() && plain; ++plain_chars) plain = printable(Next_Code_Point(s, i));
+    if (plain && plain_chars <= 64) FUZZ_CHECK(p == s);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -77,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check_Encodings(s);
     Check_Trim_And_Address(s);
     Check_Escape(s);
+    Check_Printable(s);
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the arrows between source folders: Qt only in src/ui (and in the update tool's own window module), and
-# no include from a lower folder to a higher one.
+# no include from a lower folder to a higher one; and that no program can end on a filesystem exception.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,6 +36,9 @@ while IFS= read -r hit; do
   echo "a tool includes the windows: $hit"
   status=1
 done < <(grep -rnE '^\s*#\s*include\s*"ui/' tools || true)
+
+# A folder the user may not search is passed over like a missing one, never an abort.
+find src tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 perl scripts/check_filesystem_calls.pl || status=1
 
 [ $status -eq 0 ] && echo "layers ok"
 exit $status

@@ -19,27 +19,24 @@ const TText_Assign<TFNew_Project> Texts[] = {
 
 }  // namespace
 
-std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name,
-                                  const std::function<bool(const TWorkspace&)>& record)
+std::optional<TProject_Refusal> Create_Project(TWorkspace& Workspace, const std::string& name,
+                                               const std::function<bool(const TWorkspace&)>& record)
 {
-    if (name.empty()) return Msg_Empty;
+    if (name.empty()) return TProject_Refusal{Msg_Empty};
     // Checked before the folder test so that "." or ".." never name an existing folder outside the list.
-    if (!New_Name_Allowed(name)) return Msg_Not_Created;
+    if (!New_Name_Allowed(name)) return TProject_Refusal{Msg_Not_Created};
     const std::string dir = Join_Path(Workspace.Projects_Dir, name);
-    if (Dir_Exists(dir)) return Msg_Exists;
-    // Built whole under a temporary name and put in place last: a kill or a full disk at any point leaves
-    // no folder that blocks the name.
+    if (Dir_Exists(dir)) return TProject_Refusal{Msg_Exists};
+    // Built whole under a temporary name and put in place before anything names it: a kill or a full disk
+    // at any point leaves no folder that blocks the name, or a complete configuration that is not active.
+    if (std::optional<std::string> failed = Create_Folder_With(dir, {"bin"})) return TProject_Refusal{Msg_Not_Created, *failed};
     TWorkspace next = Workspace;
     Activate_Project(next, name);
-    bool asked = false, recorded = false;
-    const auto ready = [&] {
-        asked = true;
-        return recorded = !record || record(next);
-    };
-    if (Create_Folder_With(dir, {"bin"}, ready)) {
-        if (asked && !recorded) return Msg_Not_Recorded;
-        if (recorded && record) record(Workspace);  // it was recorded for a folder that is not there
-        return Msg_Not_Created;
+    if (record && !record(next)) {
+        // Nothing is in it yet: it goes again, so that the name is free for the next try.
+        Remove_Empty_Dir(Join_Path(dir, "bin"));
+        Remove_Empty_Dir(dir);
+        return TProject_Refusal{Msg_Not_Recorded};
     }
     Workspace = next;
     return std::nullopt;
@@ -67,8 +64,10 @@ void TFNew_Project::FormShow()
 
 void TFNew_Project::Btn_OKClick()
 {
-    if (std::optional<int> refused = Create_Project(Workspace, E_New_Proj.Caption)) {
-        Message_Box.Show_Error(Lang_Strings[*refused]);
+    if (std::optional<TProject_Refusal> refused = Create_Project(Workspace, E_New_Proj.Caption)) {
+        // The system's reason goes under the text, so that a folder that may not be written is not taken for a bad name.
+        const std::string& text = Lang_Strings[refused->Index];
+        Message_Box.Show_Error(refused->Reason.empty() ? text : text + "\n" + refused->Reason);
         return;
     }
     Modal_Result = TModal_Result::OK;

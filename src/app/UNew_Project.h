@@ -7,14 +7,19 @@
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
 
-// Creates the configuration name (its folder in Projects_Dir with an empty "bin" folder) and makes it
-// active. Returns the index of the message that refuses the name, or nullopt when it was created.
-// record, when given, runs with the workspace as it will be once the folder is built and before it is
-// put in place; when it returns false nothing is created and Msg_Not_Recorded is returned. Should the
-// folder then fail to go in place, record runs again with the workspace as it was.
+// Why a configuration was not created: the index of the message, and the system's message (the folder
+// and its reason) when the system refused the folder.
 inline constexpr int Msg_Not_Recorded = -1;
-std::optional<int> Create_Project(TWorkspace& Workspace, const std::string& name,
-                                  const std::function<bool(const TWorkspace&)>& record = {});
+struct TProject_Refusal {
+    int Index;
+    std::string Reason = {};
+};
+
+// Creates the configuration name (its folder in Projects_Dir with an empty "bin" folder) and makes it
+// active; nullopt when it was created. record, when given, runs with the workspace as it is to be once
+// the folder is in place; when it returns false the new folder goes again and Msg_Not_Recorded is returned.
+std::optional<TProject_Refusal> Create_Project(TWorkspace& Workspace, const std::string& name,
+                                               const std::function<bool(const TWorkspace&)>& record = {});
 
 // The window that creates a configuration.
 class TFNew_Project {

@@ -7,6 +7,7 @@
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
 #include "platform/File_Attributes.h"
+#include "platform/Folder_Entries.h"
 
 namespace {
 
@@ -21,14 +22,12 @@ const TText_Assign<TFOpenConf> Texts[] = {
 
 std::vector<std::string> List_Configurations(const std::string& Projects_Dir)
 {
-    namespace fs = std::filesystem;
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(To_Path(Projects_Dir), ec), end; !ec && it != end; it.increment(ec)) {
+    const bool whole = For_Each_Entry(To_Path(Projects_Dir), [&](const std::filesystem::directory_entry& e) {
         std::error_code kind_ec;
-        if (it->is_directory(kind_ec) && !Is_Hidden_Entry(*it)) names.push_back(From_Path(it->path().filename()));
-    }
-    if (ec) return {};
+        if (e.is_directory(kind_ec) && !Is_Hidden_Entry(e)) names.push_back(From_Path(e.path().filename()));
+    });
+    if (!whole) return {};
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -2,6 +2,7 @@
 
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
+#include "platform/File_Replace.h"
 
 void Set_Files(TWorkspace& Workspace)
 {
@@ -28,4 +29,18 @@ std::string Active_Folder_Name(const TWorkspace& Workspace)
     const std::string prefix = Join_Path(Workspace.Projects_Dir, "");
     if (!Starts_With(Workspace.Project_Dir, prefix)) return "";
     return Workspace.Project_Dir.substr(prefix.size());
+}
+
+void Remove_Project_Debris(const TWorkspace& Workspace)
+{
+    if (Workspace.Project_Dir.empty()) return;
+    Remove_Stale_Temporaries(Workspace.Project_Dir);
+    Remove_Stale_Temporaries(Join_Path(Workspace.Project_Dir, "bin"));
+}
+
+void Remove_Workspace_Debris(const TWorkspace& Workspace)
+{
+    Remove_Stale_Temporaries(Workspace.Work_Dir);
+    Remove_Stale_Temporaries(Workspace.Projects_Dir);
+    Remove_Project_Debris(Workspace);
 }

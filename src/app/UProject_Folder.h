@@ -13,3 +13,8 @@ void Activate_Project(TWorkspace& Workspace, const std::string& name);
 void Deactivate_Project(TWorkspace& Workspace);
 // The active configuration's name as its folder path tells it (empty when none is active).
 std::string Active_Folder_Name(const TWorkspace& Workspace);
+// Clears what killed writers left in the active configuration's folder and its bin folder (File_Replace.h).
+void Remove_Project_Debris(const TWorkspace& Workspace);
+// The same, and in the workspace folder and PROJECTS: the folders that are ours. Folders a user picks for
+// an output are never swept.
+void Remove_Workspace_Debris(const TWorkspace& Workspace);

@@ -214,6 +214,7 @@ void TFTesseleFirmWare::Open_Project()
     if (Services.Modal_Shower.Show_Modal(TWindow_Id::Open_Conf) != TModal_Result::OK) return;
     if (Open_Conf.Name_Conf.empty()) Deactivate_Project(Workspace);
     else Activate_Project(Workspace, Open_Conf.Name_Conf);
+    Remove_Project_Debris(Workspace);
     Show_Active_Configuration();
 }
 

@@ -45,6 +45,7 @@ TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, co
     Workspace.SW_Desc = Identity::SW_Desc;
     Load_Language(Workspace, Lang_Strings);
     Restore_Project(Workspace);
+    Remove_Workspace_Debris(Workspace);
     return settings;
 }
 

@@ -16,6 +16,8 @@ std::optional<int> Cli_Read_Dcp_Args(const std::string& command, const std::vect
             out.Name = args[++i];
         } else if (search && args[i] == "--json") {
             out.Json = true;
+        } else if (search && args[i] == "--all") {
+            out.All = true;
         } else if (args[i].rfind("--", 0) == 0) {
             return Cli_Usage_Error(command + ": unknown option '" + args[i] + "'");
         } else {

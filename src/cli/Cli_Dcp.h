@@ -12,9 +12,10 @@ struct TCli_Dcp_Args {
     std::string Interface;
     bool Json = false;
     std::optional<std::string> Name;  // --name: only the station of that name is asked
+    bool All = false;                 // --all: devices that are not converters too
     std::vector<std::string> Rest;
 };
-// Reads --interface IF and, where the search allows them, --json and --name; a usage error's exit code otherwise.
+// Reads --interface IF and, where the search allows them, --json, --name and --all; a usage error's exit code otherwise.
 std::optional<int> Cli_Read_Dcp_Args(const std::string& command, const std::vector<std::string>& args, bool search,
                                      TCli_Dcp_Args& out);
 // The raw-frame port on the interface; nullptr after the refusal (text 851 and the reason) was printed.

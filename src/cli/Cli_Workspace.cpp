@@ -1,10 +1,12 @@
 #include "cli/Cli_Workspace.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/UNew_Project.h"
 #include "app/UProject_Folder.h"
 #include "app/UTesseleFirmWare_Settings.h"
+#include "platform/Folder_Lock.h"
 #include "app/UTesseleFirmWare_Startup.h"
 #include "common/UComon_Files.h"
 
@@ -12,11 +14,15 @@ namespace {
 
 constexpr int Msg_Project_Not_Valid = 18;
 
-// The folder as the configurator keeps Work_Dir: without a trailing separator.
-std::string Without_Trailing_Separator(std::string dir)
+// The folder as the configurator keeps Work_Dir: absolute, since the job names files by it for a tool that
+// runs elsewhere, and without a trailing separator.
+std::string Workspace_Folder(const std::string& dir)
 {
-    while (dir.size() > 1 && (dir.back() == '/' || dir.back() == Path_Sep)) dir.pop_back();
-    return dir;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(To_Path(dir), ec);
+    std::string folder = ec ? dir : From_Path(absolute.lexically_normal());
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == Path_Sep)) folder.pop_back();
+    return folder;
 }
 
 }  // namespace
@@ -27,9 +33,10 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
     if (!project.empty() && !Project_Name_Allowed(project))
         return Cli_Usage_Error("--project: '" + project + "' is not a configuration name");
     const std::string exe_dir = Executable_Dir();
-    const std::string named = Without_Trailing_Separator(dir);
+    const std::string named = dir.empty() ? dir : Workspace_Folder(dir);
     if (!dir.empty() && !Dir_Exists(named)) return Cli_Failure("ro40210: workspace folder '" + named + "' does not exist");
     const TWorkspace_Place place = dir.empty() ? Locate_Workspace(exe_dir) : Workspace_Place_In(named, exe_dir);
+    if (const std::optional<std::string> why = Workspace_Unusable(place.Dir)) return Cli_Failure("ro40210: " + *why);
 
     TWorkspace& ws = context.Workspace;
     const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir, place);
@@ -37,6 +44,7 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
     if (!project.empty()) {
         if (Dir_Exists(Join_Path(ws.Projects_Dir, project))) Activate_Project(ws, project);
         else Deactivate_Project(ws);
+        Remove_Project_Debris(ws);
     }
     if (needs_project && ws.Project_Dir.empty()) return Cli_Failure(context.Lang_Strings[Msg_Project_Not_Valid]);
     return Exit_Ok;
@@ -44,12 +52,21 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
 
 int Cli_Create_Project(TCli_Context& context, const std::string& name)
 {
-    // Tessel.xml names the configuration before its folder goes in place, so there is never a folder
-    // that the settings do not know.
+    TWorkspace& ws = context.Workspace;
+    // The folder goes in place first, then Tessel.xml names it. Tessel.xml is read again under the
+    // workspace's lock and only the active configuration changes, so what another run wrote since stays.
+    const TFolder_Lock lock(ws.Work_Dir);
     TXml_Written failed;
-    const auto record = [&](const TWorkspace& w) { return !(failed = Write_Setting_File(Settings_File_Path(w), w)); };
-    if (std::optional<int> refused = Create_Project(context.Workspace, name, record))
-        return Cli_Failure(*refused == Msg_Not_Recorded ? Write_Failure_Text(context.Lang_Strings, *failed)
-                                                        : context.Lang_Strings[*refused]);
+    const auto record = [&](const TWorkspace& w) {
+        const std::string path = Settings_File_Path(w);
+        TWorkspace stored = w;
+        Read_Setting_File(path, stored);
+        stored.Project_Name = w.Project_Name;
+        return !(failed = Write_Setting_File(path, stored));
+    };
+    if (std::optional<TProject_Refusal> refused = Create_Project(ws, name, record)) {
+        if (refused->Index == Msg_Not_Recorded) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *failed));
+        return Cli_Failure(refused->Reason.empty() ? context.Lang_Strings[refused->Index] : refused->Reason);
+    }
     return Exit_Ok;
 }

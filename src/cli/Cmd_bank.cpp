@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/Cli_Check.h"
 #include "cli/Cli_Command.h"
 #include "outputs/USaveBincc.h"
 
@@ -9,6 +10,7 @@ static int Run_Bank(TCli_Context& context)
 {
     std::string file;
     if (std::optional<int> usage = Cli_Read_Options("bank", context.Args, {{"-o", &file}})) return *usage;
+    if (!Configuration_Passes_Checks(context)) return Exit_Failure;
     TBank_Build bank = Build_Bank_Image(context.Workspace);
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
     std::optional<std::string> error = file.empty() ? Write_Project_Bank_File(context.Workspace, bank.Bytes)

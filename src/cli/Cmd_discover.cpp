@@ -1,33 +1,17 @@
-#include <cstdio>
+#include <algorithm>
 #include <iostream>
 
 #include "cli/Cli_Dcp.h"
-#include "common/UComon_Json.h"
+#include "dcp/Dcp_Device_Text.h"
+#include "dcp/Dcp_Responder.h"
 #include "dcp/Dcp_Search.h"
 #include "platform/Sleep_Event_Pump.h"
 #include "platform/System_Clock.h"
 
 namespace {
 
-std::string Json_Id(const std::optional<uint16_t>& id)
-{
-    if (!id) return "null";
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", *id);
-    return Json_String(text);
-}
-
-std::string Json_Device(const TDcp_Device& d)
-{
-    auto ip = [&](const TIPv4 TDcp_Ip_Suite::* part) { return d.Ip ? Json_String(IPv4_Text(*d.Ip.*part)) : "null"; };
-    return "{\"name_of_station\":" + Json_String(d.Name_Of_Station) + ",\"ip\":" + ip(&TDcp_Ip_Suite::Address) +
-           ",\"mask\":" + ip(&TDcp_Ip_Suite::Mask) + ",\"gateway\":" + ip(&TDcp_Ip_Suite::Gateway) +
-           ",\"mac\":" + Json_String(Mac_Text(d.Mac)) + ",\"vendor\":" + Json_String(d.Vendor_Text) +
-           ",\"vendor_id\":" + Json_Id(d.Vendor_Id) + ",\"device_id\":" + Json_Id(d.Device_Id) +
-           ",\"role\":" + (d.Role ? std::to_string(*d.Role) : "null") + "}";
-}
-
-// The converters that answer an Identify on the interface, one a line as the search window lists them.
+// The converters that answer an Identify on the interface, one a line as the search window lists them;
+// other devices too with --all.
 int Run_Discover(TCli_Context& context)
 {
     TCli_Dcp_Args args;
@@ -39,15 +23,14 @@ int Run_Discover(TCli_Context& context)
     TSleep_Event_Pump pump;
     const TDcp_Identify_Result result = Dcp_Identify({*port, clock, pump}, args.Name);
     if (result.Send_Error) return Cli_Failure(context.Lang_Strings[851] + *result.Send_Error);
-    const std::vector<TDcp_Device>& found = result.Devices;
+    std::vector<TDcp_Device> found = result.Devices;
+    if (!args.All) std::erase_if(found, [](const TDcp_Device& d) { return !Is_Converter(d); });
     if (args.Json) {
         std::cout << "[";
-        for (size_t i = 0; i < found.size(); ++i) std::cout << (i ? ",\n " : "") << Json_Device(found[i]);
+        for (size_t i = 0; i < found.size(); ++i) std::cout << (i ? ",\n " : "") << Device_Json(found[i]);
         std::cout << "]\n";
     } else {
-        for (const TDcp_Device& d : found)
-            std::cout << d.Name_Of_Station << "\t" << (d.Ip ? IPv4_Text(d.Ip->Address) : "") << "\t" << Mac_Text(d.Mac)
-                      << "\t" << Device_Text(d) << "\n";
+        for (const TDcp_Device& d : found) std::cout << Device_Line(d) << "\n";
     }
     if (found.empty()) return Cli_Failure(context.Lang_Strings[849]);
     return Cli_Printed("discover");
@@ -55,9 +38,9 @@ int Run_Discover(TCli_Context& context)
 
 const TCli_Registrar Register_Discover({
     "discover",
-    "--interface IF [--json] [--name NAME_OF_STATION]",
+    "--interface IF [--json] [--name NAME_OF_STATION] [--all]",
     "search the Ethernet interface IF for converters (PROFINET DCP Identify, to all or to the one station named) and "
-    "list name of station, IP address, MAC address and device; exit 1 when none answered",
+    "list name of station, IP address, MAC address and device; --all lists other devices too; exit 1 when none answered",
     Run_Discover,
     false,
 });

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/Cli_Check.h"
 #include "cli/Cli_Command.h"
 #include "common/UComon_Files.h"
 #include "outputs/UProfinetFileName.h"
@@ -12,6 +13,7 @@ static int Run_Gsdml(TCli_Context& context)
     std::string user_part, dir = context.Workspace.Project_Dir;
     if (std::optional<int> usage = Cli_Read_Options("gsdml", context.Args, {{"--user-part", &user_part}, {"-o", &dir}}))
         return *usage;
+    if (!Configuration_Passes_Checks(context)) return Exit_Failure;
     TCli_Stderr_Box box;
     TFProfinetFileName window(context.Workspace, context.Lang_Strings, box);
     window.FormCreate();

@@ -16,9 +16,9 @@ static int Run_Inspect(TCli_Context& context)
         else return Cli_Usage_Error("inspect: unexpected argument '" + a + "'");
     }
     if (file.empty()) return Cli_Usage_Error("inspect: no FILE given");
-    const std::optional<std::string> text = Read_File(file);
-    if (!text) return Cli_Failure("inspect: " + file + " cannot be read");
-    const std::vector<uint8_t> bytes(text->begin(), text->end());
+    const TFile_Read read = Read_File(file, Configuration_Region_Size);
+    if (read.Fault != TFile_Read::None) return Cli_Failure("inspect: " + read.Message);
+    const std::vector<uint8_t> bytes(read.Bytes.begin(), read.Bytes.end());
     std::cout << (json ? Inspect_Bank_Json(bytes) : Inspect_Bank_Text(bytes));
     if (int rc = Cli_Printed("inspect"); rc != Exit_Ok) return rc;
     if (std::optional<std::string> fault = Bank_Image_Fault(bytes)) return Cli_Failure("inspect: " + file + ": " + *fault);

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/Cli_Check.h"
 #include "cli/Cli_Update_Options.h"
 #include "common/UComon_Files.h"
 
@@ -10,6 +11,7 @@ static int Run_Job(TCli_Context& context)
     std::string file = Join_Path(context.Workspace.Work_Dir, Update_Job_File_Name);
     TUpdate_Job job;
     if (std::optional<int> usage = Cli_Read_Update_Options("job", context, job, {{"-o", &file}})) return *usage;
+    if (!Configuration_Passes_Checks(context)) return Exit_Failure;
     if (TXml_Written error = Write_Update_Job(context.Workspace, job, file))
         return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     std::cout << file << "\n";

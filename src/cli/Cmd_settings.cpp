@@ -4,6 +4,7 @@
 
 #include "cli/Cli_Command.h"
 #include "comm/UParGen_Assign.h"
+#include "platform/Folder_Lock.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ int Run_Settings(TCli_Context& context)
             return Cli_Usage_Error("settings: " + *wrong);
 
     const std::string& path = context.Workspace.File_ParGen;
+    // Read and written under the configuration's lock: a second run waits, then changes what this one wrote.
+    const TFolder_Lock lock(context.Workspace.Project_Dir);
     TComm_Settings settings;
     if (const TXml_Load load = Load_ParGen(path, settings); load.status == TXml_Load::Error) return Cli_Failure(load.error);
     if (changes.empty()) {
@@ -24,7 +27,7 @@ int Run_Settings(TCli_Context& context)
     }
     for (const TParGen_Assignment& c : changes) Set_Element_Text(settings, *c.Element, c.Text);
     if (const TCheck_Result check = Controllo_Dati(settings); !check.Ok)
-        return Cli_Failure(context.Lang_Strings[check.Message_Index] + check.Element);
+        return Cli_Failure(Check_Message(context.Lang_Strings, check));
     if (TXml_Written error = Save_ParGen(settings, path)) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     return Exit_Ok;
 }

@@ -1,4 +1,5 @@
 #include "cli/Cli_Boot.h"
+#include "cli/Cli_Check.h"
 #include "cli/Cli_Update_Options.h"
 #include "outputs/USaveBincc.h"
 
@@ -10,6 +11,7 @@ static int Run_Update(TCli_Context& context)
     if (std::optional<int> usage = Cli_Read_Update_Options("update", context, job)) return *usage;
     TCli_Boot cli(context, "update");
     if (std::optional<int> refused = cli.Check_Tool_Workspace()) return *refused;
+    if (!Configuration_Passes_Checks(context)) return Exit_Failure;
     const TBank_Build bank = Build_Bank_Image(ws);
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
     if (std::optional<std::string> error = Write_Project_Bank_File(ws, bank.Bytes)) return Cli_Failure(*error);

@@ -3,6 +3,7 @@
 #include "comm/UParGen_Size.h"
 #include <algorithm>
 
+#include "common/UComon_Encoding.h"
 #include "common/UComon_Identity.h"
 #include "common/UComon_Text.h"
 #include "language/ULanguage.h"
@@ -11,45 +12,45 @@ using S = TComm_Settings;
 using K = TParGen_Kind;
 
 const std::array<TParGen_Element, ParGen_Element_Count> ParGen_Elements = {{
-    {"Eth_Conn_Device_Name", K::Text, "", "", true, &S::Eth_Conn_Device_Name},
-    {"Eth_Conn_DHCP_Cable", K::Flag, "0", "0", true, &S::Eth_Conn_DHCP_Cable},
-    {"Eth_Conn_DHCP_WiFi", K::Flag, "0", "0", false, &S::Eth_Conn_DHCP_WiFi},
-    {"Eth_Conn_Enable_DNS", K::Flag, "0", "0", true, &S::Eth_Conn_Enable_DNS},
-    {"Eth_Conn_Primary_DNS1", K::Text, "8", "8", true, &S::Eth_Conn_Primary_DNS1},
-    {"Eth_Conn_Primary_DNS2", K::Text, "8", "8", true, &S::Eth_Conn_Primary_DNS2},
-    {"Eth_Conn_Primary_DNS3", K::Text, "8", "8", true, &S::Eth_Conn_Primary_DNS3},
-    {"Eth_Conn_Primary_DNS4", K::Text, "8", "8", true, &S::Eth_Conn_Primary_DNS4},
-    {"Eth_Conn_Secondary_DNS1", K::Text, "8", "8", true, &S::Eth_Conn_Secondary_DNS1},
-    {"Eth_Conn_Secondary_DNS2", K::Text, "8", "8", true, &S::Eth_Conn_Secondary_DNS2},
-    {"Eth_Conn_Secondary_DNS3", K::Text, "4", "4", true, &S::Eth_Conn_Secondary_DNS3},
-    {"Eth_Conn_Secondary_DNS4", K::Text, "4", "4", true, &S::Eth_Conn_Secondary_DNS4},
-    {"PROFINET_IP1", K::Text, "192", "192", true, &S::PROFINET_IP1},
-    {"PROFINET_IP2", K::Text, "168", "168", true, &S::PROFINET_IP2},
-    {"PROFINET_IP3", K::Text, "0", "0", true, &S::PROFINET_IP3},
-    {"PROFINET_IP4", K::Text, "10", "10", true, &S::PROFINET_IP4},
-    {"PROFINET_SM1", K::Text, "255", "255", true, &S::PROFINET_SM1},
-    {"PROFINET_SM2", K::Text, "255", "255", true, &S::PROFINET_SM2},
-    {"PROFINET_SM3", K::Text, "255", "255", true, &S::PROFINET_SM3},
-    {"PROFINET_SM4", K::Text, "0", "0", true, &S::PROFINET_SM4},
-    {"PROFINET_GAT1", K::Text, "192", "192", true, &S::PROFINET_GAT1},
-    {"PROFINET_GAT2", K::Text, "168", "168", true, &S::PROFINET_GAT2},
-    {"PROFINET_GAT3", K::Text, "0", "0", true, &S::PROFINET_GAT3},
-    {"PROFINET_GAT4", K::Text, "1", "1", true, &S::PROFINET_GAT4},
-    {"PROFINET_EN_GAT", K::Flag, "0", "0", true, &S::PROFINET_EN_GAT},
-    {"PROFINET_NAME_STATION", K::Text, "devicename1", "devicename1", true, &S::PROFINET_NAME_STATION},
-    {"PROFINET_NUM_BYTES", K::Text, Default_Profinet_Bytes_Text, Default_Profinet_Bytes_Text, true, &S::PROFINET_NUM_BYTES},
-    {"RS232_ENABLE", K::Flag, "1", "1", true, &S::RS232_ENABLE},
-    {"RS232_BAUDRATE", K::Baud, "4800", "4800", true, &S::RS232_BAUDRATE},
-    {"RS232_PARITY", K::Parity, "NONE", "NONE", true, &S::RS232_PARITY},
-    {"RS232_STOP_BITS", K::Stop_Bits, "1 bit", "1 bit", true, &S::RS232_STOP_BITS},
-    {"RS485_1_ENABLE", K::Flag, "1", "1", true, &S::RS485_1_ENABLE},
-    {"RS485_1_BAUDRATE", K::Baud, "4800", "4800", true, &S::RS485_1_BAUDRATE},
-    {"RS485_1_PARITY", K::Parity, "NONE", "NONE", true, &S::RS485_1_PARITY},
-    {"RS485_1_STOP_BITS", K::Stop_Bits, "1 bit", "1 bit", true, &S::RS485_1_STOP_BITS},
-    {"RS485_2_ENABLE", K::Flag, "1", "1", true, &S::RS485_2_ENABLE},
-    {"RS485_2_BAUDRATE", K::Baud, "4800", "4800", true, &S::RS485_2_BAUDRATE},
-    {"RS485_2_PARITY", K::Parity, "NONE", "NONE", true, &S::RS485_2_PARITY},
-    {"RS485_2_STOP_BITS", K::Stop_Bits, "1 bit", "1 bit", true, &S::RS485_2_STOP_BITS},
+    {"Eth_Conn_Device_Name", K::Text, "", "", &S::Eth_Conn_Device_Name},
+    {"Eth_Conn_DHCP_Cable", K::Flag, "0", "0", &S::Eth_Conn_DHCP_Cable},
+    {"Eth_Conn_DHCP_WiFi", K::Flag, "0", "0", &S::Eth_Conn_DHCP_WiFi},
+    {"Eth_Conn_Enable_DNS", K::Flag, "0", "0", &S::Eth_Conn_Enable_DNS},
+    {"Eth_Conn_Primary_DNS1", K::Text, "8", "8", &S::Eth_Conn_Primary_DNS1},
+    {"Eth_Conn_Primary_DNS2", K::Text, "8", "8", &S::Eth_Conn_Primary_DNS2},
+    {"Eth_Conn_Primary_DNS3", K::Text, "8", "8", &S::Eth_Conn_Primary_DNS3},
+    {"Eth_Conn_Primary_DNS4", K::Text, "8", "8", &S::Eth_Conn_Primary_DNS4},
+    {"Eth_Conn_Secondary_DNS1", K::Text, "8", "8", &S::Eth_Conn_Secondary_DNS1},
+    {"Eth_Conn_Secondary_DNS2", K::Text, "8", "8", &S::Eth_Conn_Secondary_DNS2},
+    {"Eth_Conn_Secondary_DNS3", K::Text, "4", "4", &S::Eth_Conn_Secondary_DNS3},
+    {"Eth_Conn_Secondary_DNS4", K::Text, "4", "4", &S::Eth_Conn_Secondary_DNS4},
+    {"PROFINET_IP1", K::Text, "192", "192", &S::PROFINET_IP1},
+    {"PROFINET_IP2", K::Text, "168", "168", &S::PROFINET_IP2},
+    {"PROFINET_IP3", K::Text, "0", "0", &S::PROFINET_IP3},
+    {"PROFINET_IP4", K::Text, "10", "10", &S::PROFINET_IP4},
+    {"PROFINET_SM1", K::Text, "255", "255", &S::PROFINET_SM1},
+    {"PROFINET_SM2", K::Text, "255", "255", &S::PROFINET_SM2},
+    {"PROFINET_SM3", K::Text, "255", "255", &S::PROFINET_SM3},
+    {"PROFINET_SM4", K::Text, "0", "0", &S::PROFINET_SM4},
+    {"PROFINET_GAT1", K::Text, "192", "192", &S::PROFINET_GAT1},
+    {"PROFINET_GAT2", K::Text, "168", "168", &S::PROFINET_GAT2},
+    {"PROFINET_GAT3", K::Text, "0", "0", &S::PROFINET_GAT3},
+    {"PROFINET_GAT4", K::Text, "1", "1", &S::PROFINET_GAT4},
+    {"PROFINET_EN_GAT", K::Flag, "0", "0", &S::PROFINET_EN_GAT},
+    {"PROFINET_NAME_STATION", K::Text, "devicename1", "devicename1", &S::PROFINET_NAME_STATION},
+    {"PROFINET_NUM_BYTES", K::Text, Default_Profinet_Bytes_Text, Default_Profinet_Bytes_Text, &S::PROFINET_NUM_BYTES},
+    {"RS232_ENABLE", K::Flag, "1", "1", &S::RS232_ENABLE},
+    {"RS232_BAUDRATE", K::Baud, "4800", "4800", &S::RS232_BAUDRATE},
+    {"RS232_PARITY", K::Parity, "NONE", "NONE", &S::RS232_PARITY},
+    {"RS232_STOP_BITS", K::Stop_Bits, "1 bit", "1 bit", &S::RS232_STOP_BITS},
+    {"RS485_1_ENABLE", K::Flag, "1", "1", &S::RS485_1_ENABLE},
+    {"RS485_1_BAUDRATE", K::Baud, "4800", "4800", &S::RS485_1_BAUDRATE},
+    {"RS485_1_PARITY", K::Parity, "NONE", "NONE", &S::RS485_1_PARITY},
+    {"RS485_1_STOP_BITS", K::Stop_Bits, "1 bit", "1 bit", &S::RS485_1_STOP_BITS},
+    {"RS485_2_ENABLE", K::Flag, "1", "1", &S::RS485_2_ENABLE},
+    {"RS485_2_BAUDRATE", K::Baud, "4800", "4800", &S::RS485_2_BAUDRATE},
+    {"RS485_2_PARITY", K::Parity, "NONE", "NONE", &S::RS485_2_PARITY},
+    {"RS485_2_STOP_BITS", K::Stop_Bits, "1 bit", "1 bit", &S::RS485_2_STOP_BITS},
 }};
 
 TComm_Settings::TComm_Settings()
@@ -133,7 +134,7 @@ TComm_Settings Read_ParGen(pugi::xml_node root)
 {
     TComm_Settings s;
     for (const TParGen_Element& e : ParGen_Elements) {
-        std::optional<std::string> text = e.Read ? Xml_Child_Text(root, e.Name) : std::nullopt;
+        std::optional<std::string> text = Xml_Child_Text(root, e.Name);
         Set_Element_Text(s, e, text ? *text : std::string(e.Element_Missing));
     }
     return s;
@@ -167,6 +168,7 @@ constexpr TByte_Group_Check Byte_Group_Checks[] = {
     {"PROFINET_GAT1", &S::PROFINET_EN_GAT, 464},
 };
 constexpr int Num_Bytes_Message = 468;
+constexpr int Msg_Name_Too_Long = 42, Station_Name_Label = 410;
 }  // namespace
 
 static bool In_Range(const std::string& text, int low, int high)
@@ -184,7 +186,15 @@ TCheck_Result Controllo_Dati(const TComm_Settings& s)
             if (!In_Range(Element_Text(s, first[b]), 0, 255)) return {false, g.First_Message + b};
     }
     if (!In_Range(s.PROFINET_NUM_BYTES, 1, Profinet_Bytes_Max)) return {false, Num_Bytes_Message};
+    if (Utf8_To_Utf16(s.PROFINET_NAME_STATION).size() > Station_Name_Max)
+        return {false, Msg_Name_Too_Long, "", Station_Name_Label};
     for (const TParGen_Element& e : ParGen_Elements)
         if (e.Kind == TParGen_Kind::Text && !Xml_Can_Hold(Element_Text(s, e))) return {false, Msg_Unsavable_Text, e.Name};
     return {true, 0};
+}
+
+std::string Check_Message(const TLang_Strings& Lang_Strings, const TCheck_Result& check)
+{
+    const std::string message = Lang_Strings[check.Message_Index] + check.Element;
+    return check.Field_Text < 0 ? message : Lang_Strings[check.Field_Text] + ": " + message;
 }

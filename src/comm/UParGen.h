@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "common/UComon_Xml.h"
+#include "language/ULanguage.h"
 
 // Communication settings of a configuration, one field per element of ParGen.xml, in file order.
 // A default-constructed record holds the values used when the file is missing.
@@ -52,7 +53,6 @@ struct TParGen_Element {
     TParGen_Kind Kind;
     const char* Element_Missing;  // also used for an element that does not hold plain text
     const char* File_Missing;
-    bool Read;                    // false: the loader never takes this element from the file
     std::variant<std::string TComm_Settings::*, bool TComm_Settings::*, int TComm_Settings::*> Field;
 };
 
@@ -75,10 +75,16 @@ TComm_Settings Read_ParGen(pugi::xml_node root);
 // Writes the 39 elements and the version comment, replacing the file; why not, on failure.
 TXml_Written Save_ParGen(const TComm_Settings& s, const std::string& path);
 
+// The characters (UTF-16 code units) of the name of station that the image keeps, and so the window takes.
+inline constexpr int Station_Name_Max = 15;
+
 // Validation before saving: stops at the first failed check, with that check's message index.
 struct TCheck_Result {
     bool Ok;
     int Message_Index;    // index in Lang_Strings when !Ok
     std::string Element = {};  // appended to the message: the element of a text that cannot be saved
+    int Field_Text = -1;       // when set, the text of the field in question, before the message
 };
 TCheck_Result Controllo_Dati(const TComm_Settings& s);
+// The message of a failed check, as the window, ro40210 settings and ro40210 check show it.
+std::string Check_Message(const TLang_Strings& Lang_Strings, const TCheck_Result& check);

@@ -152,7 +152,7 @@ std::vector<TParGen_Control_Def> Build_Controls()
     b.Address_Row({"L_PROFINET_IP", 407, nullptr, -1, "E_PROFINET_IP", 412, "PROFINET_IP1", Chain_PROFINET, true});
     b.Address_Row({"L_PROFINET_SM", 408, nullptr, -1, "E_PROFINET_SM", 416, "PROFINET_SM1", Chain_PROFINET, true});
     b.Address_Row({"CB_PROFINET_EN_GAT", 409, "PROFINET_EN_GAT", 424, "E_PROFINET_GAT", 420, "PROFINET_GAT1", Chain_PROFINET, true});
-    b.Text_Row("L_PROFINET_Name_Station", 410, "E_PROFINET_Name_Station", 425, "PROFINET_NAME_STATION", 15, true);
+    b.Text_Row("L_PROFINET_Name_Station", 410, "E_PROFINET_Name_Station", 425, "PROFINET_NAME_STATION", Station_Name_Max, true);
     b.Text_Row("L_PROFINET_Num_Byte", 411, "E_PROFINET_Num_Byte", 426, "PROFINET_NUM_BYTES");
 
     int panel = 2;

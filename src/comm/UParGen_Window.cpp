@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int Discard_Question = 469;
+constexpr int Changed_Outside_Question = 45;
 
 using Kind = TParGen_Control_Kind;
 
@@ -210,6 +211,7 @@ void TFParGen::FormShow()
     Modal_Result = TModal_Result::None;
     TComm_Settings s;
     TXml_Load load = Load_ParGen(Workspace.File_ParGen, s);
+    Loaded.Remember(Workspace.File_ParGen, load);
     if (load.status == TXml_Load::Error) {
         Message_Box.Show_Error(load.error);
         return;
@@ -223,11 +225,14 @@ void TFParGen::Btn_OKClick()
     const TComm_Settings s = Collect();
     const TCheck_Result check = Controllo_Dati(s);
     if (!check.Ok) {
-        Message_Box.Show_Error(Lang_Strings[check.Message_Index] + check.Element);
+        Message_Box.Show_Error(Check_Message(Lang_Strings, check));
         return;
     }
-    if (TXml_Written error = Save_ParGen(s, Workspace.File_ParGen)) {
-        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
+    const TGuarded_Save saved = Save_Loaded_File(Loaded, Message_Box, Lang_Strings[Changed_Outside_Question],
+                                                 [&] { return Save_ParGen(s, Workspace.File_ParGen); });
+    if (saved.Declined) return;
+    if (saved.Failure) {
+        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *saved.Failure));
         return;
     }
     Modal_Result = TModal_Result::OK;

@@ -7,6 +7,7 @@
 
 #include "comm/UParGen.h"
 #include "comm/UParGen_Fields.h"
+#include "common/UComon_Loaded_File.h"
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
@@ -80,4 +81,5 @@ private:
     TWorkspace& Workspace;
     const TLang_Strings& Lang_Strings;
     IMessage_Box& Message_Box;
+    TLoaded_File Loaded;  // ParGen.xml as the showing read it
 };

@@ -1,9 +1,8 @@
 #include "common/UComon_Files.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/Executable_Path.h"
 #include "platform/File_Replace.h"
@@ -41,11 +40,27 @@ bool Create_Dir(const std::string& path)
     return fs::create_directory(To_Path(path), ec) && !ec;
 }
 
+bool Remove_Empty_Dir(const std::string& path)
+{
+    std::error_code ec;
+    return Dir_Exists(path) && fs::remove(To_Path(path), ec) && !ec;
+}
+
 bool Force_Dirs(const std::string& path)
 {
     std::error_code ec;
     fs::create_directories(To_Path(path), ec);
     return Dir_Exists(path);
+}
+
+std::optional<std::string> Make_Usable_Dir(const std::string& path)
+{
+    const fs::path dir = To_Path(path);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    // Only a folder the user may search gives its own "." entry.
+    if (!ec && fs::is_directory(dir / ".", ec)) return std::nullopt;
+    return ec ? ec.message() : std::generic_category().message(ENOTDIR);
 }
 
 std::string Executable_Dir()
@@ -56,19 +71,13 @@ std::string Executable_Dir()
     return From_Path(exe.parent_path());
 }
 
+TFile_Read Read_File(const std::string& path, std::uint64_t max_size) { return Read_Regular_File(path, max_size); }
+
 std::optional<std::string> Read_File(const std::string& path)
 {
-    std::ifstream in(To_Path(path), std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    // Read at the size the file has, in one piece; whatever follows (a file that grew, or one of no size) after it.
-    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) return std::nullopt;
-    if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    TFile_Read read = Read_Regular_File(path, UINT64_MAX);
+    if (read.Fault != TFile_Read::None) return std::nullopt;
+    return std::move(read.Bytes);
 }
 
 std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes) { return Replace_File(path, bytes); }

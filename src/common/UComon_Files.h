@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/File_Read.h"
 #include "platform/System_Names.h"  // Path_Sep
 
 // UTF-8 text to and from filesystem paths.
@@ -16,14 +17,21 @@ bool File_Exists(const std::string& path);
 bool Dir_Exists(const std::string& path);
 // Creates only the last path element; false when it could not be created.
 bool Create_Dir(const std::string& path);
+// Removes the folder when it is empty; false when it was not removed.
+bool Remove_Empty_Dir(const std::string& path);
 // Creates the folder with any missing parents; false on failure.
 bool Force_Dirs(const std::string& path);
+// Creates the folder with any missing parents and makes sure its entries can be reached; the system's
+// reason when the folder cannot be used.
+std::optional<std::string> Make_Usable_Dir(const std::string& path);
 // The folder of the running executable, without a trailing separator.
 std::string Executable_Dir();
 
-// Reads a whole file; nullopt when it cannot be read.
+// Reads a whole regular file of at most max_size bytes; otherwise says why not (which limit it hit).
+TFile_Read Read_File(const std::string& path, std::uint64_t max_size);
+// Reads a whole regular file; nullopt when it cannot be read.
 std::optional<std::string> Read_File(const std::string& path);
 // Replaces the file atomically: writes a temporary file beside it, then renames it over the old one,
-// keeping the old file's permission bits; debris of a killed writer in that folder goes first.
+// keeping the old file's permission bits and owner (File_Replace.h).
 // Returns the system's message on failure, nullopt on success; the old file is then untouched.
 std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes);

@@ -33,7 +33,7 @@ std::optional<fs::path> Installed_Prefix(const fs::path& exe_dir)
 {
     for (const char* rel : {Build_Settings::Install_Bin_Dir, Build_Settings::Install_Helper_Dir}) {
         const std::optional<fs::path> prefix = Prefix_Of(exe_dir, To_Path(rel));
-        if (prefix && fs::is_directory(*prefix / To_Path(Build_Settings::Install_Data_Dir))) return prefix;
+        if (prefix && Dir_Exists(From_Path(*prefix / To_Path(Build_Settings::Install_Data_Dir)))) return prefix;
     }
     return std::nullopt;
 }
@@ -75,4 +75,11 @@ TWorkspace_Place Workspace_Place_In(const std::string& dir, const std::string& e
     const std::string own_tool = Join_Path(dir, Update_Tool_Name);
     if (File_Exists(own_tool)) place.Update_Tool = own_tool;
     return place;
+}
+
+std::optional<std::string> Workspace_Unusable(const std::string& dir)
+{
+    const std::optional<std::string> why = Make_Usable_Dir(dir);
+    if (!why) return std::nullopt;
+    return "the workspace folder '" + dir + "' cannot be used: " + *why;
 }

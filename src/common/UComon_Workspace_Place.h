@@ -40,3 +40,7 @@ TWorkspace_Place Workspace_Place_In(const std::string& dir, const std::string& e
 // The user's data folder for this system: %LOCALAPPDATA%\RO40210 on Windows; $XDG_DATA_HOME/RO40210
 // (an absolute one) or ~/.local/share/RO40210 elsewhere. Empty when the environment names no home.
 std::string User_Workspace_Dir(const TPlace_Probe& probe);
+
+// Why the workspace folder dir cannot be used (made when missing): the folder and the system's reason; nullopt
+// when it can. Every program needs it, so each ends there.
+std::optional<std::string> Workspace_Unusable(const std::string& dir);

@@ -1,6 +1,5 @@
 #include "common/UComon_Xml.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "common/UComon_Encoding.h"
@@ -9,25 +8,17 @@
 TXml_Load Load_Xml(const std::string& path, pugi::xml_document& doc)
 {
     TXml_Load r;
-    if (!File_Exists(path)) return r;
-    // Read straight into memory the document takes over: the bytes are copied once, from the file.
-    std::ifstream in(To_Path(path), std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-    void* buffer = size >= 0 ? pugi::get_memory_allocation_function()(static_cast<size_t>(size) + 1) : nullptr;
-    if (buffer) {
-        in.seekg(0);
-        in.read(static_cast<char*>(buffer), static_cast<std::streamsize>(size));
-    }
-    if (!buffer || in.gcount() != size) {
-        if (buffer) pugi::get_memory_deallocation_function()(buffer);
-        r.status = TXml_Load::Error;
-        r.error = path + ": the file cannot be read";
+    TFile_Read file = Read_File(path, Max_Xml_File_Size);
+    if (file.Fault == TFile_Read::Missing) return r;
+    r.status = TXml_Load::Error;
+    if (file.Fault != TFile_Read::None) {
+        r.error = file.Message;
         return r;
     }
-    pugi::xml_parse_result res = doc.load_buffer_inplace_own(buffer, static_cast<size_t>(size),
-                                                             pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single);
+    r.bytes = std::move(file.Bytes);
+    const pugi::xml_parse_result res = doc.load_buffer(r.bytes.data(), r.bytes.size(),
+                                                       pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single);
     if (!res) {
-        r.status = TXml_Load::Error;
         r.error = path + ": " + res.description() + " at offset " + std::to_string(res.offset);
         return r;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +11,14 @@
 struct TXml_Load {
     enum Status { Ok, Missing, Error } status = Missing;
     std::string error;  // the reader's message (with the file name) when status is Error
+    std::string bytes;  // what the file held, to tell later whether it changed since
 };
 
-// Loads path into doc. Only the file missing or malformed is reported; the caller picks defaults.
+// The largest XML file read: settings and project files are far smaller.
+inline constexpr std::uint64_t Max_Xml_File_Size = 16u << 20;
+
+// Loads path into doc. Only the file missing, unreadable (not a regular file, larger than Max_Xml_File_Size)
+// or malformed is reported; the caller picks defaults.
 TXml_Load Load_Xml(const std::string& path, pugi::xml_document& doc);
 // The document element: a declaration, comments or processing instructions before it are skipped.
 pugi::xml_node Xml_Root(const pugi::xml_document& doc);

@@ -63,6 +63,7 @@ bool Read_Block(const TDcp_Block& b, TDcp_Device& d)
         d.Ip = ip;
     } else if (b.Kind == Dcp_Block::Name_Of_Station || b.Kind == Dcp_Block::Vendor_Text) {
         if (v.size() < Block_Info) return false;
+        if (b.Kind == Dcp_Block::Name_Of_Station && v.size() - Block_Info > Dcp_Max_Name_Bytes) return false;
         (b.Kind == Dcp_Block::Name_Of_Station ? d.Name_Of_Station : d.Vendor_Text).assign(v.begin() + 2, v.end());
     } else if (b.Kind == Dcp_Block::Device_Id) {
         if (v.size() < Block_Info + 4) return false;

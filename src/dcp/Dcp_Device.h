@@ -9,6 +9,9 @@
 
 using TIPv4 = std::array<uint8_t, 4>;
 
+// The longest name of station DCP allows; an answer with a longer one is malformed.
+inline constexpr size_t Dcp_Max_Name_Bytes = 240;
+
 struct TDcp_Ip_Suite {
     TIPv4 Address{}, Mask{}, Gateway{};
     bool operator==(const TDcp_Ip_Suite&) const = default;
@@ -42,7 +45,8 @@ TDcp_Frame Identify_Response(const TDcp_Frame& request, const TDcp_Device& devic
 TDcp_Frame Signal_Response(const TDcp_Frame& request, const TMac_Address& device);
 
 // The device an Identify response describes (its address is the frame's source); nullopt when the frame is
-// not an Identify response or a known block is too short for its contents. Unknown blocks are passed over.
+// not an Identify response, a known block is too short for its contents or the name is longer than DCP
+// allows. Unknown blocks are passed over.
 std::optional<TDcp_Device> Decode_Identify_Response(const TDcp_Frame& frame);
 std::optional<TDcp_Device> Decode_Identify_Response(const uint8_t* bytes, size_t size);
 // True when the frame is a Set response that reports the signal done without error.

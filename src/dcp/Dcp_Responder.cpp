@@ -61,3 +61,8 @@ TDcp_Device Converter_Identity(const std::string& name_of_station, const TDcp_Ip
     d.Role = Role_Io_Device;
     return d;
 }
+
+bool Is_Converter(const TDcp_Device& device)
+{
+    return device.Vendor_Id == Build_Id(Build_Settings::Vendor_ID) && device.Device_Id == Build_Id(Build_Settings::Device_ID);
+}

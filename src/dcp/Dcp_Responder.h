@@ -31,3 +31,5 @@ private:
 
 // The identity this build gives a converter: vendor text and IDs of the build, role IO device.
 TDcp_Device Converter_Identity(const std::string& name_of_station, const TDcp_Ip_Suite& ip);
+// True when the device's vendor and device IDs are this build's: a converter, not some other device.
+bool Is_Converter(const TDcp_Device& device);

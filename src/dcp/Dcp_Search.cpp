@@ -55,7 +55,9 @@ TDcp_Identify_Result Dcp_Identify(const TDcp_Link& link, const std::optional<std
     result.Send_Error = link.Port.Send(Encode_Dcp_Frame(request));
     if (result.Send_Error) return result;
     Listen(link, xid, Dcp_Identify_Window_Ms, [&](const TDcp_Frame& frame) {
-        if (std::optional<TDcp_Device> d = Decode_Identify_Response(frame)) Merge_Device(result.Devices, *d);
+        // A device that ignores the name filter is not the one asked for.
+        std::optional<TDcp_Device> d = Decode_Identify_Response(frame);
+        if (d && (!name || d->Name_Of_Station == *name)) Merge_Device(result.Devices, *d);
         return false;
     });
     return result;

@@ -27,7 +27,8 @@ struct TDcp_Link {
 void Merge_Device(std::vector<TDcp_Device>& devices, const TDcp_Device& device);
 
 // Sends one Identify (to all, or only to the station of that name) and collects the answers to its Xid until
-// the window has passed, one entry per device, in the order they first answered.
+// the window has passed, one entry per device, in the order they first answered. With a name, an answer
+// under another name is dropped.
 struct TDcp_Identify_Result {
     std::vector<TDcp_Device> Devices;
     std::optional<std::string> Send_Error;  // the system's reason when the request was not sent

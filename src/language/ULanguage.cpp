@@ -1,6 +1,7 @@
 #include "language/ULanguage.h"
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::string_view Pilcrow = "\xC2\xB6";  // U+00B6, protects blanks at the ends of a text
 constexpr std::string_view Comment_Mark = "/#/";
 constexpr std::string_view Entry_Prefix = "STR";
+// 1600 texts take far less.
+constexpr std::uint64_t Max_Language_File_Size = 4u << 20;
 
 std::optional<int> Decimal_Index(std::string_view s)
 {
@@ -114,11 +117,23 @@ void Apply_Language_Text(std::string_view text, TLang_Strings& strings)
     }
 }
 
+TLanguage_Text Decode_Language_File(const std::string& path)
+{
+    const TFile_Read file = Read_File(path, Max_Language_File_Size);
+    if (file.Fault != TFile_Read::None) return {std::nullopt, file.Message};
+    std::string text = Text_File_To_Utf8(file.Bytes);
+    // No language file holds a NUL: such bytes are text in an encoding that was not recognised.
+    if (text.find('\0') != std::string::npos)
+        return {std::nullopt, path + ": holds NUL characters, as UTF-16 or UTF-32 without a byte-order mark does; "
+                                     "save it as UTF-8"};
+    return {std::move(text), ""};
+}
+
 bool Read_Language_File(const std::string& path, TLang_Strings& strings)
 {
-    const std::optional<std::string> bytes = Read_File(path);
-    if (!bytes) return false;
-    Apply_Language_Text(Text_File_To_Utf8(*bytes), strings);
+    const TLanguage_Text read = Decode_Language_File(path);
+    if (!read.Text) return false;
+    Apply_Language_Text(*read.Text, strings);
     return true;
 }
 
@@ -139,17 +154,19 @@ std::string Language_Asset(const TWorkspace& ws, const std::string& file_name)
     return "";
 }
 
-void Load_Language(TWorkspace& ws, TLang_Strings& strings)
+std::optional<std::string> Load_Language(TWorkspace& ws, TLang_Strings& strings)
 {
     Load_Default_Strings(strings);
-    const std::string own = Language_Asset(ws, ws.Language + ".lng");
-    if (!own.empty()) {
-        Read_Language_File(own, strings);
-        return;
+    std::string file = Language_Asset(ws, ws.Language + ".lng");
+    if (file.empty()) {
+        ws.Language = "English";
+        file = Language_Asset(ws, "English.lng");
     }
-    ws.Language = "English";
-    const std::string english = Language_Asset(ws, "English.lng");
-    if (!english.empty()) Read_Language_File(english, strings);
+    if (file.empty()) return std::nullopt;
+    const TLanguage_Text read = Decode_Language_File(file);
+    if (!read.Text) return read.Fault;
+    Apply_Language_Text(*read.Text, strings);
+    return std::nullopt;
 }
 
 std::string Language_File_Text(const TLang_Strings& strings)

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,15 +35,24 @@ void Load_Default_Strings(TLang_Strings& strings);
 
 // Applies the entries of a language file's decoded text (UTF-8); entries it does not set keep their text.
 void Apply_Language_Text(std::string_view text, TLang_Strings& strings);
-// Reads the language file at path (byte-order mark, else UTF-8 when valid, else Windows-1252) and applies
-// it. False when the file cannot be read; the table is then unchanged.
+// The text of the language file at path in UTF-8 (byte-order mark, else UTF-8 when valid, else
+// Windows-1252), or why it cannot be read (the path and the reason): no regular file, too large, or bytes
+// that hold NUL characters, as UTF-16 or UTF-32 without a byte-order mark do.
+struct TLanguage_Text {
+    std::optional<std::string> Text;
+    std::string Fault;
+};
+TLanguage_Text Decode_Language_File(const std::string& path);
+// Reads the language file at path and applies it. False when the file cannot be read; the table is then
+// unchanged.
 bool Read_Language_File(const std::string& path, TLang_Strings& strings);
 // The path of a language file or picture: the user's own in ws.Language_Dir, else the one shipped in
 // ws.Shipped_Language_Dir; empty when neither exists or file_name is not a plain name.
 std::string Language_Asset(const TWorkspace& ws, const std::string& file_name);
 // Built-in texts, then the file of ws.Language (Language_Asset); when that file is missing,
-// ws.Language becomes "English" and "English.lng" is applied if present.
-void Load_Language(TWorkspace& ws, TLang_Strings& strings);
+// ws.Language becomes "English" and "English.lng" is applied if present. Why the file could not be read,
+// when it could not (the built-in texts stay then).
+std::optional<std::string> Load_Language(TWorkspace& ws, TLang_Strings& strings);
 
 // The table as a language file (UTF-8, LF line ends) that Read_Language_File reads back, over the
 // built-in texts, into the same table: one line per entry that differs from a single blank, or whose

@@ -7,6 +7,7 @@
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
 #include "platform/File_Attributes.h"
+#include "platform/Folder_Entries.h"
 
 namespace fs = std::filesystem;
 
@@ -24,12 +25,11 @@ std::vector<std::string> List_Language_Files(const TWorkspace& ws)
     // The user's own files first, so that a shipped file of the same name adds nothing.
     for (const std::string* dir : {&ws.Language_Dir, &ws.Shipped_Language_Dir}) {
         if (dir->empty()) continue;
-        std::error_code ec;
-        for (fs::directory_iterator it(To_Path(*dir), ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = From_Path(it->path().filename());
-            if (!Has_Extension(name, Lang_Ext) || !Is_Plain_Writable_File(*it)) continue;
+        For_Each_Entry(To_Path(*dir), [&](const fs::directory_entry& e) {
+            const std::string name = From_Path(e.path().filename());
+            if (!Has_Extension(name, Lang_Ext) || !Is_Plain_Writable_File(e)) return;
             if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-        }
+        });
     }
     std::sort(names.begin(), names.end(), Less_Ignoring_Case);
     return names;

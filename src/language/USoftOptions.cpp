@@ -135,11 +135,20 @@ void TFSoftOptions::LangClick(int slot)
     const std::string& name = *picked;
     const std::string question = strings_[316] + Language_In_Use + strings_[317] + name + strings_[318];
     if (message_box_.Confirm(question, false) != TAnswer::Yes) return;
-    Language_In_Use = name;
     const std::string stored = ws_.Language;
     ws_.Language = name;
-    Load_Language(ws_, strings_);
+    const std::optional<std::string> unreadable = Load_Language(ws_, strings_);
+    // A file that cannot be read changes nothing: the texts of the language in use come back.
+    if (unreadable) {
+        ws_.Language = Language_In_Use;
+        Load_Language(ws_, strings_);
+    }
     ws_.Language = stored;
+    if (unreadable) {
+        message_box_.Show_Error(*unreadable);
+        return;
+    }
+    Language_In_Use = name;
     windows_.Change_Language();
     L_Sel_Lang.Caption = strings_[304] + Language_In_Use;
 }

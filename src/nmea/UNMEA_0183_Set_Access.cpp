@@ -17,6 +17,7 @@ constexpr int Msg_Delete_Row = 627;
 constexpr int Msg_Bad_Index = 630;
 constexpr int Msg_Usage_Over = 634;
 constexpr int Msg_Discard = 469;
+constexpr int Msg_Changed_Outside = 45;
 constexpr int Index_Min = 1;
 constexpr int Index_Max = 10;
 
@@ -145,6 +146,7 @@ bool TFNMEA_0183_Set_Access::Read_Enabled_Ports(const TXml_Load& pargen, pugi::x
 bool TFNMEA_0183_Set_Access::Read_Access_Rows()
 {
     const TAccess_File file = Read_Access_File(Workspace.File_NMEA_Access, Access_Row_Count);
+    Loaded.Remember(Workspace.File_NMEA_Access, file.Load);
     if (file.Load.status == TXml_Load::Error) {
         Message_Box.Show_Error(file.Load.error);
         return false;
@@ -303,8 +305,11 @@ void TFNMEA_0183_Set_Access::Btn_OKClick()
 {
     if (!Controllo_dati()) return;
     if (Usage().Over && Message_Box.Confirm(Lang_Strings[Msg_Usage_Over], false) != TAnswer::Yes) return;
-    if (TXml_Written failure = Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access)) {
-        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *failure));
+    const TGuarded_Save saved = Save_Loaded_File(Loaded, Message_Box, Lang_Strings[Msg_Changed_Outside],
+                                                 [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); });
+    if (saved.Declined) return;
+    if (saved.Failure) {
+        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *saved.Failure));
         return;
     }
     Modal_Result = TModal_Result::OK;

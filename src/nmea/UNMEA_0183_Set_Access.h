@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/UComon_Grid.h"
+#include "common/UComon_Loaded_File.h"
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
@@ -83,4 +84,5 @@ private:
     int usage_ports_ = 0;
     int usage_size_ = Default_Profinet_Bytes;
     std::vector<std::string> Shown_Cells;  // the table as the showing loaded it
+    TLoaded_File Loaded;                   // the access file as the showing read it
 };

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The device's configuration region: no image it holds, sound or not, is larger.
+inline constexpr std::uint64_t Configuration_Region_Size = 0x10000;
+
 // Why the bytes are no sound image (their size, or a checksum that does not hold); nullopt when sound.
 std::optional<std::string> Bank_Image_Fault(const std::vector<uint8_t>& bytes);
 

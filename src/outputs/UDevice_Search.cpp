@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dcp/Dcp_Device_Text.h"
+#include "dcp/Dcp_Responder.h"
 #include "dcp/Dcp_Search.h"
 
 namespace {
@@ -15,15 +17,19 @@ const TText_Assign<TFDevice_Search> Texts[] = {
     {&TFDevice_Search::CB_Interface, &TControl::Hint, 848},  {&TFDevice_Search::LV_Devices, &TControl::Hint, 850},
 };
 constexpr int First_Column_Text = 844;
+constexpr int Other_Device_Text = 859;
 
 std::string Interface_Text(const TNet_Interface& i)
 {
     return i.Name + " (" + (i.Address.empty() ? Mac_Text(i.Mac) : i.Address) + ")";
 }
 
-TFDevice_Search::TRow Row_Of(const TDcp_Device& d)
+// A device that is not a converter is listed, marked as such.
+TFDevice_Search::TRow Row_Of(const TDcp_Device& d, const TLang_Strings& lang)
 {
-    return {d.Name_Of_Station, d.Ip ? IPv4_Text(d.Ip->Address) : "", Mac_Text(d.Mac), Device_Text(d)};
+    std::string device = Printable_Dcp_Text(Device_Text(d));
+    if (!Is_Converter(d)) device += (device.empty() ? "" : " - ") + lang[Other_Device_Text];
+    return {Printable_Dcp_Text(d.Name_Of_Station), d.Ip ? IPv4_Text(d.Ip->Address) : "", Mac_Text(d.Mac), device};
 }
 
 }  // namespace
@@ -106,7 +112,7 @@ void TFDevice_Search::Btn_SearchClick()
     }
     Searched = true;
     Devices = std::move(found.Devices);
-    for (const TDcp_Device& d : Devices) Rows.push_back(Row_Of(d));
+    for (const TDcp_Device& d : Devices) Rows.push_back(Row_Of(d, Lang_Strings));
     if (Devices.empty()) L_Status.Caption = Lang_Strings[849];
     else LV_Devices.Item_Index = 0;
     Update_Enabled();

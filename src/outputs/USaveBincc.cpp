@@ -17,7 +17,6 @@ namespace Field = Bank_Field;
 namespace Entry = Bank_Entry_Field;
 
 constexpr uint32_t Device_Table_Address = 0x00068800;
-constexpr size_t Station_Name_Max = 15;  // the last byte of the field stays zero
 
 struct TAddress_Keys {
     const char* Prefix;  // keys Prefix1 .. Prefix4
@@ -77,7 +76,8 @@ std::string Key_Text(pugi::xml_node root, const std::string& key, const std::str
 void Put_Station_Name(TBank_Image& image, const std::string& name)
 {
     std::u16string units = Utf8_To_Utf16(name);
-    size_t n = std::min(units.size(), Station_Name_Max);
+    // The last byte of the field stays zero.
+    size_t n = std::min(units.size(), static_cast<size_t>(Station_Name_Max));
     for (size_t i = 0; i < n; ++i) image.Put(Field::Station_Name, units[i] & 0xFFu, i);
 }
 

@@ -1,25 +1,36 @@
 #include "platform/File_Replace.h"
 
+#include <atomic>
 #include <filesystem>
-#include <random>
 
 #include "platform/Path_Text.h"
 #include "platform/Temporary_Name.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view Marker = ".ro40210-tmp-";
+
+bool Is_Number(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
+
+}  // namespace
+
 bool Is_Temporary_Name(std::string_view name)
 {
-    const size_t tmp = name.rfind(".tmp");
-    if (name.size() < 7 || name[0] != '.' || tmp == std::string_view::npos || tmp < 2 || tmp + 4 == name.size()) return false;
-    return name.find_first_not_of("0123456789", tmp + 4) == std::string_view::npos;
+    const size_t marker = name.rfind(Marker);
+    if (name.empty() || name[0] != '.' || marker == std::string_view::npos || marker < 2) return false;
+    const std::string_view numbers = name.substr(marker + Marker.size());
+    const size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && Is_Number(numbers.substr(0, dash)) && Is_Number(numbers.substr(dash + 1));
 }
 
-std::string Temporary_Beside(const std::string& path)
+std::string Temporary_Beside(const std::string& path, unsigned long process_id)
 {
-    static std::mt19937_64 rng{std::random_device{}()};
+    static std::atomic<unsigned long> counter{0};
     const fs::path target = Path_Of_Utf8(path);
-    const std::string name = "." + Utf8_Of_Path(target.filename()) + ".tmp" + std::to_string(rng() % 1000000000ULL);
+    const std::string name = "." + Utf8_Of_Path(target.filename()) + std::string(Marker) + std::to_string(process_id) + "-" +
+                             std::to_string(++counter);
     return Utf8_Of_Path(target.parent_path() / Path_Of_Utf8(name));
 }
 

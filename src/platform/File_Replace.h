@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
-// Files and folders are put in place whole: each is built beside its place under a temporary name of our
-// own (".NAME.tmpDIGITS"), held locked while it is built, then renamed into place. A temporary that no
-// live writer holds is what a killed writer left behind; the next write into the same folder removes it.
+// Files and folders are put in place whole: each is built beside its place under a temporary name that no
+// other program makes (".NAME.ro40210-tmp-PID-N"), locked from before anyone else can take it until it is
+// renamed into place. A temporary that no live writer holds is what a killed writer left behind;
+// Remove_Stale_Temporaries clears it from the folders that are ours.
 
-// Replaces the file at path with bytes, keeping the permission bits of the file it replaces (on Windows its
-// attributes; a read-only file is not replaced there). nullopt on success, else the path and the system's
-// message; the old file is then untouched.
+// Replaces the file at path with bytes, keeping the permission bits of the file it replaces, and its owner
+// where the writer may give it (on Windows its attributes; a read-only file is not replaced there). nullopt
+// on success, else the path and the system's message; the old file is then untouched.
 std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes);
 // Creates the folder path together with the given subfolders, or nothing at all; path must not exist.
 // ready, when given, runs once they are built, just before they are put in place; when it returns false
@@ -20,3 +21,6 @@ std::optional<std::string> Create_Folder_With(const std::string& path, const std
                                               const std::function<bool()>& ready = {});
 // Whether name is one of the temporary names above.
 bool Is_Temporary_Name(std::string_view name);
+// Removes the temporaries in folder that no live writer holds; a folder goes only with its empty subfolders,
+// so nothing a user put there is ever removed. Only for folders of our own: other names are never touched.
+void Remove_Stale_Temporaries(const std::string& folder);

@@ -3,7 +3,7 @@
 
 // What both systems' implementations of File_Replace.h share: where a temporary goes and what it is named.
 
-// A fresh temporary name (".NAME.tmpDIGITS") beside path, in UTF-8.
-std::string Temporary_Beside(const std::string& path);
+// A fresh temporary name (".NAME.ro40210-tmp-PID-N", N counting within the process) beside path, in UTF-8.
+std::string Temporary_Beside(const std::string& path, unsigned long process_id);
 // The folder of path, "." when it names none.
 std::string Folder_Of(const std::string& path);

@@ -8,6 +8,7 @@
 #include "Build_Settings.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Version.h"
+#include "common/UComon_Workspace_Place.h"
 #include "ui/Qt_Program.h"
 #include "ui/Qt_Render.h"
 #include "ui/services/Qt_First_Paint_Exit.h"
@@ -45,6 +46,10 @@ bool Answered_Without_Windows(int argc, char** argv)
 int main(int argc, char** argv)
 {
     if (Answered_Without_Windows(argc, argv)) return 0;
+    if (const std::optional<std::string> why = Workspace_Unusable(Locate_Workspace(Executable_Dir()).Dir)) {
+        std::cerr << Program_Name << ": " << *why << "\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     // Qt has taken its own options out. Hidden options: pictures of the windows for the documentation; the
     // end at the first paint for the benchmark.

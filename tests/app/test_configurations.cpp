@@ -116,7 +116,11 @@ TEST_F(Configurations, NewProjectReportsAFolderThatCannotBeCreated)
     };
     for (const Case& c : cases) {
         W.Projects_Dir = c.projects_dir;
-        EXPECT_EQ(Create_Project(W, c.name), 105) << c.name;
+        const std::optional<TProject_Refusal> refused = Create_Project(W, c.name);
+        ASSERT_TRUE(refused.has_value()) << c.name;
+        EXPECT_EQ(refused->Index, 105) << c.name;
+        // The folder and the system's reason, so that a folder that may not be written is not taken for a bad name.
+        EXPECT_EQ(refused->Reason.rfind(Join_Path(c.projects_dir, c.name) + ": ", 0), 0u) << refused->Reason;
         EXPECT_EQ(W.Project_Dir, "") << c.name;
     }
     EXPECT_FALSE(Dir_Exists(Dir / "no-such-folder"));

@@ -43,6 +43,8 @@ TEST(Cli_Check, ReportsEachFailingFileAndExitsOneOnFailure)
          "Error row 1!! Serial Channel must be valid. Select from List\n"},
         {"station name no file can hold", "<Par_Gen><PROFINET_NAME_STATION>a&#1;</PROFINET_NAME_STATION></Par_Gen>",
          good_access, 1, "This text holds a character that cannot be saved: PROFINET_NAME_STATION\n"},
+        {"station name longer than the image keeps", "<Par_Gen><PROFINET_NAME_STATION>station-of-22-letters</PROFINET_NAME_STATION></Par_Gen>",
+         good_access, 1, "PROFINET Name of Station: The name is too long.\n"},
     };
     for (const Case& c : cases) {
         const TCli_Run run = Run_Check(c.pargen, c.access);

@@ -39,7 +39,7 @@ TEST(Cli_Map, WritesTheMapOfTheProject)
 {
     TTemp_Dir dir;
     Make_Cli_Project(dir.Path(), Ports_Xml("1", "0", "0"),
-                     Access_Xml({Access_Row("Y", "HDT", "", "RS232", "gyro"), Access_Row("Y", "GGA", "", "RS485 2", "")}));
+                     Access_Xml({Access_Row("Y", "HDT", "", "RS232", "gyro"), Access_Row("N", "GGA", "", "RS232", "")}));
     const std::string out = dir.Write("map.csv", "old");
     const TCli_Run run = Run_Cli(dir.Path(), {"--project", "P", "map", "-o", out});
     ASSERT_EQ(run.Exit, 0) << run.Err;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,43 @@ TEST_F(Cli_Outputs, BankRefusals)
     EXPECT_FALSE(File_Exists(Join_Path(Join_Path(project, "bin"), "bank.bin")));
 }
 
+// What the windows refuse to save never goes out: a name of station holding ESC, which would reach the
+// device and every terminal that shows it.
+TEST_F(Cli_Outputs, OutputsRunTheChecksFirst)
+{
+    ParGen("<Par_Gen><PROFINET_NAME_STATION>plc&#27;[2J</PROFINET_NAME_STATION></Par_Gen>");
+    const std::vector<std::string> cases[] = {
+        {"bank"}, {"bank", "-o", w / "copy.bin"}, {"gsdml", "-o", w.Path()}, {"map", "-o", w / "map.csv"},
+        {"job", "--ip", "127.0.0.2", "-o", w / "job.xml"},
+    };
+    const std::vector<std::string> workspace_folders = {"LANGUAGE", "MASTER", "PROJECTS"};
+    for (const std::vector<std::string>& args : cases) {
+        const TCli_Run r = Run(args);
+        EXPECT_EQ(r.Exit, 1) << args[0];
+        EXPECT_EQ(r.Err, "This text holds a character that cannot be saved: PROFINET_NAME_STATION\n") << args[0];
+        EXPECT_EQ(Names_In(w.Path()), workspace_folders) << args[0];
+        EXPECT_EQ(Names_In(project), (std::vector<std::string>{"ParGen.xml"})) << args[0];
+    }
+}
+
+// What killed writers left goes from the workspace's own folders at the next run; a folder a user names for an
+// output is never swept, and other programs' files of similar names stay everywhere.
+TEST_F(Cli_Outputs, DebrisGoesOnlyFromTheWorkspacesOwnFolders)
+{
+    const std::string bin = Join_Path(project, "bin"), out = w / "out";
+    for (const std::string& folder : {bin, out}) ASSERT_TRUE(Force_Dirs(folder));
+    const std::string ours = ".ParGen.xml.ro40210-tmp-4242-7", theirs = ".notes.tmp2024";
+    for (const std::string& folder : {w.Path(), w / "PROJECTS", project, bin, out})
+        for (const std::string& name : {ours, theirs}) Write_Test_File(Join_Path(folder, name), "half");
+    const TCli_Run r = Run({"bank", "-o", Join_Path(out, "copy.bin")});
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    for (const std::string& folder : {w.Path(), w / "PROJECTS", project, bin}) {
+        EXPECT_FALSE(File_Exists(Join_Path(folder, ours))) << folder;
+        EXPECT_TRUE(File_Exists(Join_Path(folder, theirs))) << folder;
+    }
+    EXPECT_EQ(Names_In(out), (std::vector<std::string>{ours, theirs, "copy.bin"}));
+}
+
 TEST_F(Cli_Outputs, GsdmlNamedAsTheWindowComposesIt)
 {
     ParGen(ParGen_Xml({{"PROFINET_NAME_STATION", "st1"}}));
@@ -97,6 +135,20 @@ TEST_F(Cli_Outputs, JobFileBesideTheWorkspaceOrNamed)
     EXPECT_EQ(r.Exit, 0) << r.Err;
     ASSERT_TRUE(doc.load_file((w / "j.xml").c_str()));
     EXPECT_EQ(doc.document_element().child("Operations").select_nodes("Operation").size(), 2u);
+}
+
+// The tool runs from its own folder: a workspace named relative to ours still gives it absolute file names.
+TEST_F(Cli_Outputs, JobFromARelativeWorkspaceNamesAbsoluteFiles)
+{
+    const std::string relative = From_Path(std::filesystem::relative(To_Path(w.Path())));
+    ASSERT_FALSE(To_Path(relative).is_absolute());
+    const TCli_Run r = Run_Cli(relative, {"--project", "P", "job", "--ip", "127.0.0.1"});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((w / "Ethernet_Update.xml").c_str()));
+    pugi::xml_node ops = doc.document_element().child("Operations");
+    EXPECT_STREQ(ops.first_child().child_value("Ope_FileName"), Join_Path(w / "MASTER", "Vez40210.sim").c_str());
+    EXPECT_STREQ(ops.last_child().child_value("Ope_FileName"), Join_Path(Join_Path(project, "bin"), "bank.bin").c_str());
 }
 
 TEST_F(Cli_Outputs, JobRefusals)

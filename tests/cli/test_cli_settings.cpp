@@ -85,6 +85,7 @@ TEST_F(Cli_Settings, FailedCheckReportsTheMessageAndLeavesTheFile)
     std::vector<Case> cases = {
         {{"PROFINET_NUM_BYTES=0", "PROFINET_IP1=256"}, "Error PROFINET!! IP Address 1 must be between 0 and 255\n"},
         {{"PROFINET_NAME_STATION=plc\x01"}, "This text holds a character that cannot be saved: PROFINET_NAME_STATION\n"},
+        {{"PROFINET_NAME_STATION=station-of-22-letters"}, "PROFINET Name of Station: The name is too long.\n"},
     };
 #ifndef _WIN32
     // A Windows command line is UTF-16: a byte that is no UTF-8 cannot reach the program there.

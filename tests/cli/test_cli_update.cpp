@@ -43,6 +43,9 @@ TEST(Cli_Inspect, ShowsTheImageAndTellsWhetherItIsSound)
     TUpdate_Workspace ws(10, "RMC");
     std::vector<uint8_t> broken = ws.Bank;
     broken[0x50] ^= 1;
+    // The image keeps the name's characters as Latin-1 bytes; the console reads UTF-8.
+    Write_Test_File(ws.Workspace.File_ParGen, "<Par_Gen><PROFINET_NAME_STATION>\u00D6lpumpe</PROFINET_NAME_STATION></Par_Gen>");
+    const std::vector<uint8_t> latin = Build_Bank_Image(ws.Workspace).Bytes;
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -54,6 +57,8 @@ TEST(Cli_Inspect, ShowsTheImageAndTellsWhetherItIsSound)
          {"PROFINET_Name_Of_Station: plant\n", "RS232_Baud_Rate: 4800\n", "Sound: yes\n", "Sentence 20 RMC: port RS232, byte offset 0, index 0\n"}},
         {"json", ws.Bank, {"--json"}, 0, {"\"PROFINET_Name_Of_Station\": \"plant\"", "\"sound\": true", "{\"number\": 20, \"identifier\": \"RMC\""}},
         {"checksum", broken, {}, 1, {"Sound: no, the stored checksum"}},
+        {"name beyond ASCII", latin, {}, 0, {"PROFINET_Name_Of_Station: \u00D6lpumpe\n"}},
+        {"name beyond ASCII, json", latin, {"--json"}, 0, {"\"PROFINET_Name_Of_Station\": \"\\u00d6lpumpe\""}},
         {"size", std::vector<uint8_t>(ws.Bank.begin(), ws.Bank.begin() + 2048), {"--json"}, 1, {"\"size\": 2048", "\"sound\": false"}},
     };
     for (const Case& c : cases) {
@@ -65,6 +70,29 @@ TEST(Cli_Inspect, ShowsTheImageAndTellsWhetherItIsSound)
         EXPECT_EQ(run.Exit, c.exit) << c.what << run.Err;
         for (const std::string& s : c.shown) EXPECT_NE(run.Out.find(s), std::string::npos) << c.what << ": " << s << "\n" << run.Out;
         EXPECT_EQ(run.Err.empty(), c.exit == 0) << c.what;
+    }
+}
+
+// What is no image file is refused before it is read: a folder, a device without end, a FIFO no one writes,
+// a file larger than the device's configuration region.
+TEST(Cli_Inspect, RefusesWhatIsNoImageFile)
+{
+    TTemp_Dir dir;
+    ASSERT_EQ(std::system(("mkfifo " + Shell_Quoted(dir / "fifo")).c_str()), 0);
+    const struct {
+        std::string file;
+        const char* refusal;
+    } cases[] = {
+        {dir.Path(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir / "fifo", "not a regular file"},
+        {dir.Write("big.bin", std::string(0x10001, '\0')), "larger than 65536 bytes"},
+    };
+    for (const auto& c : cases) {
+        const TCli_Run run = Run_Cli(dir.Path(), {"inspect", c.file}, {"timeout", "20"});
+        EXPECT_EQ(run.Exit, 1) << c.file;
+        EXPECT_EQ(run.Err, "inspect: " + c.file + ": " + c.refusal + "\n") << c.file;
+        EXPECT_EQ(run.Out, "") << c.file;
     }
 }
 

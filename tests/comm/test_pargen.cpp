@@ -62,7 +62,7 @@ TEST(ParGen_Load, EachElementOnItsOwn)
         {"<RS232_ENABLE> 1</RS232_ENABLE>", "RS232_ENABLE", "0"},
         {"<PROFINET_EN_GAT>1</PROFINET_EN_GAT>", "PROFINET_EN_GAT", "1"},
         {"<PROFINET_EN_GAT>true</PROFINET_EN_GAT>", "PROFINET_EN_GAT", "0"},
-        {"<Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi>", "Eth_Conn_DHCP_WiFi", "0"},
+        {"<Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi>", "Eth_Conn_DHCP_WiFi", "1"},
         {"<RS232_BAUDRATE>115200</RS232_BAUDRATE>", "RS232_BAUDRATE", "115200"},
         {"<RS232_BAUDRATE>300</RS232_BAUDRATE>", "RS232_BAUDRATE", "4800"},
         {"<RS232_BAUDRATE></RS232_BAUDRATE>", "RS232_BAUDRATE", "4800"},
@@ -153,6 +153,11 @@ TEST(ParGen_Check, OrderConditionsAndMessages)
         {{{"PROFINET_GAT1", "\x02"}}, false, 39},
         {{{"PROFINET_IP1", "\x02"}}, false, 456},
         {{{"PROFINET_NAME_STATION", "a\rb\tc"}}, true, 0},
+        // The name of station by what the image keeps: 15 UTF-16 code units, whatever their UTF-8 length.
+        {{{"PROFINET_NAME_STATION", "\xC3\xB6lpumpe-abcdefg"}}, true, 0},
+        {{{"PROFINET_NAME_STATION", "\xF0\x9F\x98\x80pumpe-abcdefg"}}, true, 0},
+        {{{"PROFINET_NAME_STATION", "oelpumpe-abcdefg"}}, false, 42},
+        {{{"PROFINET_NAME_STATION", "\xF0\x9F\x98\x80pumpe-abcdefgh"}}, false, 42},
     };
     for (const Case& c : cases) {
         TCheck_Result r = Controllo_Dati(With(c.Values));
@@ -164,7 +169,7 @@ TEST(ParGen_Check, OrderConditionsAndMessages)
     }
 }
 
-TEST(ParGen_Save, RoundTripKeepsEveryValueButWiFi)
+TEST(ParGen_Save, RoundTripKeepsEveryValue)
 {
     std::vector<std::pair<const char*, const char*>> values;
     for (const TParGen_Element& e : ParGen_Elements) {
@@ -182,7 +187,7 @@ TEST(ParGen_Save, RoundTripKeepsEveryValueButWiFi)
     ASSERT_EQ(Save_ParGen(saved, dir / "ParGen.xml"), std::nullopt);
     TComm_Settings loaded;
     ASSERT_EQ(Load_ParGen(dir / "ParGen.xml", loaded).status, TXml_Load::Ok);
-    EXPECT_EQ(loaded, With({{"Eth_Conn_DHCP_WiFi", "0"}}, saved));
+    EXPECT_EQ(loaded, saved);
     EXPECT_NE(Read_File(dir / "ParGen.xml")->find("<Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi>"), std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "comm/UParGen_Window.h"
 #include "comm/pargen_fixture.h"
@@ -269,7 +270,7 @@ TEST_F(ParGen_Window, OkSavesOnlyAValidRecord)
     EXPECT_FALSE(File_Exists(workspace.File_ParGen));
 
     // Fields that are not checked are saved as they stand: gateway bytes with the gateway off, the
-    // lists of a disabled port, the Wi-Fi flag (which is never read back).
+    // lists of a disabled port; and the Wi-Fi flag.
     box.Errors.clear();
     Type("E_PROFINET_IP2", "168");
     Type("E_PROFINET_Num_Byte", "1439");
@@ -287,10 +288,13 @@ TEST_F(ParGen_Window, OkSavesOnlyAValidRecord)
     EXPECT_TRUE(window.FormCloseQuery());
     EXPECT_TRUE(box.Questions.empty());
 
+    // Shown as stored, and written back unchanged by the next OK.
     window.FormShow();
-    EXPECT_FALSE(C("CB_EthConn_En_DHCP_WiFi").Checked);
+    EXPECT_TRUE(C("CB_EthConn_En_DHCP_WiFi").Checked);
     EXPECT_EQ(C("E_PROFINET_GAT1").Caption, "abc");
     EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+    window.Btn_OKClick();
+    EXPECT_EQ(File(), file);
 }
 
 TEST_F(ParGen_Window, WriteFailureKeepsTheWindowOpen)
@@ -303,15 +307,59 @@ TEST_F(ParGen_Window, WriteFailureKeepsTheWindowOpen)
     EXPECT_EQ(window.Modal_Result, TModal_Result::None);
 }
 
-TEST_F(ParGen_Window, TextThatCannotBeSavedIsRefusedAtOk)
+// A file that someone else wrote while the window was open is not overwritten without asking.
+TEST_F(ParGen_Window, FileChangedOutsideIsOverwrittenOnlyWhenTheUserSaysSo)
 {
-    const std::string hand_edited = "<Par_Gen><PROFINET_NAME_STATION>plc&#1;</PROFINET_NAME_STATION></Par_Gen>";
-    dir.Write("ParGen.xml", hand_edited);
-    window.FormShow();
-    window.Btn_OKClick();
-    EXPECT_EQ(box.Errors, std::vector<std::string>{"This text holds a character that cannot be saved: PROFINET_NAME_STATION"});
-    EXPECT_EQ(window.Modal_Result, TModal_Result::None);
-    EXPECT_EQ(File(), hand_edited);
+    const std::string shown = "<Par_Gen><PROFINET_IP4>10</PROFINET_IP4></Par_Gen>";
+    const std::string outside = "<Par_Gen><PROFINET_IP4>99</PROFINET_IP4></Par_Gen>";
+    const struct {
+        const char* what;
+        const char* at_showing;  // nullptr: no file
+        const char* meanwhile;   // nullptr: left as it was
+        TAnswer answer;
+        bool asked, saved;
+    } cases[] = {
+        {"unchanged", shown.c_str(), nullptr, TAnswer::No, false, true},
+        {"none, still none", nullptr, nullptr, TAnswer::No, false, true},
+        {"changed, keep it", shown.c_str(), outside.c_str(), TAnswer::No, true, false},
+        {"changed, overwrite", shown.c_str(), outside.c_str(), TAnswer::Yes, true, true},
+        {"made meanwhile, keep it", nullptr, outside.c_str(), TAnswer::No, true, false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(To_Path(workspace.File_ParGen));
+        if (c.at_showing) dir.Write("ParGen.xml", c.at_showing);
+        window.FormShow();
+        Type("E_PROFINET_IP4", "20");
+        if (c.meanwhile) dir.Write("ParGen.xml", c.meanwhile);
+        box.Questions.clear();
+        box.Answer = c.answer;
+        window.Btn_OKClick();
+        EXPECT_EQ(box.Questions, c.asked ? std::vector<std::string>{strings[45]} : std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(window.Modal_Result, c.saved ? TModal_Result::OK : TModal_Result::None) << c.what;
+        EXPECT_EQ(File().find("<PROFINET_IP4>20<") != std::string::npos, c.saved) << c.what << ": " << File();
+        if (!c.saved) {
+            EXPECT_EQ(File(), c.meanwhile) << c.what;
+        }
+    }
+    EXPECT_EQ(strings[45], "This file was changed outside the window since it was opened. Overwrite it?");
+}
+
+TEST_F(ParGen_Window, HandEditedNameOfStationIsRefusedAtOk)
+{
+    const struct { const char* Name; const char* Error; } cases[] = {
+        {"plc&#1;", "This text holds a character that cannot be saved: PROFINET_NAME_STATION"},
+        {"station-of-22-letters", "PROFINET Name of Station: The name is too long."},  // more than the image keeps
+    };
+    for (const auto& c : cases) {
+        const std::string hand_edited = std::string("<Par_Gen><PROFINET_NAME_STATION>") + c.Name + "</PROFINET_NAME_STATION></Par_Gen>";
+        dir.Write("ParGen.xml", hand_edited);
+        box.Errors.clear();
+        window.FormShow();
+        window.Btn_OKClick();
+        EXPECT_EQ(box.Errors, std::vector<std::string>{c.Error});
+        EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+        EXPECT_EQ(File(), hand_edited);
+    }
 }
 
 TEST_F(ParGen_Window, MalformedFileIsReportedAndFieldsStay)

@@ -87,6 +87,16 @@ TEST(Dcp_Frame, ShortOrInconsistentFramesAreRefused)
         const TBytes b = Encode_Dcp_Frame(f);
         EXPECT_FALSE(Decode(b)) << int(kind.Option) << "." << int(kind.Suboption);
     }
+
+    // DCP allows a name of station of at most 240 bytes; a longer one makes the answer malformed.
+    for (size_t length : {Dcp_Max_Name_Bytes, Dcp_Max_Name_Bytes + 1}) {
+        TDcp_Frame f = *Decode_Dcp_Frame(Response.data(), Response.size());
+        TBytes name(2 + length, 'n');
+        name[0] = name[1] = 0;
+        f.Blocks = {{Dcp_Block::Name_Of_Station, name}};
+        const std::optional<TDcp_Device> d = Decode(Encode_Dcp_Frame(f));
+        EXPECT_EQ(d.has_value(), length <= Dcp_Max_Name_Bytes) << length;
+    }
 }
 
 TEST(Dcp_Frame, RequestsAreEncodedAsOnTheWire)

@@ -2,6 +2,7 @@
 // other, and every DCP frame on the link read back by tshark, a decoder of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "Build_Settings.h"
@@ -40,17 +41,32 @@ std::string Device_Mac(const TVeth_Link& link)
     return mac.substr(0, mac.find('\n'));
 }
 
-// ro40210 in the search's namespace, on the workspace; as: a program it runs under.
-TCli_Run Search_Side(const TVeth_Link& link, const std::string& workspace, const std::string& args, const std::string& as = "")
+// ro40210 (or the copy given) in the search's namespace, on the workspace; as: a program it runs under.
+TCli_Run Search_Side(const TVeth_Link& link, const std::string& workspace, const std::string& args, const std::string& as = "",
+                     const std::string& cli = RO40210_CLI_PATH)
 {
     TTemp_Dir io;
     TCli_Run run;
-    const int status = std::system((link.In_Search() + as + Shell_Quoted(RO40210_CLI_PATH) + " --workspace " + Shell_Quoted(workspace) +
+    const int status = std::system((link.In_Search() + as + Shell_Quoted(cli) + " --workspace " + Shell_Quoted(workspace) +
                                     " " + args + " >" + Shell_Quoted(io / "out") + " 2>" + Shell_Quoted(io / "err")).c_str());
     run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.Out = Read_File(io / "out").value_or("");
     run.Err = Read_File(io / "err").value_or("");
     return run;
+}
+
+// A copy of ro40210 in dir, which every user may then read and search: another user's run takes it, and dir as
+// its workspace, since the folders above the build may be closed to that user.
+std::string Open_Copy_Of_Cli(const TTemp_Dir& dir)
+{
+    namespace fs = std::filesystem;
+    const std::string copy = dir / "ro40210";
+    std::error_code ec;
+    fs::permissions(To_Path(dir.Path()), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec, ec);
+    EXPECT_FALSE(ec) << ec.message();
+    EXPECT_TRUE(fs::copy_file(To_Path(RO40210_CLI_PATH), To_Path(copy), ec)) << ec.message();
+    return copy;
 }
 
 struct TCaptured {
@@ -96,7 +112,7 @@ TEST(Dcp_On_Veth, SearchFilterAndFlashReachTheConverterAndDecodeInTshark)
     ASSERT_NE(device.Read_Until("listening"), "");
     const std::string mac = Device_Mac(link);
 
-    auto ro40210 = [&](const std::string& args, const std::string& as = "") { return Search_Side(link, dir.Path(), args, as); };
+    auto ro40210 = [&](const std::string& args) { return Search_Side(link, dir.Path(), args); };
     const std::string device_text = std::string("RA40210 (") + Build_Settings::Vendor_ID + " / " + Build_Settings::Device_ID + ")";
     const std::string interface = "--interface " + link.Search_If;
 
@@ -118,7 +134,10 @@ TEST(Dcp_On_Veth, SearchFilterAndFlashReachTheConverterAndDecodeInTshark)
     }
     EXPECT_EQ(ro40210("flash " + interface + " 02:00:00:00:00:99").Exit, 1);  // nobody has that address
     // Without the right to send raw frames the search says so, with the system's reason, and sends nothing.
-    const TCli_Run refused = ro40210("discover " + interface, "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    TTemp_Dir open;
+    const std::string copy = Open_Copy_Of_Cli(open);
+    const TCli_Run refused = Search_Side(link, open.Path(), "discover " + interface,
+                                         "setpriv --reuid=65534 --regid=65534 --clear-groups ", copy);
     EXPECT_EQ(refused.Exit, 1);
     EXPECT_EQ(refused.Err, "Sending raw network frames was refused: Operation not permitted\n");
 

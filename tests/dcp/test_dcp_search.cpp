@@ -63,6 +63,16 @@ TEST_F(Dcp_Search, EachRequestHasAFreshXidAndAFilterAsksOneName)
     EXPECT_EQ(found[0].Name_Of_Station, "conv-b");
     EXPECT_TRUE(Dcp_Identify(link, "conv-c").Devices.empty());
     EXPECT_NE(Sent(0).Xid, Sent(1).Xid);
+
+    // A device that ignores the filter and answers under its own name is not listed.
+    wire.Answer = [](const std::vector<uint8_t>& sent) {
+        const TDcp_Frame request = *Decode_Dcp_Frame(sent.data(), sent.size());
+        return std::vector<TTimed_Frame>{{10, Encode_Dcp_Frame(Identify_Response(request, Converter(4, "deaf", {10, 0, 0, 4})))},
+                                         {20, Encode_Dcp_Frame(Identify_Response(request, Converter(5, "conv-b", {10, 0, 0, 5})))}};
+    };
+    const std::vector<TDcp_Device> named = Dcp_Identify(link, "conv-b").Devices;
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0].Mac, Converter(5, "", {}).Mac);
 }
 
 TEST_F(Dcp_Search, SignalWaitsForTheDevicesAnswer)

@@ -101,6 +101,36 @@ TEST(Language_File, EveryEncodingReadsTheSameEntries)
     EXPECT_TRUE(s == Old_Table());
 }
 
+// Without a byte-order mark, UTF-16 and UTF-32 are not recognised: such a file is said to be unreadable
+// rather than silently giving the built-in texts.
+TEST(Language_File, TextWithNulCharactersIsUnreadable)
+{
+    const std::string ascii = "STR12 = Plant\n";
+    const auto wide = [&](size_t width, bool big_endian) {
+        std::string out;
+        for (char c : ascii) {
+            std::string unit(width, '\0');
+            unit[big_endian ? width - 1 : 0] = c;
+            out += unit;
+        }
+        return out;
+    };
+    struct Case { const char* what; std::string bytes; } cases[] = {
+        {"UTF-16 LE", wide(2, false)}, {"UTF-16 BE", wide(2, true)}, {"UTF-32 LE", wide(4, false)},
+        {"UTF-32 BE", wide(4, true)},  {"UTF-32 LE with mark", std::string("\xFF\xFE\0\0", 4) + wide(4, false)},
+    };
+    TTemp_Dir dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.Write("Test.lng", c.bytes);
+        const TLanguage_Text read = Decode_Language_File(path);
+        EXPECT_FALSE(read.Text.has_value()) << c.what;
+        EXPECT_EQ(read.Fault.rfind(path + ": holds NUL characters", 0), 0u) << c.what << ": " << read.Fault;
+        TLang_Strings s = Old_Table();
+        EXPECT_FALSE(Read_Language_File(path, s)) << c.what;
+        EXPECT_TRUE(s == Old_Table()) << c.what;
+    }
+}
+
 TEST(Language_File, WrittenTableReadsBackOverTheBuiltinTexts)
 {
     TLang_Strings table = Builtin();

@@ -40,7 +40,8 @@ struct Soft_Options_Test : testing::Test {
     }
     void TearDown() override
     {
-        // The options window only ever asks Yes/No and shows neither errors nor warnings.
+        // The options window only ever asks Yes/No and shows neither errors nor warnings (the one test that
+        // makes it report an unreadable file takes its error).
         EXPECT_TRUE(box.Errors.empty());
         EXPECT_TRUE(box.Warnings.empty());
         EXPECT_EQ(std::count(box.With_Cancel.begin(), box.With_Cancel.end(), true), 0);
@@ -205,6 +206,26 @@ TEST_F(Soft_Options_Test, LanguageGoneBeforeTheClickFallsBackButKeepsTheStoredNa
     EXPECT_EQ(ws.Language, "Italiano");
     EXPECT_EQ(form.Language_In_Use, "Deutsch");
     EXPECT_TRUE(strings == Builtin());
+}
+
+TEST_F(Soft_Options_Test, UnreadableLanguageFileIsReportedAndChangesNothing)
+{
+    Write_Test_File(dir / "Deutsch.lng", "STR12 = Info\n");
+    std::string utf16;
+    for (char c : std::string("STR12 = Informazioni\n")) utf16 += std::string{c, '\0'};
+    Write_Test_File(dir / "Italiano.lng", utf16);
+    ws.Language = "Deutsch";
+    Load_Language(ws, strings);
+    form.FormShow();
+    box.Answer = TAnswer::Yes;
+    form.LangClick(2);
+    ASSERT_EQ(box.Errors.size(), 1u);
+    EXPECT_EQ(box.Errors[0].rfind(dir / "Italiano.lng" + ": holds NUL characters", 0), 0u) << box.Errors[0];
+    EXPECT_EQ(form.Language_In_Use, "Deutsch");
+    EXPECT_EQ(strings[12], "Info");
+    EXPECT_EQ(set_lang_order, "");
+    EXPECT_EQ(ws.Language, "Deutsch");
+    box.Errors.clear();
 }
 
 TEST_F(Soft_Options_Test, UpdateControlsFollowTheInternetSwitch)

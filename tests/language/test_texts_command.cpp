@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,4 +87,23 @@ TEST_F(Texts_Command_Test, WrongUsageExitsWithTwo)
 {
     for (const char* args : {"--bogus", "--language", "Italiano"})
         EXPECT_EQ(Run_Texts(dir.Path(), args).Exit, 2) << args;
+}
+
+// UTF-16 without a byte-order mark is not recognised: the listing and the texts say the file cannot be read.
+TEST_F(Texts_Command_Test, LanguagesAndTextsSayWhichFileCannotBeRead)
+{
+    std::string no_mark;
+    for (char c : std::string("STR12 = Informacje\r\n")) no_mark += std::string{c, '\0'};
+    const std::string polski = Join_Path(dir / "LANGUAGE", "Polski.lng");
+    Write_Test_File(polski, no_mark);
+    const TCli_Run listed = Run_Cli(dir.Path(), {"languages"});
+    EXPECT_EQ(listed.Exit, 1);
+    EXPECT_NE(listed.Out.find("Italiano\t"), std::string::npos) << listed.Out;
+    EXPECT_NE(listed.Out.find("Polski\t" + polski + "\n"), std::string::npos) << listed.Out;
+    EXPECT_EQ(listed.Err.rfind("languages: " + polski + ": holds NUL characters", 0), 0u) << listed.Err;
+    EXPECT_EQ(std::count(listed.Err.begin(), listed.Err.end(), '\n'), 1) << listed.Err;
+
+    const TCli_Run texts = Run_Texts(dir.Path(), "--language Polski");
+    EXPECT_EQ(texts.Exit, 1);
+    EXPECT_EQ(texts.Err.rfind("texts: " + polski + ": holds NUL characters", 0), 0u) << texts.Err;
 }

@@ -164,6 +164,24 @@ TEST(Set_Access_File, WriteFailureKeepsTheWindowOpen)
     EXPECT_EQ(t.w.Modal_Result, TModal_Result::None);
 }
 
+// Rows that someone else saved while the window was open are not overwritten without asking.
+TEST(Set_Access_File, FileChangedOutsideIsOverwrittenOnlyWhenTheUserSaysSo)
+{
+    const std::string outside = "<NMEA_0183><NMEA_Listener><row Sentence=\"RMC\"/></NMEA_Listener></NMEA_0183>";
+    for (const TAnswer answer : {TAnswer::No, TAnswer::Yes}) {
+        TAccess_Window t;
+        t.Show("", "<NMEA_0183><NMEA_Listener/></NMEA_0183>");
+        t.Fill({"Y|GGA||RS232|"});
+        t.dir.Write("NMEA_0183_Set_Access.xml", outside);
+        t.box.Answer = answer;
+        t.w.Btn_OKClick();
+        EXPECT_EQ(t.box.Questions, std::vector<std::string>{t.lang[45]});
+        const bool overwritten = answer == TAnswer::Yes;
+        EXPECT_EQ(t.w.Modal_Result, overwritten ? TModal_Result::OK : TModal_Result::None);
+        EXPECT_EQ(t.Saved().find("GGA") != std::string::npos, overwritten) << t.Saved();
+    }
+}
+
 TEST(Set_Access_Check, ValidationCases)
 {
     const std::string E = "Error row ";

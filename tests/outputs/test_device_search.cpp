@@ -72,6 +72,22 @@ TEST_F(Device_Search, PickingAnInterfaceListsTheAnswersAndOkChoosesAnAddress)
     EXPECT_EQ(network.Wire.Sent.size(), sent);
 }
 
+TEST_F(Device_Search, OtherDevicesAreMarkedAndNamesShownPrintable)
+{
+    TDcp_Device other = Converter(4, "plc\n\x1B[1m", {10, 0, 0, 4});
+    other.Vendor_Text = "PLC";
+    other.Device_Id = 0x0001;
+    TDcp_Device anonymous = Converter(5, "", {10, 0, 0, 5});
+    anonymous.Vendor_Text.clear();
+    anonymous.Vendor_Id.reset();
+    network.Wire.Answer = Devices_Answer({{Converter(3, "conv-b", {10, 0, 0, 3}), 10}, {other, 20}, {anonymous, 30}});
+    Pick(1);
+    ASSERT_EQ(search.Rows.size(), 3u);
+    EXPECT_EQ(search.Rows[0][3], "RA40210 (0x0A8C / 0x4021)");
+    EXPECT_EQ(search.Rows[1], (TFDevice_Search::TRow{"plc\\x0A\\x1B[1m", "10.0.0.4", "02:00:00:00:00:04", "PLC (0x0A8C / 0x0001) - other device"}));
+    EXPECT_EQ(search.Rows[2][3], "other device");
+}
+
 TEST_F(Device_Search, SilenceAndRefusalAreTold)
 {
     Pick(1);

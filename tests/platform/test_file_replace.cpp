@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "platform/File_Replace.h"
 
 #include "support/Test_Temp_Dir.h"
 
@@ -34,17 +39,49 @@ TEST(File_Replace, FailedAtomicWriteKeepsTheOldStateAndNamesThePath)
     }
 }
 
-TEST(File_Replace, DebrisOfKilledWritersGoesAtTheNextWriteIntoTheFolder)
+// Only what our writers name their temporaries is swept, and a folder only with its empty subfolders:
+// other programs' files of a similar name stay.
+TEST(File_Replace, SweepTakesOurDebrisAndNothingElse)
 {
     TTemp_Dir dir;
-    for (const char* debris : {".Tessel.xml.tmp123", ".ParGen.xml.tmp9"}) dir.Write(debris, "half");
-    ASSERT_TRUE(Force_Dirs(dir / ".P.tmp77/bin"));
-    // Only our own names, and a folder only with its empty subfolders.
-    for (const char* kept : {".notes.tmp", "x.tmp5", ".a.tmp12x", ".tmp5"}) dir.Write(kept, "mine");
-    ASSERT_TRUE(Force_Dirs(dir / ".Q.tmp5"));
-    dir.Write(".Q.tmp5/file", "mine");
+    for (const char* debris : {".Tessel.xml.ro40210-tmp-123-1", ".ParGen.xml.ro40210-tmp-9-42"}) dir.Write(debris, "half");
+    ASSERT_TRUE(Force_Dirs(dir / ".P.ro40210-tmp-77-2/bin"));
+    const std::vector<std::string> others = {".notes.tmp2024", ".video.mp4.tmp1", ".Tessel.xml.tmp123", ".a.ro40210-tmp-12",
+                                             ".a.ro40210-tmp-1-x", ".ro40210-tmp-5-5", "x.ro40210-tmp-5-5"};
+    for (const std::string& kept : others) dir.Write(kept, "mine");
+    ASSERT_TRUE(Force_Dirs(dir / ".Q.ro40210-tmp-5-5"));
+    dir.Write(".Q.ro40210-tmp-5-5/file", "mine");
 
-    ASSERT_EQ(Write_File_Atomic(dir / "other.xml", "x"), std::nullopt);
-    EXPECT_EQ(Names_In(dir.Path()), (std::vector<std::string>{".Q.tmp5", ".a.tmp12x", ".notes.tmp", ".tmp5", "other.xml", "x.tmp5"}));
-    EXPECT_EQ(Read_File(dir / ".Q.tmp5/file"), "mine");
+    Remove_Stale_Temporaries(dir.Path());
+    std::vector<std::string> left = others;
+    left.push_back(".Q.ro40210-tmp-5-5");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Names_In(dir.Path()), left);
+    EXPECT_EQ(Read_File(dir / ".Q.ro40210-tmp-5-5/file"), "mine");
+}
+
+// A write into a folder does not sweep it: a folder a user picks for an output may hold anything.
+TEST(File_Replace, WriteLeavesTheFolderAsItFoundIt)
+{
+    TTemp_Dir dir;
+    dir.Write(".map.csv.ro40210-tmp-1-1", "half");
+    ASSERT_EQ(Write_File_Atomic(dir / "map.csv", "x"), std::nullopt);
+    EXPECT_EQ(Names_In(dir.Path()), (std::vector<std::string>{".map.csv.ro40210-tmp-1-1", "map.csv"}));
+}
+
+// A writer's temporary is held from the moment it has a name: a sweep running all the while takes none.
+TEST(File_Replace, SweepNeverTakesALiveWritersTemporary)
+{
+    TTemp_Dir dir;
+    std::atomic<bool> done{false};
+    std::thread sweeper([&] {
+        while (!done) Remove_Stale_Temporaries(dir.Path());
+    });
+    const std::string file = dir / "ParGen.xml";
+    int failed = 0;
+    for (int round = 0; round < 2000 && failed == 0; ++round) failed += Write_File_Atomic(file, std::to_string(round)).has_value();
+    done = true;
+    sweeper.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(Names_In(dir.Path()), std::vector<std::string>{"ParGen.xml"});
 }

@@ -82,7 +82,8 @@ public:
         TRun r;
         r.Exit = tool.Wait(limit_ms);
         r.Out = tool.Output();
-        r.Log = Read_File(dir_ / "Ethernet_Update.log").value_or("");
+        const std::string log = dir_ / "Ethernet_Update.log";
+        if (std::filesystem::is_regular_file(To_Path(log))) r.Log = Read_File(log).value_or("");
         return r;
     }
 

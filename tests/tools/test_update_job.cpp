@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Ethernet_Update/Update_Job.h"
+#include "common/UComon_Text.h"
 #include "support/Update_Test_Support.h"
 
 namespace {
@@ -109,6 +110,28 @@ TEST(Update_Job, RefusesAnythingElseWithItsReason)
         const std::optional<std::string> reason = Parse_Update_Job(Text_Of(doc), job);
         ASSERT_TRUE(reason.has_value()) << c.what;
         EXPECT_NE(reason->find(c.reason), std::string::npos) << c.what << ": " << *reason;
+    }
+}
+
+TEST(Update_Job, AHugeOrHostileElementIsQuotedShortAndPrintable)
+{
+    TUpdate_Workspace ws;
+    ws.Write_Job("127.0.0.5", TUpdate_Option::Configuration);
+    const std::string ellipsis = "\xE2\x80\xA6";
+    struct Case {
+        std::string title, quoted;
+    } cases[] = {
+        {std::string(10'000'000, 'x'), "\"" + std::string(200, 'x') + ellipsis + "\""},
+        {"\x1B[2J\xFFx", "\"\\x1B[2J\\xFFx\""},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        ASSERT_EQ(Load_Xml(ws.Job_File(), doc).status, TXml_Load::Ok);
+        Xml_Root(doc).child("Title").text().set(c.title.c_str());
+        TUpdate_Job_File job;
+        const std::optional<std::string> reason = Parse_Update_Job(Text_Of(doc), job);
+        ASSERT_TRUE(reason.has_value());
+        EXPECT_TRUE(Ends_With(*reason, ", it is " + c.quoted)) << reason->substr(0, 400);
     }
 }
 

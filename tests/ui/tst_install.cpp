@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -102,6 +106,70 @@ private Q_SLOTS:
         const QString got_out = p.readAllStandardOutput(), got_err = p.readAllStandardError();
         QVERIFY2(out.isEmpty() || got_out.startsWith(out), qPrintable(got_out));
         QVERIFY2(got_err.contains(err), qPrintable(got_err));
+    }
+
+    // The programs started from their folder, whose parent they may not search (as an ordinary user): what
+    // lies beyond is passed over like a missing folder; a workspace that cannot be used is named, with why.
+    void programs_pass_over_a_folder_they_may_not_search_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("home_locked");  // the user's home inside the folder that may not be searched
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QString>("out");  // start of standard output; {ws}: the user's workspace folder
+        QTest::addColumn<QString>("err");  // part of standard error
+        const QString unusable = "the workspace folder '{ws}' cannot be used: Permission denied";
+        QTest::newRow("cli") << "ro40210" << QStringList{"where"} << false << 0 << "workspace\t{ws}\n" << "";
+        QTest::newRow("cli list") << "ro40210" << QStringList{"list"} << false << 0 << "" << "";
+        QTest::newRow("configurator") << "Tessel_NMEA0183" << QStringList{"--exit-after-first-paint"} << false << 0 << ""
+                                      << "";
+        QTest::newRow("tool") << "Ethernet_Update" << QStringList{"--no-window"} << false << 1
+                              << "Ethernet_Update: job {ws}/Ethernet_Update.xml\n" << "";
+        QTest::newRow("cli, no workspace") << "ro40210" << QStringList{"where"} << true << 1 << "" << "ro40210: " + unusable;
+        QTest::newRow("configurator, no workspace") << "Tessel_NMEA0183" << QStringList{} << true << 1 << ""
+                                                    << "Tessel_NMEA0183: " + unusable;
+        QTest::newRow("tool, no workspace") << "Ethernet_Update" << QStringList{"--no-window"} << true << 1 << ""
+                                            << "Ethernet_Update: " + unusable;
+    }
+    void programs_pass_over_a_folder_they_may_not_search()
+    {
+#ifdef _WIN32
+        QSKIP("the folder rights of POSIX systems");
+#else
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        QFETCH(bool, home_locked);
+        const QString base = root_->path(), locked = base + "/locked", bin = locked + "/bin";
+        const QString home = (home_locked ? locked : base) + "/home";
+        QVERIFY(QDir().mkpath(bin) && QDir().mkpath(home));
+        for (const QString& built : {QString(TESSEL_PATH), QString(RO40210_CLI_PATH), QString(ETHERNET_UPDATE_PATH)})
+            QVERIFY(QFile::copy(built, bin + "/" + QFileInfo(built).fileName()));
+        // Root passes every check, so the programs run as nobody then, who needs to reach the rest.
+        const bool root = ::geteuid() == 0;
+        const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther |
+                         QFile::ExeOther | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup;
+        for (const QString& dir : {base, home}) QVERIFY(QFile::setPermissions(dir, all));
+        QStringList command{"-c", "cd \"$1\" && chmod 0 .. && shift && exec \"$@\"", "sh", bin};
+        if (root) command << "setpriv" << "--reuid=65534" << "--regid=65534" << "--clear-groups";
+        command << "./" + program << args;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("XDG_DATA_HOME");
+        env.insert("HOME", home);
+        p.setProcessEnvironment(env);
+        p.start("/bin/sh", command);
+        const bool ended = p.waitForFinished(30000);
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(ended);
+        const QString got_out = p.readAllStandardOutput(), got_err = p.readAllStandardError();
+        QFETCH(int, exit_code);
+        QVERIFY2(p.exitCode() == exit_code, qPrintable(got_err));
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const QString ws = home + "/.local/share/RO40210";
+        QVERIFY2(out.isEmpty() || got_out.startsWith(out.replace("{ws}", ws)), qPrintable(got_out));
+        QVERIFY2(got_err.contains(err.replace("{ws}", ws)), qPrintable(got_err));
+#endif
     }
 
 private:

@@ -40,6 +40,26 @@ private Q_SLOTS:
         QVERIFY(checked);
     }
 
+    // A device's words in the result and the operation's title are shown as text, never as markup.
+    void shows_the_devices_words_as_text()
+    {
+        int argc = 0;
+        std::atomic<bool> plain{false};
+        const std::string markup = "<h1>big</h1><a href=\"x\">link</a>";
+        Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
+            o.Operation_Started(0, markup);
+            o.Finished(false, markup);
+            QMetaObject::invokeMethod(qApp, [&] {
+                QWidget* window = QApplication::topLevelWidgets().value(0);
+                const QList<QLabel*> labels = window->findChildren<QLabel*>();
+                plain = labels.size() == 2;
+                for (const QLabel* label : labels) plain = plain && label->textFormat() == Qt::PlainText && label->text().contains("<h1>");
+                window->close();
+            }, Qt::QueuedConnection);
+        });
+        QVERIFY(plain);
+    }
+
     void stays_open_while_the_job_runs()
     {
         int argc = 0;

@@ -207,6 +207,21 @@ private Q_SLOTS:
         }
     }
 
+    // Names, translations and devices' words reach the labels: none may render them as markup.
+    void labels_show_their_text_plain()
+    {
+        Start();
+        TQt_Program& p = *program_;
+        const QWidget* windows[] = {p.Main_Window.get(), p.New_Project_Window.get(), p.Open_Conf_Window.get(),
+                                    p.Soft_Options_Window.get(), p.About_Window.get(), p.ParGen_Window.get(),
+                                    p.Set_Access_Window.get(), p.Profinet_File_Name_Window.get(), p.Boot_Window.get(),
+                                    p.Device_Search_Window.get()};
+        for (const QWidget* w : windows)
+            for (const QLabel* label : w->findChildren<QLabel*>())
+                if (!dynamic_cast<const TLink_Label*>(label))
+                    QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(w->windowTitle() + ": " + label->text()));
+    }
+
     void new_configuration_by_enter_then_close_saves_it()
     {
         Start();

@@ -73,13 +73,12 @@ std::optional<int> Read_Options(const std::vector<std::string>& args, TTool_Opti
 }
 
 // The log holds the same report; it is written as soon as the job ends, while a window may stay open.
-bool Write_Log(const TUpdate_Report& report)
+// A log that cannot be written is said on standard error and leaves the result as the device gave it:
+// an image already taken is not reported as a failure.
+void Write_Log(const TUpdate_Report& report)
 {
-    if (std::optional<std::string> r = Write_File_Atomic(Update_Log_Path(), report.Text())) {
+    if (std::optional<std::string> r = Write_File_Atomic(Update_Log_Path(), report.Text()))
         std::cerr << "Ethernet_Update: the log cannot be written: " << *r << "\n";
-        return false;
-    }
-    return true;
 }
 
 // The window module beside the executable; nullptr (and a word on standard error) when it is not there.
@@ -100,6 +99,10 @@ int main(int argc, char** argv)
     Use_Utf8_Console();
     TTool_Options options;
     if (std::optional<int> exit = Read_Options(std::vector<std::string>(argv + 1, argv + argc), options)) return *exit;
+    if (const std::optional<std::string> why = Update_Folder_Unusable()) {
+        std::cerr << "Ethernet_Update: " << *why << "\n";
+        return 1;
+    }
     const auto run = [&](IUpdate_Observer& observer) { return Run_Update_Tool(Update_Job_Path(), options.Settings, observer); };
     TRun_In_Update_Window* window = nullptr;
     std::unique_ptr<IDynamic_Library> module = !options.No_Window && Display_Present() ? Window_Module(window) : nullptr;
@@ -107,13 +110,13 @@ int main(int argc, char** argv)
     if (window) {
         window(argc, argv, [&](IUpdate_Observer& observer) {
             TUpdate_Report report(std::cout, {&observer});
-            const bool done = run(report);
-            ok = Write_Log(report) && done;
+            ok = run(report);
+            Write_Log(report);
         });
         return ok ? 0 : 1;
     }
     TUpdate_Report report(std::cout, {});
-    const bool done = run(report);
-    ok = Write_Log(report) && done;
+    ok = run(report);
+    Write_Log(report);
     return ok ? 0 : 1;
 }

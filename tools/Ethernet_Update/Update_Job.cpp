@@ -4,6 +4,7 @@
 
 #include "common/UComon_Files.h"
 #include "common/UComon_Identity.h"
+#include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
 #include "outputs/UBank_Inspect.h"
@@ -40,7 +41,12 @@ const TOperation_Element Operation_Elements[] = {
     {"Ope_GoToApp_After", TCheck::Flag},
 };
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+// The job's own texts in an error line; a huge element would otherwise make a huge log.
+std::string Quoted(const std::string& s) { return "\"" + Printable_Text(s) + "\""; }
+std::string Name_Of(pugi::xml_node n) { return Printable_Text(n.name()); }
+
+// Paths of the job's files are quoted whole up to any length a file system allows.
+constexpr size_t Path_Chars = 4096;
 
 std::string Joined(const std::vector<std::string>& names)
 {
@@ -54,7 +60,7 @@ TReason No_Attributes(pugi::xml_node root)
 {
     pugi::xml_node n = root;
     while (n) {
-        if (n.type() == pugi::node_element && n.first_attribute()) return std::string("element ") + n.name() + " has attributes";
+        if (n.type() == pugi::node_element && n.first_attribute()) return "element " + Name_Of(n) + " has attributes";
         if (n.first_child()) {
             n = n.first_child();
             continue;
@@ -72,7 +78,7 @@ TReason Children_In_Order(pugi::xml_node parent, const std::vector<std::string>&
     for (pugi::xml_node c : parent.children())
         if (c.type() == pugi::node_element) found.emplace_back(c.name());
     if (found == expected) return std::nullopt;
-    return std::string(parent.name()) + " must hold " + Joined(expected) + " in this order; it holds " + Joined(found);
+    return Name_Of(parent) + " must hold " + Joined(expected) + " in this order; it holds " + Printable_Text(Joined(found));
 }
 
 TReason Leaf_Text(pugi::xml_node parent, const char* name, std::string& text)
@@ -209,7 +215,7 @@ TReason Read_Operations(pugi::xml_node operations, bool read, TUpdate_Job_File& 
         return "Operations must hold one or two Operation elements, it holds " + std::to_string(nodes.size()) + " elements";
     for (size_t i = 0; i < nodes.size(); ++i) {
         const std::string where = "operation " + std::to_string(i + 1) + ": ";
-        if (std::string(nodes[i].name()) != "Operation") return where + "Operations may hold only Operation elements, not " + nodes[i].name();
+        if (std::string(nodes[i].name()) != "Operation") return where + "Operations may hold only Operation elements, not " + Name_Of(nodes[i]);
         TJob_Operation op;
         if (TReason r = Read_Operation(nodes[i], job.Target, read, op)) return where + *r;
         job.Operations.push_back(std::move(op));
@@ -273,12 +279,13 @@ std::optional<std::string> Load_Job_Files(TUpdate_Job_File& job)
 {
     for (TJob_Operation& op : job.Operations) {
         if (!op.Read_To.empty()) continue;  // a read sends no file
-        if (!File_Exists(op.File)) return std::string("the ") + Kind_Name(op.Kind) + " file " + op.File + " does not exist";
+        const std::string file = Printable_Text(op.File, Path_Chars);
+        if (!File_Exists(op.File)) return std::string("the ") + Kind_Name(op.Kind) + " file " + file + " does not exist";
         std::optional<std::string> bytes = Read_File(op.File);
-        if (!bytes) return op.File + " cannot be read";
+        if (!bytes) return file + " cannot be read";
         op.Bytes.assign(bytes->begin(), bytes->end());
         if (op.Kind == TOperation_Kind::Configuration)
-            if (TReason r = Bank_Image_Fault(op.Bytes)) return op.File + ": " + *r;
+            if (TReason r = Bank_Image_Fault(op.Bytes)) return file + ": " + *r;
     }
     return std::nullopt;
 }

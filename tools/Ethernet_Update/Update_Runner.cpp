@@ -7,6 +7,7 @@
 #include "Ethernet_Update/Read_To_File.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Identity.h"
+#include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
 #include "platform/Udp_Socket.h"
 #include "protocol/Device_Command.h"
@@ -35,12 +36,14 @@ std::string Images_Text(uint8_t valid)
     return t.empty() ? "none" : t;
 }
 
-// The words for an error the device sent, with what it most likely means for the user.
-std::string Refusal_Text(const TTransfer_Result& r)
+// The words for an error the device sent, with what it most likely means for the user. "Disk full" means
+// the image does not fit only as the answer to the request that announced its size; later it is the
+// device's own trouble, told in its own words.
+std::string Refusal_Text(const TTransfer_Result& r, bool answers_request)
 {
     std::string hint;
     if (r.Error_Code == static_cast<uint16_t>(TTftp_Error::Access_Violation)) hint = " (the protection code was refused: nothing was written)";
-    if (r.Error_Code == static_cast<uint16_t>(TTftp_Error::Disk_Full)) hint = " (the image does not fit the device's region)";
+    if (r.Error_Code == static_cast<uint16_t>(TTftp_Error::Disk_Full) && answers_request) hint = " (the image does not fit the device's region)";
     return r.Message + hint;
 }
 
@@ -126,15 +129,16 @@ private:
             in_boot_[target] = true;
             return std::nullopt;
         }
+        const std::string code = Printable_Text(identity->Device_Code);
         if (identity->Device_Code != Identity::Device_Code)
-            return TStep_Failure{"the device at " + IPv4_Text(target) + " is a " + identity->Device_Code + ", not an " + Identity::Device_Code};
-        observer_.Line("  device " + identity->Device_Code + ", firmware " + identity->Firmware_Version + ", valid images: " +
+            return TStep_Failure{"the device at " + IPv4_Text(target) + " is a " + code + ", not an " + Identity::Device_Code};
+        observer_.Line("  device " + code + ", firmware " + Printable_Text(identity->Firmware_Version) + ", valid images: " +
                        Images_Text(identity->Valid_Images));
         if (identity->Mode == TDevice_Mode::Application) {
             // A lost confirmation is no failure: the device may be restarting already, and the boot
             // loader's answer (or its silence) tells.
             std::optional<TDevice_Packet> done = Ask(*socket, app, TDevice_Op::Go_Boot);
-            if (done && done->Status != 0) return TStep_Failure{"the device refused to restart into its boot loader: " + done->Message};
+            if (done && done->Status != 0) return TStep_Failure{"the device refused to restart into its boot loader: " + Printable_Text(done->Message)};
             observer_.Line(done ? "  the device restarts into its boot loader" : "  no confirmation of the restart into the boot loader: waiting for it");
             Wait_For_Boot_Loader(*socket, target);
         }
@@ -215,7 +219,7 @@ private:
             TTransfer_Result r;
             r.Message = Describe_Peer_Error(p);
             r.Error_Code = p.Error_Code;
-            return TStep_Failure{"the device refused the " + what + ": " + Refusal_Text(r)};
+            return TStep_Failure{"the device refused the " + what + ": " + Refusal_Text(r, true)};
         }
         if (p.Op == TTftp_Op::OACK) {
             TTftp_Client_Agreement a = Agree_As_Client(wish, p.Options);
@@ -342,7 +346,7 @@ private:
     TStep Transfer_Failure(const TTransfer_Result& r, const std::string& what, size_t total) const
     {
         std::string reason = "the " + what + " broke off after " + std::to_string(r.Bytes) + " of " + std::to_string(total) + " bytes: ";
-        reason += r.Kind == TTransfer_Result::Peer_Error ? "the device sent " + Refusal_Text(r) : r.Message;
+        reason += r.Kind == TTransfer_Result::Peer_Error ? "the device sent " + Refusal_Text(r, false) : r.Message;
         if (what == "write") reason += "; the device keeps its previous image";
         return TStep_Failure{reason};
     }
@@ -352,7 +356,7 @@ private:
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket)) return f;
         std::optional<TDevice_Packet> done = Ask(*socket, {target, port_used_}, TDevice_Op::Go_App);
-        if (done && done->Status != 0) return TStep_Failure{"the device refused to return to its application: " + done->Message};
+        if (done && done->Status != 0) return TStep_Failure{"the device refused to return to its application: " + Printable_Text(done->Message)};
         if (!done) {
             // The confirmation may be lost while the device restarts: its application's answer tells.
             std::optional<TDevice_Packet> identity = Ask(*socket, {target, job_.Application_Port}, TDevice_Op::Identify);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "Ethernet_Update/Update_Observer.h"
@@ -8,6 +9,8 @@
 // writable portable copy, else the user's data folder (as the configurator decides).
 std::string Update_Job_Path();
 std::string Update_Log_Path();
+// Why that folder cannot be used; nullopt when it can.
+std::optional<std::string> Update_Folder_Unusable();
 
 // Reads and checks the job at job_path and its files, then runs it; true when every operation succeeded.
 bool Run_Update_Tool(const std::string& job_path, const TUpdate_Settings& settings, IUpdate_Observer& observer);

@@ -3,6 +3,7 @@
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
 #include "outputs/UBank_Inspect.h"
+#include "platform/File_Replace.h"
 #include "protocol/Device_Command.h"
 
 const std::vector<TRegion>& Device_Regions()
@@ -43,8 +44,13 @@ TDevice_Memory::TDevice_Memory(std::string folder, const std::string& protection
     : folder_(std::move(folder)), content_(Device_Regions().size())
 {
     if (!Force_Dirs(folder_)) fault_ = "the memory folder " + folder_ + " cannot be made";
-    for (const TRegion& r : Device_Regions())
-        if (std::optional<std::string> bytes = Read_File(Path(r))) content_[Index_Of(r)].assign(bytes->begin(), bytes->end());
+    Remove_Stale_Temporaries(folder_);
+    for (const TRegion& r : Device_Regions()) {
+        // A region file holds no more than the region: anything else in its place is refused, never read on.
+        const TFile_Read file = Read_File(Path(r), r.Capacity);
+        if (file.Fault == TFile_Read::None) content_[Index_Of(r)].assign(file.Bytes.begin(), file.Bytes.end());
+        else if (file.Fault != TFile_Read::Missing && !fault_) fault_ = file.Message;
+    }
     const uint32_t code = Code_Value(protection_code);
     const TRegion& protection = *Region_Of_Kind(TRegion_Kind::Protection);
     if (!fault_) fault_ = Store(protection, {static_cast<uint8_t>(code), static_cast<uint8_t>(code >> 8)});

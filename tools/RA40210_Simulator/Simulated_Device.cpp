@@ -4,6 +4,7 @@
 
 #include "RA40210_Simulator/Dcp_Identity.h"
 #include "common/UComon_Identity.h"
+#include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
 #include "dcp/Dcp_Responder.h"
 #include "protocol/Device_Options.h"
@@ -40,19 +41,19 @@ const TRegion* Requested_Region(const TTftp_Packet& request, std::optional<TRefu
     const TRegion* region = nullptr;
     if (std::optional<std::string> address = Find_Option(request.Options, Device_Option::Address)) {
         region = Region_At(static_cast<uint32_t>(Int_Or_Default(*address, -1)));
-        if (!region) refusal = TRefusal{TTftp_Error::Access_Violation, "no region starts at " + *address};
+        if (!region) refusal = TRefusal{TTftp_Error::Access_Violation, "no region starts at " + Printable_Text(*address)};
     } else if (request.File_Name == "bank.bin") {
         region = Region_Of_Kind(TRegion_Kind::Configuration);
     } else if (request.File_Name == "Vez40210.sim") {
         region = Region_Of_Kind(TRegion_Kind::Firmware);
     } else {
-        refusal = TRefusal{TTftp_Error::File_Not_Found, "no region called " + request.File_Name};
+        refusal = TRefusal{TTftp_Error::File_Not_Found, "no region called " + Printable_Text(request.File_Name)};
     }
     if (!region) return nullptr;
     if (std::optional<std::string> bank = Find_Option(request.Options, Device_Option::Bank)) {
         const TRegion_Kind expected = *bank == "1" ? TRegion_Kind::Firmware : TRegion_Kind::Configuration;
         if ((*bank != "1" && *bank != "2") || region->Kind != expected) {
-            refusal = TRefusal{TTftp_Error::Access_Violation, "bank type " + *bank + " does not match the region at " + Hex_Text(region->Start)};
+            refusal = TRefusal{TTftp_Error::Access_Violation, "bank type " + Printable_Text(*bank) + " does not match the region at " + Hex_Text(region->Start)};
             return nullptr;
         }
     }

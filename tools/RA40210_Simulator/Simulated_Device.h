@@ -39,6 +39,11 @@ public:
 
     const std::optional<std::string>& Memory_Fault() const { return memory_.Fault(); }
 
+    // One transfer on a socket of its own with the peer that requested it; it ends when the transfer
+    // does, or when the device stops.
+    void Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);
+    void Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);
+
 private:
     bool Answers_In(TDevice_Mode mode) const;
     void Restart_Into(TDevice_Mode mode);
@@ -49,8 +54,6 @@ private:
     // Answers the converter search on the options' interface until the device stops.
     void Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port);
     void Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request);
-    void Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);
-    void Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);
 
     TSimulator_Options options_;
     TDevice_Memory memory_;

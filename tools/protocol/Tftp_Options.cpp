@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/UComon_Printable.h"
+
 namespace {
 
 constexpr const char* Blksize = "blksize";
@@ -41,7 +43,8 @@ TTftp_Client_Agreement Agree_As_Client(const TTftp_Wish& wish, const std::vector
 {
     TTftp_Agreed a;
     for (const TTftp_Option& o : oack) {
-        const std::string refused = "the server answered option " + o.Name + " with \"" + o.Value + "\"";
+        const std::string name = Printable_Text(o.Name);
+        const std::string refused = "the server answered option " + name + " with \"" + Printable_Text(o.Value) + "\"";
         if (Same_Option_Name(o.Name, Blksize)) {
             std::optional<uint64_t> v = Option_Number(o.Value, Tftp_Min_Block_Size, wish.Block_Size);
             if (!v) return {std::nullopt, refused};
@@ -55,7 +58,7 @@ TTftp_Client_Agreement Agree_As_Client(const TTftp_Wish& wish, const std::vector
             a.Size = v;
         } else {
             std::optional<std::string> asked = Find_Option(wish.Extra, o.Name);
-            if (!asked) return {std::nullopt, "the server answered option " + o.Name + ", which was not asked for"};
+            if (!asked) return {std::nullopt, "the server answered option " + name + ", which was not asked for"};
             if (*asked != o.Value) return {std::nullopt, refused + " instead of \"" + *asked + "\""};
             a.Extra.push_back(o);
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/UComon_Printable.h"
+
 namespace {
 
 using TClock = std::chrono::steady_clock;
@@ -74,7 +76,7 @@ void TTransfer_Link::Send(const TTftp_Packet& packet) const
 std::string Describe_Peer_Error(const TTftp_Packet& error)
 {
     std::string text = "TFTP error " + std::to_string(error.Error_Code) + " (" + Tftp_Error_Text(error.Error_Code) + ")";
-    if (!error.Error_Message.empty()) text += ": " + error.Error_Message;
+    if (!error.Error_Message.empty()) text += ": " + Printable_Text(error.Error_Message);
     return text;
 }
 

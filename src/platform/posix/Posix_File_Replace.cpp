@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/File_Replace.h"
+#include "platform/Folder_Entries.h"
 #include "platform/Temporary_Name.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,7 @@ public:
     {
         if (fd_ >= 0) ::close(fd_);
     }
+    TFd(TFd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     TFd(const TFd&) = delete;
     TFd& operator=(const TFd&) = delete;
     int get() const { return fd_; }
@@ -37,24 +39,44 @@ private:
     int fd_;
 };
 
-// Removes the temporaries in folder that no live writer holds locked.
-void Remove_Stale_Temporaries(const std::string& folder)
+// True while the temporary's name still leads to what fd holds: a sweep that took it before it was locked
+// has removed the name.
+bool Still_Named(int fd, const std::string& name)
 {
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(To_Fs(folder), ec)) {
-        const std::u8string name = e.path().filename().u8string();
-        if (!Is_Temporary_Name(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()))) continue;
-        const std::u8string full = e.path().u8string();
-        const std::string path(full.begin(), full.end());
-        TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        if (!fd.ok() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
-        // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
-        std::error_code ignore;
-        if (e.is_directory(ignore))
-            for (const fs::directory_entry& sub : fs::directory_iterator(e.path(), ignore))
-                if (sub.is_directory(ignore)) fs::remove(sub.path(), ignore);
-        fs::remove(e.path(), ignore);
+    struct stat held, named;
+    return ::fstat(fd, &held) == 0 && ::lstat(name.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+// A temporary beside path, made by make (a file or a folder of that name) and locked. A sweep may take
+// a fresh one in the moment before the lock holds; then another is made. Sets tmp; fd -1 and errno on failure.
+template <typename Make>
+TFd Locked_Temporary(const std::string& path, std::string& tmp, Make make)
+{
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        tmp = Temporary_Beside(path, static_cast<unsigned long>(::getpid()));
+        TFd fd(make(tmp));
+        if (!fd.ok()) {
+            err = errno;
+            continue;
+        }
+        while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {}
+        if (Still_Named(fd.get(), tmp)) return fd;
     }
+    errno = err;
+    return TFd(-1);
+}
+
+// The new file takes the owner of the one it replaces where this writer may give it away (root may; others
+// at most their own groups), then its permission bits, which a change of owner could have cleared.
+bool Keep_Owner_And_Mode(int fd, const struct stat& old)
+{
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        [[maybe_unused]] const bool given =
+            ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 bool Write_All(int fd, std::string_view bytes)
@@ -89,15 +111,13 @@ int Rename_No_Replace(const std::string& from, const std::string& to)
 
 std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes)
 {
-    const std::string folder = Folder_Of(path);
-    Remove_Stale_Temporaries(folder);
-    const std::string tmp = Temporary_Beside(path);
-    TFd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    std::string tmp;
+    TFd fd = Locked_Temporary(path, tmp, [](const std::string& name) {
+        return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    });
     if (!fd.ok()) return Failure(path, errno);
-    // Held until the rename is done, so no other writer takes the file for debris.
-    ::flock(fd.get(), LOCK_EX);
     struct stat old;
-    bool ok = ::stat(path.c_str(), &old) != 0 || ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+    bool ok = ::stat(path.c_str(), &old) != 0 || Keep_Owner_And_Mode(fd.get(), old);
     ok = ok && Write_All(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
     const int err = errno;
@@ -105,19 +125,21 @@ std::optional<std::string> Replace_File(const std::string& path, std::string_vie
         ::unlink(tmp.c_str());
         return Failure(path, err);
     }
-    Sync_Folder(folder);
+    Sync_Folder(Folder_Of(path));
     return std::nullopt;
 }
 
 std::optional<std::string> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
                                               const std::function<bool()>& ready)
 {
-    const std::string folder = Folder_Of(path);
-    Remove_Stale_Temporaries(folder);
-    const std::string tmp = Temporary_Beside(path);
-    if (::mkdir(tmp.c_str(), 0777) != 0) return Failure(path, errno);
-    TFd lock(::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (lock.ok()) ::flock(lock.get(), LOCK_EX);
+    std::string tmp;
+    TFd lock = Locked_Temporary(path, tmp, [](const std::string& name) {
+        if (::mkdir(name.c_str(), 0777) != 0) return -1;
+        const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) errno = EEXIST;  // a sweep took it already: another name
+        return fd;
+    });
+    if (!lock.ok()) return Failure(path, errno);
     int err = 0;
     for (const std::string& sub : subfolders)
         if (err == 0 && ::mkdir((tmp + "/" + sub).c_str(), 0777) != 0) err = errno;
@@ -128,6 +150,25 @@ std::optional<std::string> Create_Folder_With(const std::string& path, const std
         fs::remove_all(To_Fs(tmp), ignore);
         return err != 0 ? Failure(path, err) : std::string();
     }
-    Sync_Folder(folder);
+    Sync_Folder(Folder_Of(path));
     return std::nullopt;
+}
+
+void Remove_Stale_Temporaries(const std::string& folder)
+{
+    For_Each_Entry(To_Fs(folder), [](const fs::directory_entry& e) {
+        const std::u8string name = e.path().filename().u8string();
+        if (!Is_Temporary_Name(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()))) return;
+        const std::u8string full = e.path().u8string();
+        const std::string path(full.begin(), full.end());
+        TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!fd.ok() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
+        // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
+        std::error_code ignore;
+        if (e.is_directory(ignore))
+            For_Each_Entry(e.path(), [&](const fs::directory_entry& sub) {
+                if (sub.is_directory(ignore)) fs::remove(sub.path(), ignore);
+            });
+        fs::remove(e.path(), ignore);
+    });
 }

@@ -13,7 +13,7 @@ bool Is_Plain_Writable_File(const fs::directory_entry& entry)
 {
     std::error_code ec;
     const fs::file_status st = entry.symlink_status(ec);
-    if (ec || !fs::is_regular_file(st)) return false;
+    if (ec || st.type() != fs::file_type::regular) return false;
     return (st.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 

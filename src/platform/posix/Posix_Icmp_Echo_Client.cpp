@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr uint8_t Echo_Request_Type = 8;
 constexpr uint8_t Echo_Reply_Type = 0;
 constexpr size_t Icmp_Header_Size = 8;
+constexpr size_t Receive_Size = 65536;  // the largest IP packet
 
 // Closes the socket when it goes out of use.
 class TSocket {
@@ -90,7 +92,7 @@ uint16_t Next_Identifier()
 
 class TIcmp_Echo_Client final : public IEcho_Client {
 public:
-    explicit TIcmp_Echo_Client(std::vector<TIcmp_Socket_Kind> kinds) : kinds_(std::move(kinds)) {}
+    explicit TIcmp_Echo_Client(std::vector<TIcmp_Socket_Kind> kinds) : kinds_(std::move(kinds)), buffer_(new uint8_t[Receive_Size]) {}
 
     bool Send(const std::string& host, const std::string& data, unsigned sequence) override
     {
@@ -117,17 +119,16 @@ public:
     std::optional<int> Poll() override
     {
         if (reply_ || !socket_.Open()) return reply_;
-        std::vector<uint8_t> buffer(65536);
         while (!reply_) {
             sockaddr_in from{};
             socklen_t from_len = sizeof from;
-            const ssize_t n = ::recvfrom(socket_.Fd(), buffer.data(), buffer.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &from_len);
+            const ssize_t n = ::recvfrom(socket_.Fd(), buffer_.get(), Receive_Size, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &from_len);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 break;
             }
             if (from.sin_addr.s_addr != host_.s_addr) continue;
-            reply_ = Matching_Reply_Size(buffer.data(), static_cast<size_t>(n));
+            reply_ = Matching_Reply_Size(buffer_.get(), static_cast<size_t>(n));
         }
         return reply_;
     }
@@ -166,6 +167,8 @@ private:
     }
 
     std::vector<TIcmp_Socket_Kind> kinds_;
+    // Taken once and never cleared: the poll runs every 10 ms and reads only the bytes that arrived.
+    std::unique_ptr<uint8_t[]> buffer_;
     TSocket socket_;
     TIcmp_Socket_Kind kind_ = TIcmp_Socket_Kind::Datagram;
     in_addr host_{};

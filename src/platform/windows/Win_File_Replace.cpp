@@ -1,35 +1,53 @@
 #include "platform/windows/Win_Text.h"
 
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/File_Replace.h"
+#include "platform/Folder_Entries.h"
 #include "platform/Path_Text.h"
 #include "platform/Temporary_Name.h"
 
 namespace fs = std::filesystem;
 
-// A live writer holds its temporary open without letting others delete it, so the removal of debris
-// fails on it; its handle is closed just before the move into place, which the handle would refuse.
+// A live writer holds its temporary open without letting others open it, from its creation to its rename,
+// which goes through the same handle: the removal of debris fails on it all the while.
 
 namespace {
 
 std::string Failure(const std::string& path, DWORD error) { return path + ": " + System_Message(error); }
 
-void Remove_Stale_Temporaries(const std::string& folder)
+constexpr int Name_Attempts = 100;
+
+// A fresh temporary beside path, made by make (INVALID_HANDLE_VALUE on failure, the reason in GetLastError);
+// a name that is taken already, or that a sweep took in the moment before it was held, gives way to another.
+template <typename Make>
+HANDLE Held_Temporary(const std::string& path, fs::path& tmp, Make make)
+{
+    for (int attempt = 0; attempt < Name_Attempts; ++attempt) {
+        tmp = Path_Of_Utf8(Temporary_Beside(path, ::GetCurrentProcessId()));
+        const HANDLE h = make(tmp);
+        if (h != INVALID_HANDLE_VALUE) return h;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_NOT_FOUND) break;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// Moves what the handle holds to target (replacing a file there when replace), keeping the handle open.
+bool Rename_Held(HANDLE held, const fs::path& target, bool replace)
 {
     std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(Path_Of_Utf8(folder), ec)) {
-        if (!Is_Temporary_Name(Utf8_Of_Path(e.path().filename()))) continue;
-        std::error_code ignore;
-        if (!e.is_directory(ignore)) {
-            ::DeleteFileW(e.path().c_str());
-            continue;
-        }
-        // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
-        for (const fs::directory_entry& sub : fs::directory_iterator(e.path(), ignore))
-            if (sub.is_directory(ignore)) ::RemoveDirectoryW(sub.path().c_str());
-        ::RemoveDirectoryW(e.path().c_str());
-    }
+    const std::wstring name = fs::absolute(target, ec).wstring();
+    if (ec) return false;
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + (name.size() + 1) * sizeof(wchar_t), 0);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = replace ? TRUE : FALSE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::memcpy(info->FileName, name.data(), info->FileNameLength);
+    return ::SetFileInformationByHandle(held, FileRenameInfo, info, static_cast<DWORD>(buffer.size()));
 }
 
 bool Write_All(HANDLE file, std::string_view bytes)
@@ -43,54 +61,81 @@ bool Write_All(HANDLE file, std::string_view bytes)
     return true;
 }
 
+bool Set_Attributes(HANDLE file, DWORD attributes)
+{
+    FILE_BASIC_INFO basic{};  // times of zero stay as they are
+    basic.FileAttributes = attributes;
+    return ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
+}
+
+void Delete_On_Close(HANDLE file)
+{
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
 // The attributes of the file replaced that the new one takes over.
 constexpr DWORD Kept_Attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 }  // namespace
 
+void Remove_Stale_Temporaries(const std::string& folder)
+{
+    For_Each_Entry(Path_Of_Utf8(folder), [](const fs::directory_entry& e) {
+        if (!Is_Temporary_Name(Utf8_Of_Path(e.path().filename()))) return;
+        std::error_code ignore;
+        if (!e.is_directory(ignore)) {
+            ::DeleteFileW(e.path().c_str());
+            return;
+        }
+        // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
+        For_Each_Entry(e.path(), [&](const fs::directory_entry& sub) {
+            if (sub.is_directory(ignore)) ::RemoveDirectoryW(sub.path().c_str());
+        });
+        ::RemoveDirectoryW(e.path().c_str());
+    });
+}
+
 std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes)
 {
-    Remove_Stale_Temporaries(Folder_Of(path));
     const fs::path target = Path_Of_Utf8(path);
-    const fs::path tmp = Path_Of_Utf8(Temporary_Beside(path));
     // Windows refuses to move over a read-only file; asked first, so no emulation of it differs.
     const DWORD old = ::GetFileAttributesW(target.c_str());
     if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return Failure(path, ERROR_ACCESS_DENIED);
-    const HANDLE file = ::CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return Failure(path, ::GetLastError());
-    bool ok = Write_All(file, bytes) && ::FlushFileBuffers(file);
-    DWORD error = ok ? 0 : ::GetLastError();
-    if (!::CloseHandle(file) && ok) {
-        ok = false;
-        error = ::GetLastError();
-    }
-    if (ok && old != INVALID_FILE_ATTRIBUTES && (old & Kept_Attributes) != 0)
-        ::SetFileAttributesW(tmp.c_str(), old & Kept_Attributes);
-    if (ok && ::MoveFileExW(tmp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return std::nullopt;
-    if (ok) error = ::GetLastError();
-    ::SetFileAttributesW(tmp.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ::DeleteFileW(tmp.c_str());
+    fs::path tmp;
+    const TWin_Handle file(Held_Temporary(path, tmp, [](const fs::path& name) {
+        return ::CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }));
+    if (!file) return Failure(path, ::GetLastError());
+    bool ok = Write_All(file.Get(), bytes) && ::FlushFileBuffers(file.Get());
+    if (ok && old != INVALID_FILE_ATTRIBUTES && (old & Kept_Attributes) != 0) ok = Set_Attributes(file.Get(), old & Kept_Attributes);
+    ok = ok && Rename_Held(file.Get(), target, true);
+    if (ok) return std::nullopt;
+    const DWORD error = ::GetLastError();
+    Delete_On_Close(file.Get());
     return Failure(path, error);
 }
 
 std::optional<std::string> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
                                               const std::function<bool()>& ready)
 {
-    Remove_Stale_Temporaries(Folder_Of(path));
     const fs::path target = Path_Of_Utf8(path);
-    const fs::path tmp = Path_Of_Utf8(Temporary_Beside(path));
-    if (!::CreateDirectoryW(tmp.c_str(), nullptr)) return Failure(path, ::GetLastError());
+    fs::path tmp;
     DWORD error = 0;
     bool go = false;
     {
-        TWin_Handle hold(::CreateFileW(tmp.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        const TWin_Handle hold(Held_Temporary(path, tmp, [](const fs::path& name) {
+            if (!::CreateDirectoryW(name.c_str(), nullptr)) return INVALID_HANDLE_VALUE;
+            return ::CreateFileW(name.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        }));
+        if (!hold) return Failure(path, ::GetLastError());
         for (const std::string& sub : subfolders)
             if (error == 0 && !::CreateDirectoryW((tmp / Path_Of_Utf8(sub)).c_str(), nullptr)) error = ::GetLastError();
         go = error == 0 && (!ready || ready());
+        // Without replacing, the move fails when anything holds the name already.
+        if (go && !Rename_Held(hold.Get(), target, false)) error = ::GetLastError();
     }
-    // Without replace-existing the move fails when anything holds the name already.
-    if (go && !::MoveFileExW(tmp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) error = ::GetLastError();
     if (!go || error != 0) {
         std::error_code ignore;
         fs::remove_all(tmp, ignore);

@@ -11,6 +11,7 @@
 
 #include "outputs/UBoot.h"
 #include "common/UComon_Identity.h"
+#include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
 namespace {
@@ -39,7 +40,7 @@ void TQt_Busy_Pump::Show_Indicator()
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setWindowTitle(QString::fromUtf8(Identity::SW_Code));
     auto* layout = new QVBoxLayout(dialog_.get());
-    text_ = new QLabel(dialog_.get());
+    text_ = New_Plain_Label(dialog_.get());
     auto* bar = new QProgressBar(dialog_.get());
     bar->setRange(0, 0);
     layout->addWidget(text_);

@@ -14,7 +14,11 @@ TLink_Label::TLink_Label(QWidget* parent) : QLabel(parent)
     });
 }
 
-TClick_Label::TClick_Label(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+TClick_Label::TClick_Label(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);  // the names of language files, among others
+    setCursor(Qt::PointingHandCursor);
+}
 
 void TClick_Label::mouseReleaseEvent(QMouseEvent* event)
 {

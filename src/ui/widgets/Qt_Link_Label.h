@@ -11,7 +11,7 @@ public:
     std::function<void(const std::string& link)> On_Link;
 };
 
-// A plain label (or picture) that reports a click, with a hand cursor.
+// A plain-text label (or picture) that reports a click, with a hand cursor.
 class TClick_Label : public QLabel {
 public:
     explicit TClick_Label(QWidget* parent);

@@ -1,5 +1,6 @@
 #include "ui/widgets/Qt_ParGen_Panel.h"
 
+#include "ui/widgets/Qt_Plain_Label.h"
 #include <algorithm>
 
 #include <QLabel>
@@ -16,7 +17,7 @@ TQt_ParGen_Panel::TQt_ParGen_Panel(QWidget* parent) : QFrame(parent)
     header_->setFrameShape(QFrame::StyledPanel);
     header_->setAutoFillBackground(true);
     header_->setBackgroundRole(QPalette::Button);
-    Caption = new QLabel(header_);
+    Caption = New_Plain_Label(header_);
     QFont bold = Caption->font();
     bold.setBold(true);
     Caption->setFont(bold);

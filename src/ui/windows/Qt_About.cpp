@@ -5,6 +5,7 @@
 #include "ui/widgets/Qt_Icons.h"
 #include "ui/widgets/Qt_Link_Label.h"
 #include "ui/widgets/Qt_Picture_Button.h"
+#include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
 TQt_About::TQt_About(TFAbout& logic, QWidget* parent) : QDialog(parent), logic_(logic)
@@ -27,7 +28,7 @@ TQt_About::TQt_About(TFAbout& logic, QWidget* parent) : QDialog(parent), logic_(
 
     for (const TControl* c : {&logic_.Label1, &logic_.Label2, &logic_.Label6, &logic_.Label9, &logic_.Label3,
                               &logic_.Label10, &logic_.Label8, &logic_.Label12}) {
-        auto* label = new QLabel(this);
+        auto* label = New_Plain_Label(this);
         if (c == &logic_.Label1) {
             QFont bold = label->font();
             bold.setBold(true);

@@ -9,13 +9,14 @@
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
 #include "ui/widgets/Qt_Picture_Button.h"
+#include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
 TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent)
     : TQt_Logic_Dialog(logic, parent), tool_wait_(tool_wait)
 {
     Centred_On_Screen = true;
-    Bindings.Label(new QLabel(this), logic_.L_IP_Address);
+    Bindings.Label(New_Plain_Label(this), logic_.L_IP_Address);
     const auto edits = Edit_States();
     for (size_t i = 0; i < E_IP.size(); ++i) {
         E_IP[i] = new QLineEdit(this);
@@ -26,8 +27,8 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     }
     Btn_Search = new TPicture_Button("search", 16, TPicture_Button::With_Caption, this);
     Bindings.Button(Btn_Search, logic_.Btn_Search);
-    for (const TControl& dot : logic_.L_Dots) Bindings.Label(new QLabel(this), dot);
-    Bindings.Label(new QLabel(this), logic_.L_Update_Option);
+    for (const TControl& dot : logic_.L_Dots) Bindings.Label(New_Plain_Label(this), dot);
+    Bindings.Label(New_Plain_Label(this), logic_.L_Update_Option);
     CB_Update_Options = new QComboBox(this);
     CB_Update_Option_Read_Back = new QCheckBox(this);
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });

@@ -7,13 +7,14 @@
 
 #include "ui/services/Qt_Event_Pump.h"
 #include "ui/widgets/Qt_Picture_Button.h"
+#include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
 TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pump, QWidget* parent)
     : TQt_Logic_Dialog(logic, parent)
 {
     Centred_On_Screen = true;
-    Bindings.Label(new QLabel(this), logic_.L_Interface);
+    Bindings.Label(New_Plain_Label(this), logic_.L_Interface);
     CB_Interface = new QComboBox(this);
     Bindings.Combo(CB_Interface, logic_.CB_Interface);
     LV_Devices = new QTreeWidget(this);
@@ -22,7 +23,7 @@ TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pum
     LV_Devices->setSelectionMode(QAbstractItemView::SingleSelection);
     LV_Devices->header()->setStretchLastSection(true);
     Bindings.Plain(LV_Devices, logic_.LV_Devices);
-    L_Status = new QLabel(this);
+    L_Status = New_Plain_Label(this);
     Bindings.Label(L_Status, logic_.L_Status, TBindings::TFit::Keep);
 
     Btn_Search = new TPicture_Button("search", 16, TPicture_Button::With_Caption, this);

@@ -1,5 +1,6 @@
 #include "ui/windows/Qt_Dialog_Frame.h"
 
+#include "ui/widgets/Qt_Plain_Label.h"
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
@@ -47,10 +48,10 @@ TDialog_Frame::TDialog_Frame(QWidget* parent) : QDialog(parent)
     // Made first, so every control made later lies above the strips.
     title_ = Strip(this, QPalette::Base);
     bottom_ = Strip(this, QPalette::Button);
-    L_SW_Code = new QLabel(this);
+    L_SW_Code = New_Plain_Label(this);
     L_SW_Code->move(16, 8);
     Style_Code_Label(L_SW_Code);
-    L_SW_Desc = new QLabel(this);
+    L_SW_Desc = New_Plain_Label(this);
     L_SW_Desc->move(16, 42);
     Style_Desc_Label(L_SW_Desc);
 }

@@ -4,11 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
 TQt_New_Project::TQt_New_Project(TFNew_Project& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {
-    Label1 = new QLabel(this);
+    Label1 = New_Plain_Label(this);
     Label1->move(16, 80);
     E_New_Proj = new QLineEdit(this);
     E_New_Proj->setGeometry(16, 98, 299, 22);

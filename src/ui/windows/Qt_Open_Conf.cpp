@@ -1,11 +1,12 @@
 #include "ui/windows/Qt_Open_Conf.h"
 
+#include "ui/widgets/Qt_Plain_Label.h"
 #include <QLabel>
 #include <QListWidget>
 
 TQt_Open_Conf::TQt_Open_Conf(TFOpenConf& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {
-    Label1 = new QLabel(this);
+    Label1 = New_Plain_Label(this);
     Label1->move(16, 78);
     ListBox1 = new QListWidget(this);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);

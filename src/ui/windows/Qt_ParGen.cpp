@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include "ui/widgets/Qt_ParGen_Panel.h"
+#include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
 namespace {
@@ -67,7 +68,7 @@ QWidget* TQt_ParGen::Make_Field(int control, QWidget* body)
     TControl& state = logic_.Controls[static_cast<size_t>(control)];
     switch (d.Kind) {
     case Kind::Label: {
-        auto* label = new QLabel(body);
+        auto* label = New_Plain_Label(body);
         Bindings.Label(label, state);
         return label;
     }

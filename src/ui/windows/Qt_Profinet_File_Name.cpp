@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
 TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidget* parent)
@@ -11,7 +12,7 @@ TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidge
     Centred_On_Screen = true;
     for (const TControl* c : {&logic_.L_Select_Name, &logic_.L_FixPart_1, &logic_.L_XML_Fix1, &logic_.L_UsedPart,
                               &logic_.L_FixPart_2, &logic_.L_XML_Fix2})
-        Bindings.Label(new QLabel(this), *c);
+        Bindings.Label(New_Plain_Label(this), *c);
     E_XML_User = new QLineEdit(this);
     Bindings.Edit(E_XML_User, logic_.E_XML_User);
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OK_Click(); });

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "ui/widgets/Qt_Link_Label.h"
+#include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
 namespace {
@@ -42,7 +43,7 @@ void TQt_Soft_Options::Make_Language_Tab()
 {
     auto* page = new QWidget(PC_Options);
     PC_Options->addTab(page, QString());
-    L_Sel_Lang = new QLabel(page);
+    L_Sel_Lang = New_Plain_Label(page);
     L_Sel_Lang->move(16, 10);
     Bindings.Label(L_Sel_Lang, logic_.L_Sel_Lang);
     for (int k = 0; k < TFSoftOptions::Slot_Count; ++k) {
@@ -63,7 +64,7 @@ void TQt_Soft_Options::Make_Language_Tab()
     constexpr int Pager_Top = 192;
     Btn_Prev = new QPushButton(page);
     Btn_Prev->setGeometry(16, Pager_Top, 90, 26);
-    L_Page_Lang = new QLabel(page);
+    L_Page_Lang = New_Plain_Label(page);
     L_Page_Lang->setGeometry(116, Pager_Top, 255, 26);
     L_Page_Lang->setAlignment(Qt::AlignCenter);
     Btn_Next = new QPushButton(page);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/windows/Qt_Dialog_Frame.h"
 #include "ui/widgets/Qt_Link_Label.h"
 #include "ui/widgets/Qt_Picture_Button.h"
@@ -29,20 +30,20 @@ TQt_TesseleFirmWare::TQt_TesseleFirmWare(TFTesseleFirmWare& logic) : logic_(logi
 
 void TQt_TesseleFirmWare::Make_Header()
 {
-    auto* code = new QLabel(this);
+    auto* code = New_Plain_Label(this);
     Style_Code_Label(code);
     bindings_.Label(code, logic_.L_SW_Code);
-    auto* desc = new QLabel(this);
+    auto* desc = New_Plain_Label(this);
     Style_Desc_Label(desc);
     bindings_.Label(desc, logic_.L_SW_Desc);
-    auto* begin = new QLabel(this);
+    auto* begin = New_Plain_Label(this);
     Style_Grey_Label(begin, true);
     bindings_.Label(begin, logic_.L_Begin);
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
     bindings_.Plain(frame, logic_.Shape2);
     for (TControl* c : {&logic_.L_Name_Conf, &logic_.L_Name_Conf_L2}) {
-        auto* label = new QLabel(this);
+        auto* label = New_Plain_Label(this);
         Style_Grey_Label(label, false);
         bindings_.Label(label, *c);
     }
@@ -59,7 +60,7 @@ void TQt_TesseleFirmWare::Make_Steps()
     const TMember labels[] = {&TFTesseleFirmWare::L_Step_1, &TFTesseleFirmWare::L_Step_2, &TFTesseleFirmWare::L_Step_3,
                               &TFTesseleFirmWare::L_Step_4, &TFTesseleFirmWare::L_Step_5, &TFTesseleFirmWare::L_Step_6};
     for (TMember m : labels) {
-        auto* label = new QLabel(this);
+        auto* label = New_Plain_Label(this);
         Style_Grey_Label(label, true);
         bindings_.Label(label, logic_.*m);
     }
@@ -81,7 +82,7 @@ void TQt_TesseleFirmWare::Make_Steps()
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     bindings_.Plain(line, logic_.Shape1);
-    auto* status = new QLabel(this);
+    auto* status = New_Plain_Label(this);
     Style_Grey_Label(status, false);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a path the user may want to copy
     bindings_.Label(status, logic_.L_Status);

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Child_Process.h"
 #include "support/Cli_Runner.h"
 
 namespace fs = std::filesystem;
@@ -45,20 +47,41 @@ TEST(File_Replace, KeepsThePermissionsOfTheFileItReplaces)
     }
 }
 
+// A file of another user that root replaces stays that user's (and keeps its mode, which a change of
+// owner could clear).
+TEST(File_Replace, KeepsTheOwnerOfTheFileItReplacesWhereTheWriterMay)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TTemp_Dir dir;
+    const std::string path = dir.Write("Tessel.xml", "old");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 06640), 0);
+    ASSERT_EQ(Write_File_Atomic(path, "new"), std::nullopt);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 06640u);
+    EXPECT_EQ(Read_File(path), "new");
+}
+
 // The program killed at a rename (strace stops it there, before the rename happens) leaves either the old
-// state or the finished one, and nothing that blocks a name; the next run clears what it left.
+// state or the finished one, and nothing that blocks a name; the next run clears what it left. A new
+// configuration's folder goes in place before Tessel.xml names it.
 TEST(File_Replace, KillAtTheRenameLeavesTheOldStateOrTheNewOne)
 {
     if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace programs here";
     struct Case {
         const char* what;
         std::vector<std::string> args;
-        const char* renames;    // the rename calls watched: the first of them is killed
-        bool tessel_names_new;  // Tessel.xml already names N (whose folder is not there: none is active)
+        const char* renames;  // the rename calls watched: the first of them is killed
+        bool folder_made;     // N is there, whole, though Tessel.xml does not name it
+        std::vector<std::string> next;  // the next run
     } cases[] = {
-        {"settings, at ParGen.xml", {"--project", "Old", "settings", "PROFINET_IP4=20"}, "rename,renameat,renameat2", false},
-        {"new, at Tessel.xml", {"new", "N"}, "rename,renameat,renameat2", false},
-        {"new, at the folder", {"new", "N"}, "renameat,renameat2", true},
+        {"settings, at ParGen.xml", {"--project", "Old", "settings", "PROFINET_IP4=20"}, "rename,renameat,renameat2", false,
+         {"--project", "Old", "settings", "PROFINET_IP4=20"}},
+        {"new, at the folder", {"new", "N"}, "rename,renameat,renameat2", false, {"new", "N"}},
+        {"new, at Tessel.xml", {"new", "N"}, "rename", true, {"--project", "N", "settings", "PROFINET_IP4=20"}},
     };
     for (const Case& c : cases) {
         TTemp_Dir root;
@@ -69,15 +92,36 @@ TEST(File_Replace, KillAtTheRenameLeavesTheOldStateOrTheNewOne)
         const TCli_Run killed = Run_Cli(ws.Root, c.args, tracer);
         EXPECT_TRUE(killed.Exit == 128 + 9 || killed.Exit == -1) << c.what << ": " << killed.Exit << " " << killed.Err;
         EXPECT_EQ(Read_File(Join_Path(ws.Old, "ParGen.xml")), pargen_before) << c.what;
-        EXPECT_EQ(Names_In(ws.Projects).back(), "Old") << c.what << ": no folder N";
-        const bool names_new = Read_File(ws.Tessel).value_or("").find(">N<") != std::string::npos;
-        EXPECT_EQ(names_new, c.tessel_names_new) << c.what;
+        EXPECT_EQ(Dir_Exists(Join_Path(ws.Projects, "N")), c.folder_made) << c.what;
+        EXPECT_EQ(Dir_Exists(Join_Path(ws.Projects, "N/bin")), c.folder_made) << c.what;
+        EXPECT_EQ(Read_File(ws.Tessel), ws.Tessel_Bytes) << c.what << ": Tessel.xml names no folder that is not there";
 
         // The next run succeeds and takes the debris with it.
-        const TCli_Run again = Run_Cli(ws.Root, c.args);
+        const TCli_Run again = Run_Cli(ws.Root, c.next);
         EXPECT_EQ(again.Exit, 0) << c.what << ": " << again.Err << again.Out;
         for (const std::string& folder : {ws.Root, ws.Projects, ws.Old})
             for (const std::string& name : Names_In(folder)) EXPECT_NE(name[0], '.') << c.what << ": " << name;
+    }
+}
+
+// Two runs that change different elements of one configuration at once: the second waits for the first and
+// changes what it wrote, so both changes are kept, round after round.
+TEST(File_Replace, TwoSettingsRunsAtOnceKeepBothChanges)
+{
+    TTemp_Dir root;
+    TWorkspace_Files ws(root.Path());
+    const std::string pargen = Join_Path(ws.Old, "ParGen.xml");
+    const std::string cli = Program_Beside_Tests(RO40210_CLI_NAME);
+    for (int round = 0; round < 100; ++round) {
+        const std::string ip = std::to_string(10 + round % 200), bytes = std::to_string(32 + round % 64);
+        TChild_Process first({cli, "--workspace", ws.Root, "--project", "Old", "settings", "PROFINET_IP4=" + ip}, root / "out1");
+        TChild_Process second({cli, "--workspace", ws.Root, "--project", "Old", "settings", "PROFINET_NUM_BYTES=" + bytes},
+                              root / "out2");
+        ASSERT_EQ(first.Wait(20000), 0) << Read_File(root / "out1").value_or("");
+        ASSERT_EQ(second.Wait(20000), 0) << Read_File(root / "out2").value_or("");
+        const std::string text = Read_File(pargen).value_or("");
+        ASSERT_NE(text.find("<PROFINET_IP4>" + ip + "<"), std::string::npos) << "round " << round << ": " << text;
+        ASSERT_NE(text.find("<PROFINET_NUM_BYTES>" + bytes + "<"), std::string::npos) << "round " << round << ": " << text;
     }
 }
 
@@ -96,6 +140,7 @@ public:
         if (mounted_) std::system(("umount " + Shell_Quoted(dir_.Path())).c_str());
     }
     bool Mounted() const { return mounted_; }
+    bool Remount_Read_Only() { return std::system(("mount -o remount,ro " + Shell_Quoted(dir_.Path())).c_str()) == 0; }
     const std::string& Path() const { return dir_.Path(); }
     // Fills what is left, so the next write that needs room fails with "No space left on device".
     void Fill()
@@ -135,4 +180,18 @@ TEST(File_Replace, FullDiskChangesNothingAndLeavesNothing)
         for (const std::string& name : Names_In(ws.Root)) EXPECT_NE(name[0], '.') << c.what << ": " << name;
         EXPECT_EQ(Names_In(ws.Old), (std::vector<std::string>{"ParGen.xml", "bin"})) << c.what;
     }
+}
+
+// A workspace on a file system mounted read-only: new names the folder and the system's reason, not the name.
+TEST(File_Replace, NewInAReadOnlyWorkspaceTellsWhy)
+{
+    TSmall_Tmpfs disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "this machine does not let the test mount a small tmpfs (needs root)";
+    TWorkspace_Files ws(disk.Path());
+    for (const char* folder : {"MASTER", "LANGUAGE"}) ASSERT_TRUE(Create_Dir(Join_Path(ws.Root, folder)));
+    ASSERT_TRUE(disk.Remount_Read_Only());
+    const TCli_Run r = Run_Cli(ws.Root, {"new", "N"});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Err, Join_Path(ws.Projects, "N") + ": Read-only file system\n");
+    EXPECT_EQ(Names_In(ws.Projects), std::vector<std::string>{"Old"});
 }

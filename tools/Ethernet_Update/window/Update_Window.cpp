@@ -15,6 +15,14 @@
 
 namespace {
 
+// The device's words reach these labels: shown as text, never as markup.
+QLabel* Text_Label(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 class TUpdate_Window final : public QWidget {
 public:
     TUpdate_Window()
@@ -28,7 +36,7 @@ public:
         report_->setReadOnly(true);
         report_->setMinimumSize(520, 180);
         layout_->addWidget(report_);
-        result_ = new QLabel("Updating the device ...");
+        result_ = Text_Label("Updating the device ...");
         result_->setObjectName("result");
         result_->setWordWrap(true);
         layout_->addWidget(result_);
@@ -43,7 +51,7 @@ public:
 
     void Start_Operation(size_t index, const QString& title)
     {
-        auto* label = new QLabel(title);
+        auto* label = Text_Label(title);
         auto* bar = new QProgressBar;
         bar->setRange(0, 100);
         bars_->addWidget(label);
