@@ -6,9 +6,9 @@
 #include "app/UNew_Project.h"
 #include "app/UProject_Folder.h"
 #include "app/UTesseleFirmWare_Settings.h"
-#include "platform/Folder_Lock.h"
 #include "app/UTesseleFirmWare_Startup.h"
 #include "common/UComon_Files.h"
+#include "platform/Folder_Lock.h"
 
 namespace {
 
