@@ -57,7 +57,7 @@ int TCli_Boot::Run_Tool_Reporting_On_Error()
     const int result = Run_Program(context_.Workspace.Update_Tool, {"--no-window"}, out, err);
     for (const std::string& file : {out, err}) {
         std::cerr << Read_File(file).value_or("");
-        std::error_code ignore;
+        std::error_code ignore;  // a file left behind is overwritten by the next run
         std::filesystem::remove(To_Path(file), ignore);
     }
     if (result < 0) return Cli_Failure(command_ + ": the update tool " + context_.Workspace.Update_Tool + " did not run to its end");

@@ -3,6 +3,7 @@
 #include "cli/Cli_Readback.h"
 #include "common/UComon_Files.h"
 #include "outputs/UBank_Compare.h"
+#include "outputs/UBank_Inspect.h"
 #include "outputs/UBoot_Job.h"
 #include "outputs/USaveBincc.h"
 
@@ -40,9 +41,9 @@ static int Run_Compare(TCli_Context& context)
         // Standard output carries the comparison alone, so that its JSON form can be read as it is.
         if (int rc = Cli_Read_Device(context, "compare", args.Address, args.File, TCli_Boot::TReport::To_Error); rc != Exit_Ok) return rc;
     }
-    const std::optional<std::string> text = Read_File(args.File);
-    if (!text) return Cli_Failure("compare: " + args.File + " cannot be read");
-    const std::vector<TBank_Difference> differences = Compare_Bank_Images(bank.Bytes, {text->begin(), text->end()});
+    const TFile_Read read = Read_File(args.File, Configuration_Region_Size);
+    if (read.Fault != TFile_Read::None) return Cli_Failure("compare: " + read.Message);
+    const std::vector<TBank_Difference> differences = Compare_Bank_Images(bank.Bytes, {read.Bytes.begin(), read.Bytes.end()});
     std::cout << (args.Json ? Differences_Json(differences) : Differences_Text(differences));
     if (int rc = Cli_Printed("compare"); rc != Exit_Ok) return rc;
     return differences.empty() ? Exit_Ok : Exit_Failure;

@@ -10,9 +10,9 @@ static int Run_Import(TCli_Context& context)
 {
     if (context.Args.size() != 2) return Cli_Usage_Error("import: FILE and NAME are needed");
     const std::string& file = context.Args[0];
-    const std::optional<std::string> text = Read_File(file);
-    if (!text) return Cli_Failure("import: " + file + " cannot be read");
-    const std::vector<uint8_t> bytes(text->begin(), text->end());
+    const TFile_Read read = Read_File(file, Configuration_Region_Size);
+    if (read.Fault != TFile_Read::None) return Cli_Failure("import: " + read.Message);
+    const std::vector<uint8_t> bytes(read.Bytes.begin(), read.Bytes.end());
     if (std::optional<std::string> fault = Bank_Image_Fault(bytes)) return Cli_Failure("import: " + file + ": " + *fault);
     const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(bytes));
     if (int rc = Cli_Create_Project(context, context.Args[1]); rc != Exit_Ok) return rc;

@@ -13,15 +13,17 @@ int Cli_Read_Device(TCli_Context& context, const std::string& command, const std
     if (std::optional<int> silent = cli.Check_Device()) return *silent;
     // The tool may run in another folder: it is told where the image goes in full.
     std::error_code ec;
-    const std::string target = From_Path(std::filesystem::absolute(To_Path(file), ec));
+    const std::filesystem::path absolute = std::filesystem::absolute(To_Path(file), ec);
+    const std::string target = ec ? file : From_Path(absolute);
     Force_Dirs(From_Path(To_Path(target).parent_path()));  // a failure shows in the tool's report
     const std::string job = Join_Path(context.Workspace.Work_Dir, Update_Job_File_Name);
     if (TXml_Written error = Write_Read_Job(cli.Boot.Address_Text(), target, job))
         return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     if (int rc = cli.Run_Tool(report); rc != Exit_Ok) return rc;
-    const std::optional<std::string> bytes = Read_File(target);
-    if (!bytes) return Cli_Failure(command + ": " + target + " cannot be read");
-    if (std::optional<std::string> fault = Bank_Image_Fault({bytes->begin(), bytes->end()})) return Cli_Failure(command + ": " + target + ": " + *fault);
+    const TFile_Read read = Read_File(target, Configuration_Region_Size);
+    if (read.Fault != TFile_Read::None) return Cli_Failure(command + ": " + read.Message);
+    if (std::optional<std::string> fault = Bank_Image_Fault({read.Bytes.begin(), read.Bytes.end()}))
+        return Cli_Failure(command + ": " + target + ": " + *fault);
     return Exit_Ok;
 }
 

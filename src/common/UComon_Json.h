@@ -1,5 +1,5 @@
 #pragma once
 #include <string>
 
-// A JSON string: quotes, backslashes and control characters escaped, malformed UTF-8 as U+FFFD.
+// A JSON string in ASCII: every character outside printable ASCII as \uXXXX, malformed UTF-8 as U+FFFD.
 std::string Json_String(const std::string& s);

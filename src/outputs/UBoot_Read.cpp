@@ -36,9 +36,9 @@ void TFBoot::Run_Read()
     }
     // A failed read is told in the tool's own report; the image counts only when the tool succeeded.
     if (Run_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0) != 0) return;
-    const std::optional<std::string> bytes = Read_File(file);
-    if (!bytes) return;
-    std::vector<uint8_t> image(bytes->begin(), bytes->end());
+    const TFile_Read read = Read_File(file, Configuration_Region_Size);
+    if (read.Fault != TFile_Read::None) return;
+    std::vector<uint8_t> image(read.Bytes.begin(), read.Bytes.end());
     if (Bank_Image_Fault(image)) return;
     Device_Image = std::move(image);
     Show_Comparison();

@@ -81,7 +81,7 @@ TEST(Bank_Readback, TheDecoderReadsTheNameAsTextAndAShortImageAsFarAsItReaches)
     EXPECT_EQ(bank[0x051], 0xFC);
     EXPECT_EQ(c.Entries, (std::vector<TBank_Entry_Values>{{7, 0, 0, 0}}));
     EXPECT_EQ(c.Checksum, c.Checksum_Computed);
-    EXPECT_NE(Inspect_Bank_Json(bank).find("\"PROFINET_Name_Of_Station\": \"Zürich\""), std::string::npos) << Inspect_Bank_Json(bank);
+    EXPECT_NE(Inspect_Bank_Json(bank).find("\"PROFINET_Name_Of_Station\": \"Z\\u00fcrich\""), std::string::npos) << Inspect_Bank_Json(bank);
 
     bank.resize(Bank_Image_Size + 6);  // the first entry cut in half
     const TBank_Contents cut = Decode_Bank_Image(bank);
