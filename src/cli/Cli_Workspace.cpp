@@ -66,6 +66,8 @@ int Cli_Create_Project(TCli_Context& context, const std::string& name)
     };
     if (std::optional<TProject_Refusal> refused = Create_Project(ws, name, record)) {
         if (refused->Message == Msg_Not_Recorded) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *failed));
+        // The system's reason alone: the name is not at fault.
+        if (!refused->System_Reason.empty()) return Cli_Failure(refused->System_Reason);
         return Cli_Failure(Refusal_Text(context.Lang_Strings, *refused));
     }
     return Exit_Ok;

@@ -60,7 +60,7 @@ TEST(Cli_Inspect, ShowsTheImageAndTellsWhetherItIsSound)
         {"json", ws.Bank, {"--json"}, 0, {"\"PROFINET_Name_Of_Station\": \"plant\"", "\"sound\": true", "{\"number\": 20, \"identifier\": \"RMC\""}},
         {"checksum", broken, {}, 1, {"Sound: no, the stored checksum"}},
         {"name beyond ASCII", latin, {}, 0, {"PROFINET_Name_Of_Station: \u00D6lpumpe\n"}},
-        {"name beyond ASCII, json (UTF-8 as the text)", latin, {"--json"}, 0, {"\"PROFINET_Name_Of_Station\": \"\u00D6lpumpe\""}},
+        {"name beyond ASCII, json", latin, {"--json"}, 0, {"\"PROFINET_Name_Of_Station\": \"\\u00d6lpumpe\""}},
         {"size", std::vector<uint8_t>(ws.Bank.begin(), ws.Bank.begin() + 2048), {"--json"}, 1, {"\"size\": 2048", "\"sound\": false"}},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@ TEST(Dcp_Device_Text, TheDevicesBytesArePrintableInLinesAndValidInJson)
     } cases[] = {
         {"conv-a", "conv-a", "\"conv-a\""},
         {std::string("a\0b\nc\x1B[2J", 9), "a\\x00b\\x0Ac\\x1B[2J", "\"a\\u0000b\\u000ac\\u001b[2J\""},
-        {"bad\xFF\xC3 \"q\" \\", "bad\\xFF\\xC3 \"q\" \\", "\"bad\xEF\xBF\xBD\xEF\xBF\xBD \\\"q\\\" \\\\\""},
+        {"bad\xFF\xC3 \"q\" \\", "bad\\xFF\\xC3 \"q\" \\", "\"bad\\ufffd\\ufffd \\\"q\\\" \\\\\""},
         {std::string(Dcp_Max_Name_Bytes, '\x01'), [] {
              std::string all;
              for (size_t i = 0; i < Dcp_Max_Name_Bytes; ++i) all += "\\x01";

@@ -193,7 +193,7 @@ TEST(Dcp_On_Veth, DiscoverShowsTheDevicesBytesPrintableAndAsValidJson)
     EXPECT_EQ(text.Out.substr(0, text.Out.find('\t', 20)), "a\\x1B[2Jb\\xFF\\x0A\t" + link.Device_Ip) << text.Out;
     const TCli_Run json = Search_Side(link, dir.Path(), "discover --json --interface " + link.Search_If);
     EXPECT_EQ(json.Exit, 0) << json.Err;
-    EXPECT_NE(json.Out.find("\"name_of_station\":\"a\\u001b[2Jb\xEF\xBF\xBD\\u000a\""), std::string::npos) << json.Out;
+    EXPECT_NE(json.Out.find("\"name_of_station\":\"a\\u001b[2Jb\\ufffd\\u000a\""), std::string::npos) << json.Out;
     EXPECT_TRUE(Is_Valid_Utf8(json.Out));
 }
 
