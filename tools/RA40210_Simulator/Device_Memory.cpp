@@ -42,7 +42,8 @@ uint32_t Code_Value(const std::string& code) { return static_cast<uint32_t>(Int_
 TDevice_Memory::TDevice_Memory(std::string folder, const std::string& protection_code)
     : folder_(std::move(folder)), content_(Device_Regions().size())
 {
-    if (!Force_Dirs(folder_)) fault_ = "the memory folder " + folder_ + " cannot be made";
+    if (const std::optional<std::string> why = Make_Usable_Dir(folder_))
+        fault_ = "the memory folder " + folder_ + " cannot be made: " + *why;
     for (const TRegion& r : Device_Regions())
         if (std::optional<std::string> bytes = Read_File(Path(r))) content_[Index_Of(r)].assign(bytes->begin(), bytes->end());
     const uint32_t code = Code_Value(protection_code);
