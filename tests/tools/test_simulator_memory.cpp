@@ -1,5 +1,5 @@
 // What the simulator finds in its memory folder: a region file that is no file, or larger than its region,
-// is refused at start, never read without end.
+// is refused at start, never read without end; a folder that cannot be made is named with the reason.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,4 +31,15 @@ TEST(Simulator_Memory, ARegionThatIsNoFileIsRefusedAtStart)
         const std::string err = Read_File(dir / "err").value_or("");
         EXPECT_NE(err.find(region + ": " + c.Refusal), std::string::npos) << c.What << ": " << err;
     }
+}
+
+TEST(Simulator_Memory, AFolderThatCannotBeMadeIsNamedWithTheReason)
+{
+    TTemp_Dir dir;
+    const std::string memory = Join_Path(dir.Write("file", "not a folder"), "memory");
+    const std::string command = Shell_Quoted(RA40210_SIMULATOR_PATH) + " --address 127.0.0.62 --memory " + Shell_Quoted(memory) +
+                                " >" + Shell_Quoted(dir / "out") + " 2>" + Shell_Quoted(dir / "err");
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(Read_File(dir / "err"), "RA40210_Simulator: the memory folder " + memory + " cannot be made: Not a directory\n");
 }

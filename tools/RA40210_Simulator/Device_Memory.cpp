@@ -43,7 +43,8 @@ uint32_t Code_Value(const std::string& code) { return static_cast<uint32_t>(Int_
 TDevice_Memory::TDevice_Memory(std::string folder, const std::string& protection_code)
     : folder_(std::move(folder)), content_(Device_Regions().size())
 {
-    if (!Force_Dirs(folder_)) fault_ = "the memory folder " + folder_ + " cannot be made";
+    if (const std::optional<std::string> why = Make_Usable_Dir(folder_))
+        fault_ = "the memory folder " + folder_ + " cannot be made: " + *why;
     Remove_Stale_Temporaries(folder_);
     for (const TRegion& r : Device_Regions()) {
         // A region file holds no more than the region: anything else in its place is refused, never read on.
