@@ -19,7 +19,7 @@ void Listen(const TDcp_Link& link, uint32_t xid, uint64_t window_ms, const std::
             if (!frame || frame->Xid != xid || frame->Destination != link.Port.Own_Mac()) continue;
             if (take(*frame)) return;
         }
-        if (link.Clock.Now_Ms() - start >= window_ms) return;
+        if (link.Clock.Now_Ms() - start >= window_ms || (link.Stop && *link.Stop)) return;
         link.Pump.Process_Events(Wait_Step_Ms);
     }
 }

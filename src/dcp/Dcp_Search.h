@@ -24,6 +24,7 @@ struct TDcp_Link {
     IRaw_Ethernet_Port& Port;
     IClock& Clock;
     IEvent_Pump& Pump;
+    const bool* Stop = nullptr;  // set meanwhile (by the pump's events): the wait ends at once
 };
 
 // Adds a device to the list; a second answer of the same device (its MAC) fills in what it tells anew.

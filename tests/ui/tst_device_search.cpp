@@ -1,6 +1,7 @@
 // The search from the update window, offscreen, over a scripted network: the list it opens is filled by the
 // fake converters' answers and a double click puts the chosen address into the four edits.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -14,6 +15,7 @@
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
 #include "ui/windows/Qt_Boot.h"
+#include "ui/windows/Qt_Device_Assign.h"
 #include "ui/windows/Qt_Device_Search.h"
 
 namespace {
@@ -27,9 +29,11 @@ struct TSetup : TConf_Folder {
     TQt_Event_Pump Ping_Pump, Search_Pump;
     TQt_Busy_Pump Tool_Wait{Lang, Time};
     TFBoot Boot{Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher, Shower}};
-    TFDevice_Search Search{Workspace, Lang, TDevice_Search_Services{Network, Time, Time, Box}};
+    TFDevice_Search Search{Workspace, Lang, TDevice_Search_Services{{Network, Time, Time, Box}, Shower}};
     std::unique_ptr<TQt_Boot> Boot_Window;
     std::unique_ptr<TQt_Device_Search> Search_Window;
+    TFDevice_Assign Assign{Workspace, Lang, {Network, Time, Time, Box}};
+    std::unique_ptr<TQt_Device_Assign> Assign_Window;
 
     TSetup() : TConf_Folder(TComm_Settings{})
     {
@@ -40,6 +44,9 @@ struct TSetup : TConf_Folder {
         Boot_Window = std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait);
         Search_Window = std::make_unique<TQt_Device_Search>(Search, Search_Pump, Boot_Window.get());
         Shower.Script[TWindow_Id::Device_Search] = [this] { return Search_Window->Show_Modal(); };
+        Search.Device_Assign = &Assign;
+        Assign_Window = std::make_unique<TQt_Device_Assign>(Assign, Search_Window.get());
+        Shower.Script[TWindow_Id::Device_Assign] = [this] { return Assign_Window->Show_Modal(); };
         // The search's waits move the fake clock and let the list window repaint.
         Time.During_Wait = [this] { Search_Pump.Process_Events(0); };
     }
@@ -81,6 +88,40 @@ private Q_SLOTS:
             for (QLineEdit* e : s.Boot_Window->E_IP) edits << e->text();
             QCOMPARE(edits, (QStringList{"10", "0", "0", "2"}));
             QCOMPARE(s.Boot.Address_Text(), std::string("10.0.0.2"));
+        });
+    }
+
+    void assign_sends_what_was_typed_and_the_list_is_searched_again()
+    {
+        TSetup s;
+        bool assigned = false;
+        Run_Modal(*s.Search_Window, [&] {
+            Q_EMIT s.Search_Window->CB_Interface->activated(0);
+            QCOMPARE(s.Search_Window->Btn_Assign->text(), QString("Assign…"));
+            QVERIFY(s.Search_Window->Btn_Assign->isEnabled());
+            On_Next_Modal([&](QWidget* window) {
+                QCOMPARE(window, static_cast<QWidget*>(s.Assign_Window.get()));
+                QCOMPARE(s.Assign_Window->CB_Keep->text(), QString("Keep after restart"));
+                QVERIFY(s.Assign_Window->CB_Keep->isChecked());
+                s.Assign_Window->E_Parts[3]->clear();
+                QTest::keyClicks(s.Assign_Window->E_Parts[3], "9");
+                s.Assign_Window->E_Name->clear();
+                QTest::keyClicks(s.Assign_Window->E_Name, "Conv-B");
+                QCOMPARE(s.Assign_Window->E_Name->text(), QString("conv-b"));
+                s.Assign_Window->Btn_OK->click();
+                assigned = true;
+            });
+            const size_t before = s.Network.Wire.Sent.size();
+            s.Search_Window->Btn_Assign->click();
+            QVERIFY(assigned);
+            QVERIFY(!s.Assign_Window->isVisible());
+            // The conflict check, the Set, and the search again.
+            QCOMPARE(s.Network.Wire.Sent.size(), before + 3);
+            const std::vector<uint8_t>& set = s.Network.Wire.Sent[before + 1];
+            const TDcp_Set_Contents sent = Read_Set_Request(*Decode_Dcp_Frame(set.data(), set.size()));
+            QCOMPARE(sent.Assignment.Name_Of_Station.value_or(""), std::string("conv-b"));
+            QCOMPARE(int(sent.Assignment.Ip->Address[3]), 9);  // the rest from the configuration
+            QCOMPARE(s.Search_Window->LV_Devices->currentItem()->text(2), QString("02:00:00:00:00:03"));
         });
     }
 };
