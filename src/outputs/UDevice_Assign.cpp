@@ -57,6 +57,7 @@ TFDevice_Assign::TFDevice_Assign(const TWorkspace& Workspace, const TLang_String
     Place(E_Name, Left_Edit, Top + 4 * Row, 234, 22);
     Place(CB_Keep, Left_Edit, Top + 5 * Row, 234, 20);
     Place(Btn_From_Configuration, Left_Edit, Top + 6 * Row, 234, 24);
+    Place(Btn_Reset, 16, Top + 6 * Row, 160, 24);
 }
 
 void TFDevice_Assign::Set_Lang()

@@ -38,7 +38,7 @@ TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : 
     Btn_Reset = Closing_Button("close", logic_.Btn_Reset, [this] { logic_.Btn_ResetClick(); });
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
-    for (QAbstractButton* b : {Btn_Reset, Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
+    for (QAbstractButton* b : {Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
     Default_Button = Btn_OK;
     Set_Client_Size(logic_.Form, Fixed);
 }
