@@ -6,7 +6,8 @@ TDcp_Assign_Result Dcp_Assign(const TDcp_Link& link, const TMac_Address& device,
                               const TGo_On_Despite& go_on)
 {
     TDcp_Assign_Result result;
-    if (assignment.Ip) result.Holder = Dcp_Address_Holder(link, *assignment.Ip, device);
+    // 0.0.0.0 takes a device off the network: nobody can hold it.
+    if (assignment.Ip && assignment.Ip->Address != TIPv4{}) result.Holder = Dcp_Address_Holder(link, *assignment.Ip, device);
     if (result.Holder && !go_on(*result.Holder)) {
         result.Declined = true;
         return result;

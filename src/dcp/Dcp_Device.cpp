@@ -78,7 +78,9 @@ bool Filter_Matches(const TDcp_Block& b, const TDcp_Device& d)
 {
     if (b.Kind == Dcp_Block::All_Selector) return true;
     if (b.Kind == Dcp_Block::Name_Of_Station) return b.Data == Bytes(d.Name_Of_Station);
-    if (b.Kind == Dcp_Block::Ip_Parameter) return d.Ip && b.Data.size() >= 4 && std::equal(d.Ip->Address.begin(), d.Ip->Address.end(), b.Data.begin());
+    // A device without an address holds none that could be asked for.
+    if (b.Kind == Dcp_Block::Ip_Parameter)
+        return d.Ip && d.Ip->Address != TIPv4{} && b.Data.size() >= 4 && std::equal(d.Ip->Address.begin(), d.Ip->Address.end(), b.Data.begin());
     if (b.Kind == Dcp_Block::Device_Id) return d.Vendor_Id && d.Device_Id && b.Data == Device_Id_Filter(*d.Vendor_Id, *d.Device_Id).Data;
     return false;  // a filter this device does not offer
 }
@@ -134,7 +136,7 @@ TDcp_Frame Identify_Request(const TMac_Address& source, uint32_t xid, uint16_t r
                             const std::optional<std::string>& name_filter)
 {
     std::vector<TDcp_Block> filters;
-    if (name_filter) filters.push_back({Dcp_Block::Name_Of_Station, Bytes(*name_filter)});
+    if (name_filter) filters.push_back(Name_Filter(*name_filter));
     return Identify_Request(source, xid, response_delay, std::move(filters));
 }
 
@@ -164,6 +166,8 @@ TDcp_Ip_Suite Ip_Suite_At(const uint8_t* p)
     std::copy(p + 8, p + 12, ip.Gateway.begin());
     return ip;
 }
+
+TDcp_Block Name_Filter(const std::string& name) { return {Dcp_Block::Name_Of_Station, Bytes(name)}; }
 
 TDcp_Block Ip_Filter(const TDcp_Ip_Suite& ip) { return {Dcp_Block::Ip_Parameter, Ip_Suite_Bytes(ip)}; }
 

@@ -45,6 +45,7 @@ TDcp_Frame Identify_Request(const TMac_Address& source, uint32_t xid, uint16_t r
                             const std::optional<std::string>& name_filter);
 // Only the devices that match every filter block answer (none: all answer).
 TDcp_Frame Identify_Request(const TMac_Address& source, uint32_t xid, uint16_t response_delay, std::vector<TDcp_Block> filters);
+TDcp_Block Name_Filter(const std::string& name);
 TDcp_Block Ip_Filter(const TDcp_Ip_Suite& ip);
 TDcp_Block Device_Id_Filter(uint16_t vendor_id, uint16_t device_id);
 // Address, mask and gateway, as the IP parameter block carries them after its info or qualifier.

@@ -68,7 +68,7 @@ TDcp_Identify_Result Identify_With(const TDcp_Link& link, std::vector<TDcp_Block
 TDcp_Identify_Result Dcp_Identify(const TDcp_Link& link, const std::optional<std::string>& name)
 {
     std::vector<TDcp_Block> filters;
-    if (name) filters.push_back({Dcp_Block::Name_Of_Station, {name->begin(), name->end()}});
+    if (name) filters.push_back(Name_Filter(*name));
     return Identify_With(link, std::move(filters));
 }
 

@@ -152,6 +152,8 @@ TEST(Dcp_Frame, IdentifyFilters)
     TDcp_Device without_address = d;
     without_address.Ip.reset();
     EXPECT_FALSE(Identify_Matches(request({own_address}), without_address));
+    without_address.Ip = TDcp_Ip_Suite{};  // a fresh converter holds 0.0.0.0, which no one asks for
+    EXPECT_FALSE(Identify_Matches(request({Ip_Filter({})}), without_address));
 }
 
 TEST(Dcp_Frame, MacTexts)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dcp/Dcp_Assign.h"
 #include "dcp/Dcp_Responder.h"
 #include "dcp/Dcp_Search.h"
 #include "dcp/Dcp_Station_Name.h"
@@ -153,6 +154,25 @@ TEST_F(Dcp_Set_Exchange, TheAddressHolderIsAnotherDeviceAnsweringTheIpFilter)
     ASSERT_EQ(asked.Blocks.size(), 1u);
     EXPECT_EQ(asked.Blocks[0].Kind, Dcp_Block::Ip_Parameter);
     EXPECT_EQ(asked.Blocks[0].Data, (TBytes{10, 0, 0, 3, 255, 255, 255, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(Dcp_Set_Exchange, AssignAsksAboutTheAddressFirstUnlessItTakesTheDeviceOff)
+{
+    const TDcp_Device b = Converter(3, "conv-b", {10, 0, 0, 3});
+    wire.Answer = Devices_Answer({{a, 10}, {b, 20}});
+    std::vector<TMac_Address> asked;
+    auto go_on = [&](const TDcp_Device& holder) {
+        asked.push_back(holder.Mac);
+        return false;
+    };
+    const TDcp_Assign_Result taken = Dcp_Assign(link, a.Mac, {TDcp_Ip_Suite{{10, 0, 0, 3}, {255, 0, 0, 0}, {}}, std::nullopt, true}, go_on);
+    EXPECT_TRUE(taken.Declined);
+    EXPECT_EQ(asked, std::vector<TMac_Address>{b.Mac});
+    EXPECT_EQ(wire.Sent.size(), 1u);  // the Identify only: nothing was set
+    const TDcp_Assign_Result off = Dcp_Assign(link, a.Mac, {TDcp_Ip_Suite{}, std::nullopt, true}, go_on);
+    EXPECT_TRUE(off.Set.Confirmed());
+    EXPECT_EQ(wire.Sent.size(), 2u);  // no question for 0.0.0.0, straight to the Set
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST(Dcp_Set_Responder, TheDeviceTakesASetToItAndRefusesWhatItDoesNotKnow)

@@ -108,6 +108,11 @@ private Q_SLOTS:
                 s.Assign_Window->E_Name->clear();
                 QTest::keyClicks(s.Assign_Window->E_Name, "Conv-B");
                 QCOMPARE(s.Assign_Window->E_Name->text(), QString("conv-b"));
+                s.Assign_Window->E_Name->setCursorPosition(1);
+                QTest::keyClicks(s.Assign_Window->E_Name, "X");  // typed in the middle: lowered where it was typed
+                QCOMPARE(s.Assign_Window->E_Name->text(), QString("cxonv-b"));
+                QCOMPARE(s.Assign_Window->E_Name->cursorPosition(), 2);
+                QTest::keyClick(s.Assign_Window->E_Name, Qt::Key_Backspace);
                 s.Assign_Window->Btn_OK->click();
                 assigned = true;
             });

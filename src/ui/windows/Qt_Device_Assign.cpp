@@ -23,8 +23,10 @@ TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : 
     E_Name = new QLineEdit(this);
     Bindings.Edit(E_Name, logic_.E_Name);
     connect(E_Name, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int at = E_Name->cursorPosition();  // lowering keeps the length: the cursor stays where it was
         logic_.E_NameChange(S(t));
         Refresh();
+        E_Name->setCursorPosition(at);
     });
     CB_Keep = new QCheckBox(this);
     Bindings.Check(CB_Keep, logic_.CB_Keep);
