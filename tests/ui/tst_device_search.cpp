@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -89,6 +90,30 @@ private Q_SLOTS:
             QCOMPARE(edits, (QStringList{"10", "0", "0", "2"}));
             QCOMPARE(s.Boot.Address_Text(), std::string("10.0.0.2"));
         });
+    }
+
+    void cancel_ends_a_search_under_way_and_closes_the_list()
+    {
+        TSetup s;
+        bool cancelled = false;
+        TModal_Result result = TModal_Result::None;
+        uint64_t searched_ms = 0;
+        s.Time.During_Wait = [&] {
+            s.Search_Pump.Process_Events(0);
+            if (cancelled) return;
+            cancelled = true;
+            QCOMPARE(s.Search_Window->L_Status->text(), QString("Searching…"));
+            QVERIFY(s.Search_Window->Btn_Cancel->isEnabled());
+            s.Search_Window->Btn_Cancel->click();
+        };
+        result = Run_Modal(*s.Search_Window, [&] {
+            const uint64_t start = s.Time.now;
+            Q_EMIT s.Search_Window->CB_Interface->activated(0);
+            searched_ms = s.Time.now - start;
+        });
+        QVERIFY(cancelled);
+        QCOMPARE(int(result), int(TModal_Result::Cancel));
+        QVERIFY(searched_ms < 100);
     }
 
     void assign_sends_what_was_typed_and_the_list_is_searched_again()
