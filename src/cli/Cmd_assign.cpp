@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <iostream>
 
 #include "cli/Cli_Dcp.h"
 #include "common/UComon_Case.h"
