@@ -73,11 +73,33 @@ void TFDevice_Assign::FormShow()
     L_SW_Code.Caption = Workspace.SW_Code;
     L_Mac.Caption = Mac_Text(Device.Mac);
     CB_Keep.Checked = true;
+    Focused = &E_IP[0];
     Btn_From_Configuration.Enabled = !Workspace.Project_Dir.empty();
     // Commissioning for the open configuration takes its values; without one, the converter's own.
     if (Btn_From_Configuration.Enabled) Btn_From_ConfigurationClick();
     else Fill(Device.Ip.value_or(TDcp_Ip_Suite{}), Device.Name_Of_Station);
     Set_Busy(false);
+}
+
+std::array<TControl*, 12> TFDevice_Assign::Address_Edits()
+{
+    std::array<TControl*, 12> edits{};
+    size_t k = 0;
+    for (std::array<TControl, 4>* row : {&E_IP, &E_Mask, &E_Gateway})
+        for (TControl& e : *row) edits[k++] = &e;
+    return edits;
+}
+
+bool TFDevice_Assign::KeyPress(TControl& Edit, char Key)
+{
+    const std::array<TControl*, 12> edits = Address_Edits();
+    for (size_t i = 0; i < edits.size(); ++i) {
+        if (edits[i] != &Edit) continue;
+        if (Key != '.') return true;
+        if (i + 1 < edits.size()) Focused = edits[i + 1];
+        return false;
+    }
+    return true;
 }
 
 void TFDevice_Assign::Fill(const TDcp_Ip_Suite& ip, const std::string& name)
@@ -170,6 +192,5 @@ void TFDevice_Assign::Set_Busy(bool busy)
     Busy = busy;
     for (TControl* c : {&E_Name, &CB_Keep, &Btn_Reset, &Btn_OK, &Btn_Cancel}) c->Enabled = !busy;
     Btn_From_Configuration.Enabled = !busy && !Workspace.Project_Dir.empty();
-    for (std::array<TControl, 4>* edits : {&E_IP, &E_Mask, &E_Gateway})
-        for (TControl& e : *edits) e.Enabled = !busy;
+    for (TControl* e : Address_Edits()) e->Enabled = !busy;
 }

@@ -38,8 +38,14 @@ public:
     std::array<TControl, 4> E_IP, E_Mask, E_Gateway;
     TControl Btn_From_Configuration, Btn_Reset, Btn_OK, Btn_Cancel;
     TModal_Result Modal_Result = TModal_Result::None;
+    const TControl* Focused = nullptr;
 
     void FormShow();
+    // Key filter of the twelve address edits, as in the update window: "." moves on to the next edit and is not
+    // entered; true when the key is to be entered.
+    bool KeyPress(TControl& Edit, char Key);
+    // Address, mask and gateway edits, four each, in keyboard order.
+    std::array<TControl*, 12> Address_Edits();
     void Set_Lang();
     // After the user typed in E_Name: upper case is lowered, as the settings window does.
     void E_NameChange(const std::string& text);

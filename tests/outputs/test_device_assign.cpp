@@ -73,6 +73,17 @@ TEST_F(Device_Assign, TheOpenConfigurationsValuesAreTheDefaults)
     EXPECT_TRUE(network.Wire.Sent.empty());
 }
 
+TEST_F(Device_Assign, DotMovesOnToTheNextAddressPartAsInTheUpdateWindow)
+{
+    EXPECT_EQ(assign.Focused, &assign.E_IP[0]);
+    EXPECT_TRUE(assign.KeyPress(assign.E_IP[0], '1'));
+    EXPECT_FALSE(assign.KeyPress(assign.E_IP[3], '.'));
+    EXPECT_EQ(assign.Focused, &assign.E_Mask[0]);  // on from the address to the mask
+    EXPECT_FALSE(assign.KeyPress(assign.E_Gateway[3], '.'));
+    EXPECT_EQ(assign.Focused, &assign.E_Mask[0]);  // the last part has no next one
+    EXPECT_TRUE(assign.KeyPress(assign.E_Name, '.'));  // a dot belongs in a name
+}
+
 TEST_F(Device_Assign, OkSetsAddressAndNameAsTypedAndClosesOnceConfirmed)
 {
     assign.E_NameChange("Conv-New");

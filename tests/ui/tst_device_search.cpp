@@ -128,8 +128,11 @@ private Q_SLOTS:
                 QCOMPARE(window, static_cast<QWidget*>(s.Assign_Window.get()));
                 QCOMPARE(s.Assign_Window->CB_Keep->text(), QString("Keep after restart"));
                 QVERIFY(s.Assign_Window->CB_Keep->isChecked());
+                QCOMPARE(s.Assign_Window->focusWidget(), static_cast<QWidget*>(s.Assign_Window->E_Parts[0]));
                 s.Assign_Window->E_Parts[3]->clear();
-                QTest::keyClicks(s.Assign_Window->E_Parts[3], "9");
+                QTest::keyClicks(s.Assign_Window->E_Parts[3], "9.");  // the dot moves on to the mask
+                QCOMPARE(s.Assign_Window->E_Parts[3]->text(), QString("9"));
+                QCOMPARE(s.Assign_Window->focusWidget(), static_cast<QWidget*>(s.Assign_Window->E_Parts[4]));
                 s.Assign_Window->E_Name->clear();
                 QTest::keyClicks(s.Assign_Window->E_Name, "Conv-B");
                 QCOMPARE(s.Assign_Window->E_Name->text(), QString("conv-b"));

@@ -1,8 +1,11 @@
 #include "ui/windows/Qt_Device_Assign.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 #include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/widgets/Qt_Text.h"
@@ -12,14 +15,15 @@ TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : 
     Centred_On_Screen = true;
     for (TControl* label : {&logic_.L_Mac_Title, &logic_.L_Mac, &logic_.L_IP, &logic_.L_Mask, &logic_.L_Gateway, &logic_.L_Name})
         Bindings.Label(new QLabel(this), *label);
-    size_t k = 0;
-    for (std::array<TControl, 4>* row : {&logic_.E_IP, &logic_.E_Mask, &logic_.E_Gateway})
-        for (TControl& state : *row) {
-            QLineEdit* e = E_Parts[k++] = new QLineEdit(this);
-            e->setMaxLength(3);
-            Bindings.Edit(e, state);
-            connect(e, &QLineEdit::textEdited, this, [&state](const QString& t) { state.Caption = S(t); });
-        }
+    const std::array<TControl*, 12> states = logic_.Address_Edits();
+    for (size_t k = 0; k < states.size(); ++k) {
+        TControl& state = *states[k];
+        QLineEdit* e = E_Parts[k] = new QLineEdit(this);
+        e->setMaxLength(3);
+        e->installEventFilter(this);
+        Bindings.Edit(e, state);
+        connect(e, &QLineEdit::textEdited, this, [&state](const QString& t) { state.Caption = S(t); });
+    }
     E_Name = new QLineEdit(this);
     Bindings.Edit(E_Name, logic_.E_Name);
     connect(E_Name, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -48,5 +52,25 @@ TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : 
 void TQt_Device_Assign::Before_Show()
 {
     logic_.FormShow();
-    E_Parts[0]->setFocus();
+    Refresh();
+    Apply_Focus();
+}
+
+void TQt_Device_Assign::Apply_Focus(Qt::FocusReason reason)
+{
+    if (QWidget* w = Bindings.Widget_Of(logic_.Focused)) w->setFocus(reason);
+}
+
+bool TQt_Device_Assign::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return TQt_Logic_Dialog::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.size() != 1 || text[0].unicode() > 0x7F) return false;  // the filter knows only typed ASCII keys
+    const auto at = std::find(E_Parts.begin(), E_Parts.end(), watched);
+    if (at == E_Parts.end()) return false;
+    TControl& state = *logic_.Address_Edits()[static_cast<size_t>(at - E_Parts.begin())];
+    logic_.Focused = &state;
+    const bool enter = logic_.KeyPress(state, static_cast<char>(text[0].unicode()));
+    if (logic_.Focused != &state) Apply_Focus(Qt::TabFocusReason);  // as by Tab: the next part is selected
+    return !enter;
 }

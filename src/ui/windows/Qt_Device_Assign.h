@@ -22,4 +22,8 @@ public:
 
 protected:
     void Before_Show() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Apply_Focus(Qt::FocusReason reason = Qt::OtherFocusReason);
 };
