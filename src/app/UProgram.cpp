@@ -16,7 +16,8 @@ TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services
            TBoot_Services{services.Echo_Client, services.Clock, services.Ping_Pump, services.Tool_Wait,
                           services.Message_Box, services.Launcher, *this}),
       Device_Search(Workspace, Lang_Strings,
-                    TDevice_Search_Services{services.Network, services.Clock, services.Search_Pump, services.Message_Box}),
+                    TDevice_Search_Services{{services.Network, services.Clock, services.Search_Pump, services.Message_Box}, *this}),
+      Device_Assign(Workspace, Lang_Strings, {services.Network, services.Clock, services.Search_Pump, services.Message_Box}),
       Windows{{
           {TWindow_Id::Main, [this, exe_dir] { Main.FormCreate(exe_dir); }, [this] { Main.Set_Lang(); }, {}, {}},
           {TWindow_Id::New_Project, [this] { New_Project.FormCreate(); }, [this] { New_Project.Set_Lang(); }, {}, {}},
@@ -29,11 +30,13 @@ TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services
            [this] { Profinet_File_Name.Set_Lang(); }, {}, {}},
           {TWindow_Id::Boot, {}, [this] { Boot.Set_Lang(); }, {}, {}},
           {TWindow_Id::Device_Search, {}, [this] { Device_Search.Set_Lang(); }, {}, {}},
+          {TWindow_Id::Device_Assign, {}, [this] { Device_Assign.Set_Lang(); }, {}, {}},
       }}
 {
     Main.Profinet_File_Name = &Profinet_File_Name;
     Main.Boot = &Boot;
     Boot.Device_Search = &Device_Search;
+    Device_Search.Device_Assign = &Device_Assign;
     Soft_Options.Set_Update_Timer = [this](bool enabled) { Main.Timer_Update.Enabled = enabled; };
     // The main window registered its own Set_Lang first; its refresh and every later window follow in order.
     for (TProgram_Window& w : Windows) {

@@ -68,10 +68,11 @@ public:
     TFProfinetFileName Profinet_File_Name;
     TFBoot Boot;
     TFDevice_Search Device_Search;
+    TFDevice_Assign Device_Assign;
 
-    // The ten windows in start-up order; a language change runs the Set_Lang of those that have one in the
+    // The eleven windows in start-up order; a language change runs the Set_Lang of those that have one in the
     // same order (the About window has none).
-    std::array<TProgram_Window, 10> Windows;
+    std::array<TProgram_Window, 11> Windows;
     TProgram_Window& Window(TWindow_Id id);
 
     TModal_Result Show_Modal(TWindow_Id id) override;

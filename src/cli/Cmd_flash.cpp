@@ -12,14 +12,13 @@ int Run_Flash(TCli_Context& context)
 {
     TCli_Dcp_Args args;
     if (std::optional<int> usage = Cli_Read_Dcp_Args("flash", context.Args, false, args)) return *usage;
-    if (args.Rest.size() != 1) return Cli_Usage_Error("flash: one MAC address expected");
-    const std::optional<TMac_Address> mac = Parse_Mac_Text(args.Rest[0]);
-    if (!mac) return Cli_Usage_Error("flash: '" + args.Rest[0] + "' is not a MAC address (six hex bytes joined by ':')");
+    TMac_Address mac;
+    if (std::optional<int> usage = Cli_Read_Device_Mac("flash", args, mac)) return *usage;
     std::unique_ptr<IRaw_Ethernet_Port> port = Cli_Open_Dcp_Port(context, args.Interface);
     if (!port) return Exit_Failure;
     TSystem_Clock clock;
     TSleep_Event_Pump pump;
-    const TDcp_Signal_Result result = Dcp_Signal({*port, clock, pump}, *mac);
+    const TDcp_Signal_Result result = Dcp_Signal({*port, clock, pump}, mac);
     if (result.Send_Error) return Cli_Failure(context.Lang_Strings[851] + *result.Send_Error);
     return result.Confirmed ? Exit_Ok : Cli_Failure(context.Lang_Strings[849]);
 }

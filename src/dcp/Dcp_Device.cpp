@@ -1,10 +1,12 @@
 #include "dcp/Dcp_Device.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/Udp_Socket.h"
 
 namespace {
 
-constexpr uint16_t Ip_Is_Set = 0x0001;      // block info of the IP parameter
 constexpr uint16_t Signal_Flash = 0x0100;   // signal value: flash once
 constexpr size_t Block_Info = 2;
 
@@ -56,11 +58,8 @@ bool Read_Block(const TDcp_Block& b, TDcp_Device& d)
     const std::vector<uint8_t>& v = b.Data;
     if (b.Kind == Dcp_Block::Ip_Parameter) {
         if (v.size() < Block_Info + 12) return false;
-        TDcp_Ip_Suite ip;
-        std::copy(v.begin() + 2, v.begin() + 6, ip.Address.begin());
-        std::copy(v.begin() + 6, v.begin() + 10, ip.Mask.begin());
-        std::copy(v.begin() + 10, v.begin() + 14, ip.Gateway.begin());
-        d.Ip = ip;
+        d.Ip = Ip_Suite_At(v.data() + Block_Info);
+        d.Ip_Info = Get_U16(v.data());
     } else if (b.Kind == Dcp_Block::Name_Of_Station || b.Kind == Dcp_Block::Vendor_Text) {
         if (v.size() < Block_Info) return false;
         if (b.Kind == Dcp_Block::Name_Of_Station && v.size() - Block_Info > Dcp_Max_Name_Bytes) return false;
@@ -74,6 +73,17 @@ bool Read_Block(const TDcp_Block& b, TDcp_Device& d)
         d.Role = v[2];
     }
     return true;
+}
+
+bool Filter_Matches(const TDcp_Block& b, const TDcp_Device& d)
+{
+    if (b.Kind == Dcp_Block::All_Selector) return true;
+    if (b.Kind == Dcp_Block::Name_Of_Station) return b.Data == Bytes(d.Name_Of_Station);
+    // A device without an address holds none that could be asked for.
+    if (b.Kind == Dcp_Block::Ip_Parameter)
+        return d.Ip && d.Ip->Address != TIPv4{} && b.Data.size() >= 4 && std::equal(d.Ip->Address.begin(), d.Ip->Address.end(), b.Data.begin());
+    if (b.Kind == Dcp_Block::Device_Id) return d.Vendor_Id && d.Device_Id && b.Data == Device_Id_Filter(*d.Vendor_Id, *d.Device_Id).Data;
+    return false;  // a filter this device does not offer
 }
 
 }  // namespace
@@ -109,6 +119,13 @@ std::string IPv4_Text(const TIPv4& a)
     return std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) + "." + std::to_string(a[3]);
 }
 
+std::optional<TIPv4> Parse_IPv4(const std::string& text)
+{
+    const std::optional<uint32_t> a = Parse_IPv4_Address(text);
+    if (!a) return std::nullopt;
+    return TIPv4{static_cast<uint8_t>(*a >> 24), static_cast<uint8_t>(*a >> 16), static_cast<uint8_t>(*a >> 8), static_cast<uint8_t>(*a)};
+}
+
 std::string Device_Text(const TDcp_Device& d)
 {
     std::string text = d.Vendor_Text;
@@ -119,12 +136,48 @@ std::string Device_Text(const TDcp_Device& d)
 TDcp_Frame Identify_Request(const TMac_Address& source, uint32_t xid, uint16_t response_delay,
                             const std::optional<std::string>& name_filter)
 {
+    std::vector<TDcp_Block> filters;
+    if (name_filter) filters.push_back(Name_Filter(*name_filter));
+    return Identify_Request(source, xid, response_delay, std::move(filters));
+}
+
+TDcp_Frame Identify_Request(const TMac_Address& source, uint32_t xid, uint16_t response_delay, std::vector<TDcp_Block> filters)
+{
     TDcp_Frame f = Header(Dcp_Identify_Group, source, Dcp_Frame_Id::Identify_Request, Dcp_Service::Identify, Dcp_Service::Request, xid);
     f.Response_Delay = response_delay;
     // Filter blocks of a request carry no block info.
-    if (name_filter) f.Blocks.push_back({Dcp_Block::Name_Of_Station, Bytes(*name_filter)});
-    else f.Blocks.push_back({Dcp_Block::All_Selector, {}});
+    if (filters.empty()) filters.push_back({Dcp_Block::All_Selector, {}});
+    f.Blocks = std::move(filters);
     return f;
+}
+
+std::vector<uint8_t> Ip_Suite_Bytes(const TDcp_Ip_Suite& ip)
+{
+    std::vector<uint8_t> out(ip.Address.begin(), ip.Address.end());
+    out.insert(out.end(), ip.Mask.begin(), ip.Mask.end());
+    out.insert(out.end(), ip.Gateway.begin(), ip.Gateway.end());
+    return out;
+}
+
+TDcp_Ip_Suite Ip_Suite_At(const uint8_t* p)
+{
+    TDcp_Ip_Suite ip;
+    std::copy(p, p + 4, ip.Address.begin());
+    std::copy(p + 4, p + 8, ip.Mask.begin());
+    std::copy(p + 8, p + 12, ip.Gateway.begin());
+    return ip;
+}
+
+TDcp_Block Name_Filter(const std::string& name) { return {Dcp_Block::Name_Of_Station, Bytes(name)}; }
+
+TDcp_Block Ip_Filter(const TDcp_Ip_Suite& ip) { return {Dcp_Block::Ip_Parameter, Ip_Suite_Bytes(ip)}; }
+
+TDcp_Block Device_Id_Filter(uint16_t vendor_id, uint16_t device_id)
+{
+    std::vector<uint8_t> ids;
+    Put_U16(ids, vendor_id);
+    Put_U16(ids, device_id);
+    return {Dcp_Block::Device_Id, ids};
 }
 
 TDcp_Frame Signal_Request(const TMac_Address& source, const TMac_Address& device, uint32_t xid)
@@ -141,19 +194,10 @@ TDcp_Frame Identify_Response(const TDcp_Frame& request, const TDcp_Device& devic
 {
     TDcp_Frame f = Reply_To(request, device.Mac, Dcp_Frame_Id::Identify_Response);
     f.Blocks.push_back({Dcp_Block::Name_Of_Station, With_Info(0, Bytes(device.Name_Of_Station))});
-    if (device.Ip) {
-        std::vector<uint8_t> ip(device.Ip->Address.begin(), device.Ip->Address.end());
-        ip.insert(ip.end(), device.Ip->Mask.begin(), device.Ip->Mask.end());
-        ip.insert(ip.end(), device.Ip->Gateway.begin(), device.Ip->Gateway.end());
-        f.Blocks.push_back({Dcp_Block::Ip_Parameter, With_Info(Ip_Is_Set, ip)});
-    }
+    if (device.Ip) f.Blocks.push_back({Dcp_Block::Ip_Parameter, With_Info(device.Ip_Info, Ip_Suite_Bytes(*device.Ip))});
     f.Blocks.push_back({Dcp_Block::Vendor_Text, With_Info(0, Bytes(device.Vendor_Text))});
-    if (device.Vendor_Id && device.Device_Id) {
-        std::vector<uint8_t> ids;
-        Put_U16(ids, *device.Vendor_Id);
-        Put_U16(ids, *device.Device_Id);
-        f.Blocks.push_back({Dcp_Block::Device_Id, With_Info(0, ids)});
-    }
+    if (device.Vendor_Id && device.Device_Id)
+        f.Blocks.push_back({Dcp_Block::Device_Id, With_Info(0, Device_Id_Filter(*device.Vendor_Id, *device.Device_Id).Data)});
     if (device.Role) f.Blocks.push_back({Dcp_Block::Device_Role, With_Info(0, {*device.Role, 0})});
     return f;
 }
@@ -197,10 +241,5 @@ bool Identify_Matches(const TDcp_Frame& request, const TDcp_Device& device)
     if (request.Frame_Id != Dcp_Frame_Id::Identify_Request || request.Service_Id != Dcp_Service::Identify ||
         request.Service_Type != Dcp_Service::Request || request.Blocks.empty())
         return false;
-    for (const TDcp_Block& b : request.Blocks) {
-        if (b.Kind == Dcp_Block::All_Selector) continue;
-        if (b.Kind == Dcp_Block::Name_Of_Station && b.Data == Bytes(device.Name_Of_Station)) continue;
-        return false;  // another name, or a filter this device does not offer
-    }
-    return true;
+    return std::all_of(request.Blocks.begin(), request.Blocks.end(), [&](const TDcp_Block& b) { return Filter_Matches(b, device); });
 }

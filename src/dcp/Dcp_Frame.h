@@ -35,8 +35,10 @@ inline constexpr TDcp_Option Vendor_Text{2, 1};
 inline constexpr TDcp_Option Name_Of_Station{2, 2};
 inline constexpr TDcp_Option Device_Id{2, 3};
 inline constexpr TDcp_Option Device_Role{2, 4};
+inline constexpr TDcp_Option Control_Stop{5, 2};
 inline constexpr TDcp_Option Control_Signal{5, 3};
 inline constexpr TDcp_Option Control_Response{5, 4};
+inline constexpr TDcp_Option Reset_To_Factory{5, 6};
 inline constexpr TDcp_Option All_Selector{0xFF, 0xFF};
 }  // namespace Dcp_Block
 

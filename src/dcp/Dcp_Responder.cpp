@@ -1,5 +1,6 @@
 #include "dcp/Dcp_Responder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Build_Settings.h"
@@ -14,9 +15,25 @@ uint16_t Build_Id(const char* text) { return static_cast<uint16_t>(std::stoul(te
 
 }  // namespace
 
-TDcp_Responder::TDcp_Responder(IRaw_Ethernet_Port& port, TIdentity identity, TOn_Signal on_signal)
-    : port_(port), identity_(std::move(identity)), on_signal_(std::move(on_signal)), random_(std::random_device{}())
+TDcp_Responder::TDcp_Responder(IRaw_Ethernet_Port& port, TIdentity identity, TOn_Signal on_signal, TOn_Set on_set)
+    : port_(port), identity_(std::move(identity)), on_signal_(std::move(on_signal)), on_set_(std::move(on_set)), random_(std::random_device{}())
 {
+}
+
+std::vector<TDcp_Block_Result> TDcp_Responder::Results_Of_Set(const TDcp_Frame& request)
+{
+    const TDcp_Set_Contents set = Read_Set_Request(request);
+    const bool takes = set.Assignment.Ip || set.Assignment.Name_Of_Station || set.Reset_Qualifier;
+    const uint8_t error = !takes ? Dcp_Block_Error::None : on_set_ ? on_set_(set) : Dcp_Block_Error::Suboption_Not_Supported;
+    std::vector<TDcp_Block_Result> results;
+    for (const TDcp_Block& b : request.Blocks) {
+        const bool other = std::find(set.Others.begin(), set.Others.end(), b.Kind) != set.Others.end();
+        const bool known_option = b.Kind.Option == Dcp_Block::Ip_Parameter.Option || b.Kind.Option == Dcp_Block::Name_Of_Station.Option ||
+                                  b.Kind.Option == Dcp_Block::Control_Stop.Option;
+        if (other) results.push_back({b.Kind, known_option ? Dcp_Block_Error::Suboption_Not_Supported : Dcp_Block_Error::Option_Not_Supported});
+        else results.push_back({b.Kind, b.Kind == Dcp_Block::Control_Stop ? Dcp_Block_Error::None : error});
+    }
+    return results;
 }
 
 void TDcp_Responder::Handle(const TDcp_Frame& request, uint64_t now_ms)
@@ -33,6 +50,9 @@ void TDcp_Responder::Handle(const TDcp_Frame& request, uint64_t now_ms)
                request.Destination == me.Mac && request.Find(Dcp_Block::Control_Signal)) {
         if (on_signal_) on_signal_(request.Source);
         port_.Send(Encode_Dcp_Frame(Signal_Response(request, me.Mac)));
+    } else if (request.Frame_Id == Dcp_Frame_Id::Get_Set && request.Service_Id == Dcp_Service::Set && request.Destination == me.Mac &&
+               !request.Blocks.empty()) {
+        port_.Send(Encode_Dcp_Frame(Set_Response(request, me.Mac, Results_Of_Set(request))));
     }
 }
 
@@ -55,6 +75,7 @@ TDcp_Device Converter_Identity(const std::string& name_of_station, const TDcp_Ip
     TDcp_Device d;
     d.Name_Of_Station = name_of_station;
     d.Ip = ip;
+    d.Ip_Info = ip.Address == TIPv4{} ? 0 : Dcp_Ip_Info::Set;
     d.Vendor_Text = Identity::Device_Code;
     d.Vendor_Id = Build_Id(Build_Settings::Vendor_ID);
     d.Device_Id = Build_Id(Build_Settings::Device_ID);

@@ -19,7 +19,7 @@ void Listen(const TDcp_Link& link, uint32_t xid, uint64_t window_ms, const std::
             if (!frame || frame->Xid != xid || frame->Destination != link.Port.Own_Mac()) continue;
             if (take(*frame)) return;
         }
-        if (link.Clock.Now_Ms() - start >= window_ms) return;
+        if (link.Clock.Now_Ms() - start >= window_ms || (link.Stop && *link.Stop)) return;
         link.Pump.Process_Events(Wait_Step_Ms);
     }
 }
@@ -47,10 +47,12 @@ void Merge_Device(std::vector<TDcp_Device>& devices, const TDcp_Device& device)
     if (device.Role) it->Role = device.Role;
 }
 
-TDcp_Identify_Result Dcp_Identify(const TDcp_Link& link, const std::optional<std::string>& name)
+namespace {
+
+TDcp_Identify_Result Identify_With(const TDcp_Link& link, std::vector<TDcp_Block> filters)
 {
     const uint32_t xid = Next_Dcp_Xid();
-    const TDcp_Frame request = Identify_Request(link.Port.Own_Mac(), xid, Dcp_Response_Delay_Factor, name);
+    const TDcp_Frame request = Identify_Request(link.Port.Own_Mac(), xid, Dcp_Response_Delay_Factor, std::move(filters));
     TDcp_Identify_Result result;
     result.Send_Error = link.Port.Send(Encode_Dcp_Frame(request));
     if (result.Send_Error) return result;
@@ -63,6 +65,22 @@ TDcp_Identify_Result Dcp_Identify(const TDcp_Link& link, const std::optional<std
     return result;
 }
 
+}  // namespace
+
+TDcp_Identify_Result Dcp_Identify(const TDcp_Link& link, const std::optional<std::string>& name)
+{
+    std::vector<TDcp_Block> filters;
+    if (name) filters.push_back(Name_Filter(*name));
+    return Identify_With(link, std::move(filters));
+}
+
+std::optional<TDcp_Device> Dcp_Address_Holder(const TDcp_Link& link, const TDcp_Ip_Suite& ip, const TMac_Address& except)
+{
+    for (const TDcp_Device& d : Identify_With(link, {Ip_Filter(ip)}).Devices)
+        if (d.Mac != except) return d;
+    return std::nullopt;
+}
+
 TDcp_Signal_Result Dcp_Signal(const TDcp_Link& link, const TMac_Address& device)
 {
     const uint32_t xid = Next_Dcp_Xid();
@@ -72,6 +90,28 @@ TDcp_Signal_Result Dcp_Signal(const TDcp_Link& link, const TMac_Address& device)
     Listen(link, xid, Dcp_Signal_Window_Ms, [&](const TDcp_Frame& frame) {
         result.Confirmed = frame.Source == device && Is_Signal_Done(frame);
         return result.Confirmed;
+    });
+    return result;
+}
+
+TDcp_Set_Result Dcp_Set(const TDcp_Link& link, TDcp_Frame request)
+{
+    request.Source = link.Port.Own_Mac();
+    request.Xid = Next_Dcp_Xid();
+    TDcp_Set_Result result;
+    result.Send_Error = link.Port.Send(Encode_Dcp_Frame(request));
+    if (result.Send_Error) return result;
+    Listen(link, request.Xid, Dcp_Set_Window_Ms, [&](const TDcp_Frame& frame) {
+        if (frame.Source != request.Destination) return false;
+        const std::optional<std::vector<TDcp_Block_Result>> results = Decode_Set_Response(frame);
+        if (!results) return false;
+        result.Answered = true;
+        for (const TDcp_Block_Result& r : *results)
+            if (r.Error != Dcp_Block_Error::None) {
+                result.Refused = r;
+                break;
+            }
+        return true;
     });
     return result;
 }

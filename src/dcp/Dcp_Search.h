@@ -6,12 +6,15 @@
 
 #include "common/UComon_Ui.h"
 #include "dcp/Dcp_Device.h"
+#include "dcp/Dcp_Set.h"
 #include "platform/Raw_Ethernet.h"
 
 // Devices spread their Identify answers over (factor - 1) x 10 ms; the search listens that long and a margin.
 inline constexpr uint16_t Dcp_Response_Delay_Factor = 50;
 inline constexpr uint64_t Dcp_Identify_Window_Ms = Dcp_Response_Delay_Factor * 10 + 500;
 inline constexpr uint64_t Dcp_Signal_Window_Ms = 1000;
+// A Set is answered once the device has stored what it was given.
+inline constexpr uint64_t Dcp_Set_Window_Ms = 3000;
 
 // A fresh transaction ID for each request of this program.
 uint32_t Next_Dcp_Xid();
@@ -21,6 +24,7 @@ struct TDcp_Link {
     IRaw_Ethernet_Port& Port;
     IClock& Clock;
     IEvent_Pump& Pump;
+    const bool* Stop = nullptr;  // set meanwhile (by the pump's events): the wait ends at once
 };
 
 // Adds a device to the list; a second answer of the same device (its MAC) fills in what it tells anew.
@@ -41,3 +45,11 @@ struct TDcp_Signal_Result {
     std::optional<std::string> Send_Error;
 };
 TDcp_Signal_Result Dcp_Signal(const TDcp_Link& link, const TMac_Address& device);
+
+// Sends a Set request (Set_Request or Reset_Request, its Xid and source filled in here) to the device and waits
+// for the device's answer.
+TDcp_Set_Result Dcp_Set(const TDcp_Link& link, TDcp_Frame request);
+
+// The first device other than `except` that answers an Identify filtered by the address: the one already
+// holding it. nullopt also when the request could not be sent (the Set that follows reports that).
+std::optional<TDcp_Device> Dcp_Address_Holder(const TDcp_Link& link, const TDcp_Ip_Suite& ip, const TMac_Address& except);

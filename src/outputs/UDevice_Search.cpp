@@ -12,6 +12,7 @@ const TText_Assign<TFDevice_Search> Texts[] = {
     {&TFDevice_Search::L_SW_Desc, &TControl::Caption, 841},  {&TFDevice_Search::L_Interface, &TControl::Caption, 848},
     {&TFDevice_Search::Btn_Search, &TControl::Caption, 840}, {&TFDevice_Search::Btn_Search, &TControl::Hint, 841},
     {&TFDevice_Search::Btn_Flash, &TControl::Caption, 842},  {&TFDevice_Search::Btn_Flash, &TControl::Hint, 843},
+    {&TFDevice_Search::Btn_Assign, &TControl::Caption, 869}, {&TFDevice_Search::Btn_Assign, &TControl::Hint, 870},
     {&TFDevice_Search::Btn_OK, &TControl::Caption, 203},     {&TFDevice_Search::Btn_Cancel, &TControl::Caption, 819},
     // What a screen reader calls the two controls without a caption.
     {&TFDevice_Search::CB_Interface, &TControl::Hint, 848},  {&TFDevice_Search::LV_Devices, &TControl::Hint, 850},
@@ -24,12 +25,14 @@ std::string Interface_Text(const TNet_Interface& i)
     return i.Name + " (" + (i.Address.empty() ? Mac_Text(i.Mac) : i.Address) + ")";
 }
 
+bool Has_Address(const TDcp_Device& d) { return d.Ip && d.Ip->Address != TIPv4{}; }
+
 // A device that is not a converter is listed, marked as such.
-TFDevice_Search::TRow Row_Of(const TDcp_Device& d, const TLang_Strings& lang)
+TFDevice_Search::TRow Row_Of(const TDcp_Device& d, const TLang_Strings& Lang_Strings)
 {
     std::string device = Printable_Dcp_Text(Device_Text(d));
-    if (!Is_Converter(d)) device += (device.empty() ? "" : " - ") + lang[Other_Device_Text];
-    return {Printable_Dcp_Text(d.Name_Of_Station), d.Ip ? IPv4_Text(d.Ip->Address) : "", Mac_Text(d.Mac), device};
+    if (!Is_Converter(d)) device += (device.empty() ? "" : " - ") + Lang_Strings[Other_Device_Text];
+    return {Printable_Dcp_Text(d.Name_Of_Station), Has_Address(d) ? IPv4_Text(d.Ip->Address) : Lang_Strings[853], Mac_Text(d.Mac), device};
 }
 
 }  // namespace
@@ -51,7 +54,8 @@ void TFDevice_Search::Set_Lang()
     Form.Caption = Lang_Strings[850];
     for (const auto& t : Texts) this->*t.Control.*t.Property = Lang_Strings[t.Index];
     for (size_t i = 0; i < LV_Columns.size(); ++i) LV_Columns[i].Caption = Lang_Strings[First_Column_Text + static_cast<int>(i)];
-    L_Status.Caption = Searched && Devices.empty() ? Lang_Strings[849] : "";
+    L_Status.Caption = Searching ? Lang_Strings[855] : Searched && Devices.empty() ? Lang_Strings[849] : "";
+    for (size_t r = 0; r < Devices.size(); ++r) Rows[r] = Row_Of(Devices[r], Lang_Strings);
 }
 
 void TFDevice_Search::FormShow()
@@ -59,7 +63,8 @@ void TFDevice_Search::FormShow()
     Modal_Result = TModal_Result::None;
     Set_Lang();
     L_SW_Code.Caption = Workspace.SW_Code;
-    Interfaces = Services.Network.List_Interfaces();
+    Interfaces = Services.Net.Network.List_Interfaces();
+    std::erase_if(Interfaces, [](const TNet_Interface& i) { return !i.Up; });
     CB_Interface.Items.clear();
     for (const TNet_Interface& i : Interfaces) CB_Interface.Items.push_back(Interface_Text(i));
     auto kept = std::find_if(Interfaces.begin(), Interfaces.end(), [&](const TNet_Interface& i) { return i.Name == Interface_Name; });
@@ -86,36 +91,35 @@ void TFDevice_Search::CB_InterfaceChange()
     Btn_SearchClick();
 }
 
-std::unique_ptr<IRaw_Ethernet_Port> TFDevice_Search::Open_Port()
-{
-    TRaw_Open opened = Services.Network.Open(Interface_Name, Dcp_Ether_Type);
-    if (!opened.Port) Services.Message_Box.Show_Error(Lang_Strings[851] + opened.Reason);
-    return std::move(opened.Port);
-}
-
 void TFDevice_Search::Btn_SearchClick()
 {
     if (Busy || CB_Interface.Item_Index < 0) return;
+    Search();
+    if (!Devices.empty()) LV_Devices.Item_Index = 0;
+    Update_Enabled();
+}
+
+void TFDevice_Search::Search()
+{
     Clear_List();
-    std::unique_ptr<IRaw_Ethernet_Port> port = Open_Port();
-    if (!port) {
-        Update_Enabled();
-        return;
-    }
+    std::unique_ptr<IRaw_Ethernet_Port> port = Open_Search_Port(Services.Net, Lang_Strings, Interface_Name);
+    if (!port) return;
+    Stop_Search = false;
+    Searching = true;
+    L_Status.Caption = Lang_Strings[855];
     Set_Busy(true);
-    TDcp_Identify_Result found = Dcp_Identify({*port, Services.Clock, Services.Pump});
+    TDcp_Identify_Result found = Dcp_Identify({*port, Services.Net.Clock, Services.Net.Pump, &Stop_Search});
+    Searching = false;
     Set_Busy(false);
+    L_Status.Caption.clear();
     if (found.Send_Error) {
-        Services.Message_Box.Show_Error(Lang_Strings[851] + *found.Send_Error);
-        Update_Enabled();
+        Services.Net.Message_Box.Show_Error(Lang_Strings[851] + *found.Send_Error);
         return;
     }
     Searched = true;
     Devices = std::move(found.Devices);
     for (const TDcp_Device& d : Devices) Rows.push_back(Row_Of(d, Lang_Strings));
     if (Devices.empty()) L_Status.Caption = Lang_Strings[849];
-    else LV_Devices.Item_Index = 0;
-    Update_Enabled();
 }
 
 const TDcp_Device* TFDevice_Search::Selected() const
@@ -133,26 +137,45 @@ void TFDevice_Search::Btn_FlashClick()
     const TDcp_Device* device = Selected();
     if (Busy || !device) return;
     const TMac_Address mac = device->Mac;
-    std::unique_ptr<IRaw_Ethernet_Port> port = Open_Port();
+    std::unique_ptr<IRaw_Ethernet_Port> port = Open_Search_Port(Services.Net, Lang_Strings, Interface_Name);
     if (!port) return;
     Set_Busy(true);
-    const TDcp_Signal_Result result = Dcp_Signal({*port, Services.Clock, Services.Pump}, mac);
+    const TDcp_Signal_Result result = Dcp_Signal({*port, Services.Net.Clock, Services.Net.Pump}, mac);
     Set_Busy(false);
-    if (result.Send_Error) Services.Message_Box.Show_Error(Lang_Strings[851] + *result.Send_Error);
-    else if (!result.Confirmed) Services.Message_Box.Show_Warning(Lang_Strings[849]);
+    if (result.Send_Error) Services.Net.Message_Box.Show_Error(Lang_Strings[851] + *result.Send_Error);
+    else L_Status.Caption = Lang_Strings[result.Confirmed ? 856 : 849];
+}
+
+void TFDevice_Search::Btn_AssignClick()
+{
+    const TDcp_Device* device = Selected();
+    if (Busy || !device || !Device_Assign) return;
+    const TMac_Address mac = device->Mac;
+    Device_Assign->Interface_Name = Interface_Name;
+    Device_Assign->Device = *device;
+    if (Services.Modal_Shower.Show_Modal(TWindow_Id::Device_Assign) != TModal_Result::OK) return;
+    Search();
+    auto changed = std::find_if(Devices.begin(), Devices.end(), [&](const TDcp_Device& d) { return d.Mac == mac; });
+    LV_Devices.Item_Index = changed == Devices.end() ? -1 : static_cast<int>(changed - Devices.begin());
+    Update_Enabled();
 }
 
 void TFDevice_Search::Btn_OKClick()
 {
     const TDcp_Device* device = Selected();
-    if (Busy || !device || !device->Ip) return;
+    if (Busy || !device) return;
+    if (!Has_Address(*device)) {
+        Services.Net.Message_Box.Show_Error(Lang_Strings[854]);
+        return;
+    }
     Chosen_Address = IPv4_Text(device->Ip->Address);
     Modal_Result = TModal_Result::OK;
 }
 
 void TFDevice_Search::Btn_CancelClick()
 {
-    if (!Busy) Modal_Result = TModal_Result::Cancel;
+    if (Searching) Stop_Search = true;
+    if (!Busy || Searching) Modal_Result = TModal_Result::Cancel;
 }
 
 void TFDevice_Search::Update_Enabled()
@@ -162,8 +185,9 @@ void TFDevice_Search::Update_Enabled()
     LV_Devices.Enabled = !Busy;
     Btn_Search.Enabled = !Busy && CB_Interface.Item_Index >= 0;
     Btn_Flash.Enabled = !Busy && device;
-    Btn_OK.Enabled = !Busy && device && device->Ip;
-    Btn_Cancel.Enabled = !Busy;
+    Btn_Assign.Enabled = !Busy && device && Device_Assign;
+    Btn_OK.Enabled = !Busy && device;
+    Btn_Cancel.Enabled = !Busy || Searching;
 }
 
 void TFDevice_Search::Set_Busy(bool busy)

@@ -7,17 +7,18 @@
 #include "common/UComon_Workspace.h"
 #include "dcp/Dcp_Device.h"
 #include "language/ULanguage.h"
+#include "outputs/UDevice_Assign.h"
 #include "platform/Raw_Ethernet.h"
 
+// The network services of the list, and the shower of its assign window.
 struct TDevice_Search_Services {
-    IRaw_Ethernet& Network;
-    IClock& Clock;
-    IEvent_Pump& Pump;  // keeps the window alive while the answers are awaited
-    IMessage_Box& Message_Box;
+    TDevice_Net_Services Net;
+    IModal_Shower& Modal_Shower;
 };
 
-// The list of converters that answered a search on the interface the user picked. Nothing is sent before
-// the user has picked one; picking one searches at once, Btn_Search searches again.
+// The list of converters that answered a search on the interface the user picked (interfaces that are down are
+// not offered). Nothing is sent before the user has picked one; picking one searches at once, Btn_Search
+// searches again, Cancel ends a search under way.
 class TFDevice_Search {
 public:
     static constexpr size_t Column_Count = 4;  // name of station, IP address, MAC address, device
@@ -30,12 +31,14 @@ public:
     std::vector<TRow> Rows;
     std::string Chosen_Address;              // the chosen device's IP address, read by the update window after OK
     bool Busy = false;
+    bool Searching = false;                  // Busy with a search, which Cancel may end
     bool Searched = false;                   // a search ran at this showing
+    TFDevice_Assign* Device_Assign = nullptr;  // the window Btn_Assign shows for the selected converter
 
     TForm Form;
     TControl L_SW_Code, L_SW_Desc, L_Interface, CB_Interface, LV_Devices, L_Status;
     std::array<TControl, Column_Count> LV_Columns;
-    TControl Btn_Search, Btn_Flash, Btn_OK, Btn_Cancel;
+    TControl Btn_Search, Btn_Flash, Btn_Assign, Btn_OK, Btn_Cancel;
     TModal_Result Modal_Result = TModal_Result::None;
 
     void FormShow();
@@ -47,18 +50,22 @@ public:
     void LV_DevicesClick();
     void LV_DevicesDblClick();
     void Btn_FlashClick();
+    // Shows the assign window for the selected converter; after a change the list is searched again, that
+    // converter selected.
+    void Btn_AssignClick();
+    // Refused (text 854) for a converter without an address.
     void Btn_OKClick();
     void Btn_CancelClick();
 
 private:
     const TDcp_Device* Selected() const;
     void Clear_List();
-    // The port on the chosen interface; the reason it was refused is shown.
-    std::unique_ptr<IRaw_Ethernet_Port> Open_Port();
+    void Search();
     void Update_Enabled();
     void Set_Busy(bool busy);
 
     std::string Interface_Name;  // the user's pick, kept between showings
+    bool Stop_Search = false;
     const TWorkspace& Workspace;
     const TLang_Strings& Lang_Strings;
     TDevice_Search_Services Services;

@@ -8,12 +8,13 @@
 
 using TMac_Address = std::array<uint8_t, 6>;
 
-// An Ethernet interface the user may pick: the name it is opened by, its hardware address and its first IPv4
-// address (dotted text, empty when it has none).
+// An Ethernet interface the user may pick: the name it is opened by, its hardware address, its first IPv4
+// address (dotted text, empty when it has none) and whether it is up.
 struct TNet_Interface {
     std::string Name;
     TMac_Address Mac{};
     std::string Address;
+    bool Up = true;  // the interface is up and may carry frames
 };
 
 // Whole Ethernet frames of one EtherType on one interface, without the frame check sequence; only frames
@@ -38,7 +39,12 @@ std::vector<TNet_Interface> List_Net_Interfaces();
 struct TRaw_Open {
     std::unique_ptr<IRaw_Ethernet_Port> Port;
     std::string Reason;
+    bool Right_Missing = false;  // the refusal is this program's missing right or packet driver
 };
+
+// How a user gives this program the right to send raw frames on this system.
+enum class TRaw_Right_Remedy { Set_Capability, Install_Npcap };
+TRaw_Right_Remedy Raw_Right_Remedy();
 TRaw_Open Open_Raw_Ethernet(const std::string& interface_name, uint16_t ether_type);
 
 // The two calls above behind an interface, so window logic can be tested with a fake network.

@@ -22,7 +22,8 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
       Set_Access_Window([this] { return std::make_unique<TQt_Set_Access>(Set_Access, Main_Window.get()); }),
       Profinet_File_Name_Window([this] { return std::make_unique<TQt_Profinet_File_Name>(Profinet_File_Name, Main_Window.get()); }),
       Boot_Window([this] { return std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait, Main_Window.get()); }),
-      Device_Search_Window([this] { return std::make_unique<TQt_Device_Search>(Device_Search, Search_Pump, Boot_Window.get()); })
+      Device_Search_Window([this] { return std::make_unique<TQt_Device_Search>(Device_Search, Search_Pump, Boot_Window.get()); }),
+      Device_Assign_Window([this] { return std::make_unique<TQt_Device_Assign>(Device_Assign, Device_Search_Window.get()); })
 {
     Tool_Wait.Use_Texts(Lang_Strings);
     Window(TWindow_Id::Main).Texts_Changed = [this] { Main_Window->Refresh(); };
@@ -35,6 +36,7 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
     Bind(TWindow_Id::Profinet_File_Name, Profinet_File_Name_Window);
     Bind(TWindow_Id::Boot, Boot_Window);
     Bind(TWindow_Id::Device_Search, Device_Search_Window);
+    Bind(TWindow_Id::Device_Assign, Device_Assign_Window);
 }
 
 template <class TWindow>

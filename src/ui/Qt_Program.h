@@ -12,6 +12,7 @@
 #include "ui/services/Qt_Save_Dialog.h"
 #include "ui/windows/Qt_About.h"
 #include "ui/windows/Qt_Boot.h"
+#include "ui/windows/Qt_Device_Assign.h"
 #include "ui/windows/Qt_Device_Search.h"
 #include "ui/windows/Qt_Lazy_Window.h"
 #include "ui/windows/Qt_New_Project.h"
@@ -58,6 +59,7 @@ public:
     TQt_Lazy_Window<TQt_Profinet_File_Name> Profinet_File_Name_Window;
     TQt_Lazy_Window<TQt_Boot> Boot_Window;
     TQt_Lazy_Window<TQt_Device_Search> Device_Search_Window;
+    TQt_Lazy_Window<TQt_Device_Assign> Device_Assign_Window;
 
 private:
     template <class TWindow>

@@ -48,6 +48,7 @@ std::string Caption_Of(TProgram& p, TWindow_Id id)
     case TWindow_Id::Profinet_File_Name: return p.Profinet_File_Name.Form.Caption;
     case TWindow_Id::Boot: return p.Boot.Form.Caption;
     case TWindow_Id::Device_Search: return p.Device_Search.Form.Caption;
+    case TWindow_Id::Device_Assign: return p.Device_Assign.Form.Caption;
     }
     return {};
 }
@@ -62,7 +63,7 @@ TEST_F(Program, StartsEveryWindowInOrderInAnEmptyFolder)
     for (const TProgram_Window& w : P->Windows) order.push_back(w.Id);
     using enum TWindow_Id;
     EXPECT_EQ(order, (std::vector<TWindow_Id>{Main, New_Project, Open_Conf, Soft_Options, About, ParGen,
-                                              NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search}));
+                                              NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign}));
     // Each later window was created after the main window had filled the workspace and the text table.
     EXPECT_EQ(P->Main.L_Name_Conf.Caption, "None Configuration Opened ");
     EXPECT_EQ(P->New_Project.L_SW_Code.Caption, "RO40210");
@@ -113,13 +114,13 @@ TEST_F(Program, MakesAConfigurationRunsAStepChangesLanguageAndSavesOnClose)
     Exe.Write("LANGUAGE/English.lng", "");
     Exe.Write("LANGUAGE/Italiano.lng", "STR0 = Inizio\nSTR100 = Nuova\nSTR200 = Apri\nSTR300 = Opzioni\n"
                                        "STR400 = Comunicazione\nSTR600 = Frasi\nSTR700 = Nome\nSTR802 = Aggiorna\n"
-                                       "STR850 = Convertitori\n");
+                                       "STR850 = Convertitori\nSTR869 = Assegna\n");
     P->Main.Btn_Click(&P->Main.Btn_Opz);
     using enum TWindow_Id;
     EXPECT_EQ(changed, (std::vector<std::pair<TWindow_Id, std::string>>{
                            {Main, "Inizio"}, {New_Project, "Nuova"}, {Open_Conf, "Apri"}, {Soft_Options, "Opzioni"},
                            {ParGen, "Comunicazione"}, {NMEA_0183_Set_Access, "Frasi"}, {Profinet_File_Name, "Nome"},
-                           {Boot, "Aggiorna"}, {Device_Search, "Convertitori"}}));
+                           {Boot, "Aggiorna"}, {Device_Search, "Convertitori"}, {Device_Assign, "Assegna"}}));
     EXPECT_NE(Read(Exe / "Tessel.xml").find("<language>Italiano</language>"), std::string::npos);  // saved on OK
 
     Exe.Write("Tessel.xml", "");

@@ -1,5 +1,6 @@
 #pragma once
 #include "dcp/Dcp_Device.h"
+#include "dcp/Dcp_Set.h"
 #include "support/Fake_Network.h"
 
 inline const TMac_Address Our_Mac{0x02, 0, 0, 0, 0, 0x01};
@@ -17,10 +18,12 @@ inline TDcp_Device Converter(uint8_t last, const std::string& name, TIPv4 ip)
     return d;
 }
 
-// Devices on the fake wire: each answers an Identify it matches after its delay, and a Signal to its MAC.
+// Devices on the fake wire: each answers an Identify it matches after its delay, and a Signal or a Set to its
+// MAC (a Set with Set_Error for each block).
 struct TFake_Device {
     TDcp_Device Device;
     uint64_t Delay_Ms = 0;
+    uint8_t Set_Error = Dcp_Block_Error::None;
 };
 inline TAnswer_Script Devices_Answer(std::vector<TFake_Device> devices, std::vector<TMac_Address>* signalled = nullptr)
 {
@@ -32,7 +35,11 @@ inline TAnswer_Script Devices_Answer(std::vector<TFake_Device> devices, std::vec
                 out.push_back({d.Delay_Ms, Encode_Dcp_Frame(Identify_Response(*request, d.Device))});
             if (request->Frame_Id == Dcp_Frame_Id::Get_Set && request->Destination == d.Device.Mac) {
                 if (signalled) signalled->push_back(d.Device.Mac);
-                out.push_back({d.Delay_Ms, Encode_Dcp_Frame(Signal_Response(*request, d.Device.Mac))});
+                std::vector<TDcp_Block_Result> results;
+                for (const TDcp_Block& b : request->Blocks) results.push_back({b.Kind, d.Set_Error});
+                out.push_back({d.Delay_Ms, Encode_Dcp_Frame(request->Find(Dcp_Block::Control_Signal)
+                                                                ? Signal_Response(*request, d.Device.Mac)
+                                                                : Set_Response(*request, d.Device.Mac, results))});
             }
         }
         return out;

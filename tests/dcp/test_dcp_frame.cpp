@@ -32,6 +32,7 @@ TDcp_Device Expected_Device()
     d.Vendor_Id = 0x0A8C;
     d.Device_Id = 0x4021;
     d.Role = 1;
+    d.Ip_Info = Dcp_Ip_Info::Set;
     return d;
 }
 
@@ -134,8 +135,9 @@ TEST(Dcp_Frame, DeviceSideAnswersWhatTheSearchReads)
 TEST(Dcp_Frame, IdentifyFilters)
 {
     const TDcp_Device d = Expected_Device();
-    TDcp_Frame by_vendor = Identify_Request(Searcher, 1, 1, std::nullopt);
-    by_vendor.Blocks = {{Dcp_Block::Device_Id, {0x0A, 0x8C, 0x40, 0x21}}};
+    const TDcp_Block own_name{Dcp_Block::Name_Of_Station, {'c', 'o', 'n', 'v', '1'}};
+    const TDcp_Block own_address = Ip_Filter({{192, 168, 2, 205}, {255, 255, 0, 0}, {0, 0, 0, 0}});  // the address alone counts
+    auto request = [](std::vector<TDcp_Block> filters) { return Identify_Request(Searcher, 1, 1, std::move(filters)); };
     struct TCase {
         const char* What;
         TDcp_Frame Request;
@@ -146,10 +148,22 @@ TEST(Dcp_Frame, IdentifyFilters)
         {"own name", Identify_Request(Searcher, 1, 1, "conv1"), true},
         {"another name", Identify_Request(Searcher, 1, 1, "conv2"), false},
         {"a name it begins with", Identify_Request(Searcher, 1, 1, "conv"), false},
-        {"a filter it does not offer", by_vendor, false},
+        {"own address", request({own_address}), true},
+        {"another address", request({Ip_Filter({{192, 168, 2, 206}, {255, 255, 255, 0}, {192, 168, 2, 1}})}), false},
+        {"own device ID", request({Device_Id_Filter(0x0A8C, 0x4021)}), true},
+        {"another device ID", request({Device_Id_Filter(0x0A8C, 0x4022)}), false},
+        {"own name and address", request({own_name, own_address}), true},
+        {"own name, another device ID", request({own_name, Device_Id_Filter(0x002A, 0x4021)}), false},
+        {"own address and device ID", request({own_address, Device_Id_Filter(0x0A8C, 0x4021)}), true},
+        {"a filter it does not offer", request({{TDcp_Option{3, 61}, {1, 2}}}), false},
         {"a Signal request", Signal_Request(Searcher, Device_Mac, 1), false},
     };
     for (const TCase& c : cases) EXPECT_EQ(Identify_Matches(c.Request, d), c.Answers) << c.What;
+    TDcp_Device without_address = d;
+    without_address.Ip.reset();
+    EXPECT_FALSE(Identify_Matches(request({own_address}), without_address));
+    without_address.Ip = TDcp_Ip_Suite{};  // a fresh converter holds 0.0.0.0, which no one asks for
+    EXPECT_FALSE(Identify_Matches(request({Ip_Filter({})}), without_address));
 }
 
 TEST(Dcp_Frame, MacTexts)

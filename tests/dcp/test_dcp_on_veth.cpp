@@ -1,61 +1,11 @@
 // The search and the flash between two network namespaces: the device simulator in one, ro40210 in the
 // other, and every DCP frame on the link read back by tshark, a decoder of its own.
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <sstream>
 
 #include "Build_Settings.h"
-#include "common/UComon_Encoding.h"
-#include "common/UComon_IPv4.h"
-#include "outputs/UBank_Layout.h"
-#include "support/Update_Test_Support.h"
-#include "support/Veth_Link.h"
+#include "dcp/Dcp_Veth_Support.h"
 
 namespace {
-
-// The configuration's settings: the name of station given, the address of the device's end of the link.
-void Configure(const TUpdate_Workspace& ws, const TVeth_Link& link, const std::string& name)
-{
-    std::string p[4], ip;
-    ASSERT_TRUE(Parse_IPv4_Text(link.Device_Ip, p[0], p[1], p[2], p[3]));
-    for (int i = 0; i < 4; ++i) {
-        const std::string element = "PROFINET_IP" + std::to_string(i + 1);
-        ip += "<" + element + ">" + p[i] + "</" + element + ">";
-    }
-    Write_Test_File(ws.Workspace.File_ParGen, "<Par_Gen><RS232_ENABLE>1</RS232_ENABLE><PROFINET_NAME_STATION>" + name +
-                                                   "</PROFINET_NAME_STATION>" + ip + "</Par_Gen>");
-}
-
-// The simulator on the device's end of the link, holding what ws.Memory holds and answering the search there.
-std::string Simulator(const TUpdate_Workspace& ws, const TVeth_Link& link)
-{
-    return link.In_Device() + Shell_Quoted(RA40210_SIMULATOR_PATH) + " --address " + link.Device_Ip + " --memory " +
-           Shell_Quoted(ws.Dir() + "/memory") + " --dcp-interface " + link.Device_If;
-}
-
-// The hardware address of the device's end of the link, as the search lists it.
-std::string Device_Mac(const TVeth_Link& link)
-{
-    TTemp_Dir io;
-    std::system((link.In_Device() + "cat /sys/class/net/" + link.Device_If + "/address >" + Shell_Quoted(io / "mac")).c_str());
-    const std::string mac = Read_File(io / "mac").value_or("");
-    return mac.substr(0, mac.find('\n'));
-}
-
-// ro40210 (or the copy given) in the search's namespace, on the workspace; as: a program it runs under.
-TCli_Run Search_Side(const TVeth_Link& link, const std::string& workspace, const std::string& args, const std::string& as = "",
-                     const std::string& cli = RO40210_CLI_PATH)
-{
-    TTemp_Dir io;
-    TCli_Run run;
-    const int status = std::system((link.In_Search() + as + Shell_Quoted(cli) + " --workspace " + Shell_Quoted(workspace) +
-                                    " " + args + " >" + Shell_Quoted(io / "out") + " 2>" + Shell_Quoted(io / "err")).c_str());
-    run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = Read_File(io / "out").value_or("");
-    run.Err = Read_File(io / "err").value_or("");
-    return run;
-}
 
 // A copy of ro40210 in dir, which every user may then read and search: another user's run takes it, and dir as
 // its workspace, since the folders above the build may be closed to that user.
@@ -77,22 +27,12 @@ struct TCaptured {
 
 std::vector<TCaptured> Read_Capture(const std::string& capture, const TTemp_Dir& dir)
 {
-    const std::string fields = dir / "fields.txt";
-    const std::string command = "tshark -r " + Shell_Quoted(capture) +
-                                " -Y eth.type==0x8892 -T fields -E separator=/t -e frame.protocols -e pn_dcp.service_id"
-                                " -e pn_dcp.service_type -e pn_dcp.xid -e pn_dcp.option -e pn_dcp.suboption_device_nameofstation"
-                                " -e pn_dcp.suboption_ip_ip -e pn_dcp.suboption_control_signal_value -e pn_dcp.block_error >" +
-                                Shell_Quoted(fields) + " 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
     std::vector<TCaptured> frames;
-    std::istringstream lines(Read_File(fields).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> f;
-        std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, '\t');) f.push_back(cell);
-        f.resize(9);
+    for (const std::vector<std::string>& f :
+         Dcp_Fields(capture, dir, {"frame.protocols", "pn_dcp.service_id", "pn_dcp.service_type", "pn_dcp.xid", "pn_dcp.option",
+                                   "pn_dcp.suboption_device_nameofstation", "pn_dcp.suboption_ip_ip",
+                                   "pn_dcp.suboption_control_signal_value", "pn_dcp.block_error"}))
         frames.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
-    }
     return frames;
 }
 
@@ -100,7 +40,7 @@ TEST(Dcp_On_Veth, SearchFilterAndFlashReachTheConverterAndDecodeInTshark)
 {
     TVeth_Link link;
     if (!link.Ok) GTEST_SKIP() << link.Why_Not;
-    if (std::system("command -v tshark >/dev/null && command -v dumpcap >/dev/null") != 0) GTEST_SKIP() << "tshark is not installed";
+    if (!Has_Tshark()) GTEST_SKIP() << "tshark is not installed";
     TTemp_Dir dir;
     const std::string capture = dir / "link.pcapng";
     TBackground dumpcap(link.In_Search() + "dumpcap -q -i " + link.Search_If + " -w " + Shell_Quoted(capture), dir, "dumpcap");

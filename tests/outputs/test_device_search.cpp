@@ -5,8 +5,16 @@
 #include "outputs/Outputs_Test_Support.h"
 #include "outputs/UBoot.h"
 #include "outputs/UDevice_Search.h"
+#include "platform/Executable_Path.h"
 
 namespace {
+
+std::string Right_Advice()
+{
+    return Raw_Right_Remedy() == TRaw_Right_Remedy::Set_Capability
+               ? "Run the configurator as administrator, or give it the right once: sudo setcap cap_net_raw+ep " + Executable_Path().string()
+               : "Install Npcap to search the network.";
+}
 
 class Device_Search : public testing::Test {
 protected:
@@ -17,7 +25,8 @@ protected:
     TFake_Message_Box boxes;
     TFake_Network network{time};
     std::vector<TMac_Address> signalled;
-    TFDevice_Search search{ws, texts, {network, time, time, boxes}};
+    TFake_Modal_Shower assign_shower;
+    TFDevice_Search search{ws, texts, {{network, time, time, boxes}, assign_shower}};
 
     void SetUp() override
     {
@@ -60,6 +69,7 @@ TEST_F(Device_Search, PickingAnInterfaceListsTheAnswersAndOkChoosesAnAddress)
     search.Btn_FlashClick();
     EXPECT_EQ(signalled, std::vector<TMac_Address>{(TMac_Address{0x02, 0, 0, 0, 0, 2})});
     EXPECT_TRUE(boxes.Warnings.empty());
+    EXPECT_EQ(search.L_Status.Caption, "The converter's LED is flashing.");
     search.LV_DevicesDblClick();
     EXPECT_EQ(search.Modal_Result, TModal_Result::OK);
     EXPECT_EQ(search.Chosen_Address, "10.0.0.2");
@@ -93,7 +103,8 @@ TEST_F(Device_Search, SilenceAndRefusalAreTold)
     Pick(1);
     network.Wire.Answer = nullptr;  // the converter went away after the search
     search.Btn_FlashClick();
-    EXPECT_EQ(boxes.Warnings, std::vector<std::string>{"No converter answered."});
+    EXPECT_EQ(search.L_Status.Caption, "No converter answered.");
+    EXPECT_TRUE(boxes.Warnings.empty());
 
     Pick(1);
     EXPECT_EQ(search.L_Status.Caption, "No converter answered.");
@@ -105,26 +116,71 @@ TEST_F(Device_Search, SilenceAndRefusalAreTold)
     network.Wire.Send_Error = "Network is down";
     search.Btn_SearchClick();
     EXPECT_TRUE(search.L_Status.Caption.empty());  // not sent is not "nobody answered"
-    network.Refusal = "Operation not permitted";
+    network.Refusal = "veth-s: No such device";
+    search.Btn_SearchClick();
+    network.Refusal = "Operation not permitted";  // the right is missing: how to get it follows
+    network.Right_Missing = true;
     search.Btn_SearchClick();
     EXPECT_EQ(boxes.Errors, (std::vector<std::string>{"Sending raw network frames was refused: Network is down",
-                                                      "Sending raw network frames was refused: Operation not permitted"}));
+                                                      "Sending raw network frames was refused: veth-s: No such device",
+                                                      "Sending raw network frames was refused: Operation not permitted\n" + Right_Advice()}));
 }
 
-TEST_F(Device_Search, WhileTheAnswersAreAwaitedTheWindowStaysOpen)
+TEST_F(Device_Search, AConverterWithoutAddressIsListedSoAndCannotBeChosen)
+{
+    TDcp_Device fresh = Converter(4, "", {0, 0, 0, 0});
+    TDcp_Device silent = Converter(5, "conv-e", {});
+    silent.Ip.reset();
+    network.Wire.Answer = Devices_Answer({{fresh, 10}, {silent, 20}});
+    Pick(1);
+    ASSERT_EQ(search.Rows.size(), 2u);
+    EXPECT_EQ(search.Rows[0][1], "no address");
+    EXPECT_EQ(search.Rows[1][1], "no address");
+    for (int row : {0, 1}) {
+        search.LV_Devices.Item_Index = row;
+        search.LV_DevicesClick();
+        search.Btn_OKClick();
+        EXPECT_EQ(search.Modal_Result, TModal_Result::None);
+    }
+    EXPECT_EQ(boxes.Errors, std::vector<std::string>(2, "This converter has no IP address yet."));
+    EXPECT_EQ(search.Chosen_Address, "");
+}
+
+TEST_F(Device_Search, InterfacesThatAreDownAreNotOffered)
+{
+    network.Interfaces = {{"eth0", {0x02, 0, 0, 0, 0, 0x11}, "", false}, {"veth-s", Our_Mac, "10.0.0.1"}};
+    search.FormShow();
+    EXPECT_EQ(search.CB_Interface.Items, std::vector<std::string>{"veth-s (10.0.0.1)"});
+    Pick(0);
+    EXPECT_EQ(network.Opened, std::vector<std::string>{"veth-s"});
+}
+
+TEST_F(Device_Search, WhileTheAnswersAreAwaitedTheWindowSaysSoAndCancelEndsTheSearch)
 {
     bool tried = false;
     time.During_Wait = [&] {
         if (tried) return;
         tried = true;
-        EXPECT_FALSE(search.Btn_Cancel.Enabled);
-        search.Btn_CancelClick();
+        EXPECT_EQ(search.L_Status.Caption, "Searching…");
+        EXPECT_FALSE(search.Btn_Search.Enabled);
         search.Btn_SearchClick();  // a second search is not started inside the first
+        search.Btn_FlashClick();
+        EXPECT_EQ(search.Modal_Result, TModal_Result::None);
     };
     Pick(1);
     EXPECT_TRUE(tried);
     EXPECT_EQ(search.Modal_Result, TModal_Result::None);
     EXPECT_EQ(network.Wire.Sent.size(), 1u);
+    EXPECT_EQ(search.L_Status.Caption, "");
+
+    time.During_Wait = [&] {
+        EXPECT_TRUE(search.Btn_Cancel.Enabled);
+        search.Btn_CancelClick();
+    };
+    const uint64_t start = time.now;
+    search.Btn_SearchClick();
+    EXPECT_EQ(search.Modal_Result, TModal_Result::Cancel);
+    EXPECT_LT(time.now - start, 100u);  // the window's wait ended with Cancel
 }
 
 TEST_F(Device_Search, TheUpdateWindowTakesTheChosenAddress)

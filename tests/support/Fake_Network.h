@@ -59,11 +59,12 @@ public:
     TFake_Wire Wire;
     std::vector<TNet_Interface> Interfaces;
     std::string Refusal;
+    bool Right_Missing = false;  // with Refusal: the refusal is the missing right
     std::vector<std::string> Opened;
     std::vector<TNet_Interface> List_Interfaces() override { return Interfaces; }
     TRaw_Open Open(const std::string& name, uint16_t) override
     {
-        if (!Refusal.empty()) return {nullptr, Refusal};
+        if (!Refusal.empty()) return {nullptr, Refusal, Right_Missing};
         Opened.push_back(name);
         for (const TNet_Interface& i : Interfaces)
             if (i.Name == name) return {std::make_unique<TFake_Port>(Wire, i.Mac), ""};

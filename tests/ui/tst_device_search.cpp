@@ -1,7 +1,9 @@
 // The search from the update window, offscreen, over a scripted network: the list it opens is filled by the
 // fake converters' answers and a double click puts the chosen address into the four edits.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -14,6 +16,7 @@
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
 #include "ui/windows/Qt_Boot.h"
+#include "ui/windows/Qt_Device_Assign.h"
 #include "ui/windows/Qt_Device_Search.h"
 
 namespace {
@@ -27,9 +30,11 @@ struct TSetup : TConf_Folder {
     TQt_Event_Pump Ping_Pump, Search_Pump;
     TQt_Busy_Pump Tool_Wait{Lang, Time};
     TFBoot Boot{Workspace, Lang, TBoot_Services{Echo, Time, Time, Time, Box, Launcher, Shower}};
-    TFDevice_Search Search{Workspace, Lang, TDevice_Search_Services{Network, Time, Time, Box}};
+    TFDevice_Search Search{Workspace, Lang, TDevice_Search_Services{{Network, Time, Time, Box}, Shower}};
     std::unique_ptr<TQt_Boot> Boot_Window;
     std::unique_ptr<TQt_Device_Search> Search_Window;
+    TFDevice_Assign Assign{Workspace, Lang, {Network, Time, Time, Box}};
+    std::unique_ptr<TQt_Device_Assign> Assign_Window;
 
     TSetup() : TConf_Folder(TComm_Settings{})
     {
@@ -40,6 +45,9 @@ struct TSetup : TConf_Folder {
         Boot_Window = std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait);
         Search_Window = std::make_unique<TQt_Device_Search>(Search, Search_Pump, Boot_Window.get());
         Shower.Script[TWindow_Id::Device_Search] = [this] { return Search_Window->Show_Modal(); };
+        Search.Device_Assign = &Assign;
+        Assign_Window = std::make_unique<TQt_Device_Assign>(Assign, Search_Window.get());
+        Shower.Script[TWindow_Id::Device_Assign] = [this] { return Assign_Window->Show_Modal(); };
         // The search's waits move the fake clock and let the list window repaint.
         Time.During_Wait = [this] { Search_Pump.Process_Events(0); };
     }
@@ -81,6 +89,72 @@ private Q_SLOTS:
             for (QLineEdit* e : s.Boot_Window->E_IP) edits << e->text();
             QCOMPARE(edits, (QStringList{"10", "0", "0", "2"}));
             QCOMPARE(s.Boot.Address_Text(), std::string("10.0.0.2"));
+        });
+    }
+
+    void cancel_ends_a_search_under_way_and_closes_the_list()
+    {
+        TSetup s;
+        bool cancelled = false;
+        TModal_Result result = TModal_Result::None;
+        uint64_t searched_ms = 0;
+        s.Time.During_Wait = [&] {
+            s.Search_Pump.Process_Events(0);
+            if (cancelled) return;
+            cancelled = true;
+            QCOMPARE(s.Search_Window->L_Status->text(), QString("Searching…"));
+            QVERIFY(s.Search_Window->Btn_Cancel->isEnabled());
+            s.Search_Window->Btn_Cancel->click();
+        };
+        result = Run_Modal(*s.Search_Window, [&] {
+            const uint64_t start = s.Time.now;
+            Q_EMIT s.Search_Window->CB_Interface->activated(0);
+            searched_ms = s.Time.now - start;
+        });
+        QVERIFY(cancelled);
+        QCOMPARE(int(result), int(TModal_Result::Cancel));
+        QVERIFY(searched_ms < 100);
+    }
+
+    void assign_sends_what_was_typed_and_the_list_is_searched_again()
+    {
+        TSetup s;
+        bool assigned = false;
+        Run_Modal(*s.Search_Window, [&] {
+            Q_EMIT s.Search_Window->CB_Interface->activated(0);
+            QCOMPARE(s.Search_Window->Btn_Assign->text(), QString("Assign…"));
+            QVERIFY(s.Search_Window->Btn_Assign->isEnabled());
+            On_Next_Modal([&](QWidget* window) {
+                QCOMPARE(window, static_cast<QWidget*>(s.Assign_Window.get()));
+                QCOMPARE(s.Assign_Window->CB_Keep->text(), QString("Keep after restart"));
+                QVERIFY(s.Assign_Window->CB_Keep->isChecked());
+                QCOMPARE(s.Assign_Window->focusWidget(), static_cast<QWidget*>(s.Assign_Window->E_Parts[0]));
+                s.Assign_Window->E_Parts[3]->clear();
+                QTest::keyClicks(s.Assign_Window->E_Parts[3], "9.");  // the dot moves on to the mask
+                QCOMPARE(s.Assign_Window->E_Parts[3]->text(), QString("9"));
+                QCOMPARE(s.Assign_Window->focusWidget(), static_cast<QWidget*>(s.Assign_Window->E_Parts[4]));
+                s.Assign_Window->E_Name->clear();
+                QTest::keyClicks(s.Assign_Window->E_Name, "Conv-B");
+                QCOMPARE(s.Assign_Window->E_Name->text(), QString("conv-b"));
+                s.Assign_Window->E_Name->setCursorPosition(1);
+                QTest::keyClicks(s.Assign_Window->E_Name, "X");  // typed in the middle: lowered where it was typed
+                QCOMPARE(s.Assign_Window->E_Name->text(), QString("cxonv-b"));
+                QCOMPARE(s.Assign_Window->E_Name->cursorPosition(), 2);
+                QTest::keyClick(s.Assign_Window->E_Name, Qt::Key_Backspace);
+                s.Assign_Window->Btn_OK->click();
+                assigned = true;
+            });
+            const size_t before = s.Network.Wire.Sent.size();
+            s.Search_Window->Btn_Assign->click();
+            QVERIFY(assigned);
+            QVERIFY(!s.Assign_Window->isVisible());
+            // The conflict check, the Set, and the search again.
+            QCOMPARE(s.Network.Wire.Sent.size(), before + 3);
+            const std::vector<uint8_t>& set = s.Network.Wire.Sent[before + 1];
+            const TDcp_Set_Contents sent = Read_Set_Request(*Decode_Dcp_Frame(set.data(), set.size()));
+            QCOMPARE(sent.Assignment.Name_Of_Station.value_or(""), std::string("conv-b"));
+            QCOMPARE(int(sent.Assignment.Ip->Address[3]), 9);  // the rest from the configuration
+            QCOMPARE(s.Search_Window->LV_Devices->currentItem()->text(2), QString("02:00:00:00:00:03"));
         });
     }
 };

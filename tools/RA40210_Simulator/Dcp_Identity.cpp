@@ -14,7 +14,7 @@ TIPv4 Address_At(const std::vector<uint8_t>& image, const TBank_Field& field)
 
 }  // namespace
 
-TDcp_Device Identity_Of_Image(const std::vector<uint8_t>& image)
+TDcp_Device Identity_Of_Image(const std::vector<uint8_t>& image, const TStation_Settings& settings)
 {
     std::string name;
     for (size_t i = 0; i < Bank_Field::Station_Name.Count && Bank_Field::Station_Name.Offset + i < image.size(); ++i) {
@@ -22,6 +22,8 @@ TDcp_Device Identity_Of_Image(const std::vector<uint8_t>& image)
         if (c == 0) break;
         name += static_cast<char>(c);
     }
-    return Converter_Identity(name, {Address_At(image, Bank_Field::Profinet_IP), Address_At(image, Bank_Field::Profinet_Mask),
-                                     Address_At(image, Bank_Field::Profinet_Gateway)});
+    TDcp_Ip_Suite ip{Address_At(image, Bank_Field::Profinet_IP), Address_At(image, Bank_Field::Profinet_Mask),
+                     Address_At(image, Bank_Field::Profinet_Gateway)};
+    settings.Apply(name, ip);
+    return Converter_Identity(name, ip);
 }

@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "RA40210_Simulator/Station_Settings.h"
 #include "dcp/Dcp_Device.h"
 
 // What the simulated converter tells the search: the name of station and the address of the configuration
-// image it holds (empty and 0.0.0.0 while it holds none), the build's vendor text and IDs.
-TDcp_Device Identity_Of_Image(const std::vector<uint8_t>& image);
+// image it holds (empty and 0.0.0.0 while it holds none) or what a Set gave it, the build's vendor text and IDs.
+TDcp_Device Identity_Of_Image(const std::vector<uint8_t>& image, const TStation_Settings& settings);

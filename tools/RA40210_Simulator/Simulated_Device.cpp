@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "RA40210_Simulator/Dcp_Identity.h"
+#include "common/UComon_Files.h"
 #include "common/UComon_Identity.h"
 #include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
@@ -82,6 +83,9 @@ TSimulated_Device::TSimulated_Device(const TSimulator_Options& options)
     : options_(options),
       memory_(options.Memory_Dir, options.Protection),
       faults_(options.Loss_Percent, options.Seed, options.Delay_Ms),
+      station_(Join_Path(options.Memory_Dir, "station.txt")),
+      wanted_address_(options.Address),
+      bound_address_(options.Address),
       mode_(options.Start_In_Boot ? TDevice_Mode::Boot_Loader : TDevice_Mode::Application)
 {
 }
@@ -92,11 +96,12 @@ std::optional<std::string> TSimulated_Device::Start()
 {
     for (const TDevice_Service& service : Device_Services) {
         std::string error;
-        std::unique_ptr<IUdp_Socket> socket = With_Faults(Open_Udp_Socket({options_.Address, options_.*(service.Port)}, error), faults_);
+        std::unique_ptr<IUdp_Socket> socket = Open_Service_Socket(options_.Address, service, error);
         if (!socket) return std::string(service.Name) + ": " + error;
         std::lock_guard<std::mutex> lock(threads_mutex_);
-        threads_.emplace_back([this, &service, s = std::move(socket)] { Serve(*s, service); });
+        threads_.emplace_back([this, &service, s = std::move(socket)]() mutable { Serve(std::move(s), service); });
     }
+    Follow_Set_Address();
     if (options_.Dcp_Interface.empty()) return std::nullopt;
     TRaw_Open opened = Open_Raw_Ethernet(options_.Dcp_Interface, Dcp_Ether_Type);
     if (!opened.Port) return "search: " + opened.Reason;
@@ -110,8 +115,9 @@ void TSimulated_Device::Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port)
 {
     const TRegion& configuration = *Region_Of_Kind(TRegion_Kind::Configuration);
     TDcp_Responder responder(
-        *port, [&] { return Identity_Of_Image(memory_.Read(configuration)); },
-        [this](const TMac_Address& from) { Log("search: flash requested by " + Mac_Text(from)); });
+        *port, [&] { return Identity_Of_Image(memory_.Read(configuration), station_); },
+        [this](const TMac_Address& from) { Log("search: flash requested by " + Mac_Text(from)); },
+        [this](const TDcp_Set_Contents& set) { return Take_Set(set); });
     const auto start = std::chrono::steady_clock::now();
     while (!stopping_) {
         const auto now = std::chrono::steady_clock::now() - start;
@@ -135,10 +141,62 @@ void TSimulated_Device::Stop()
     }
 }
 
-void TSimulated_Device::Serve(IUdp_Socket& socket, const TDevice_Service& service)
+uint8_t TSimulated_Device::Take_Set(const TDcp_Set_Contents& set)
 {
-    while (!stopping_)
-        if (std::optional<TUdp_Datagram> d = socket.Receive(Service_Poll_Ms)) (this->*service.Handle)(socket, *d, service);
+    if (options_.Refuse_Set) {
+        Log("fault: Set refused with block error " + std::to_string(options_.Refuse_Set));
+        return static_cast<uint8_t>(options_.Refuse_Set);
+    }
+    std::optional<std::string> fault;
+    if (set.Reset_Qualifier) {
+        const TDcp_Reset_Mode mode = static_cast<TDcp_Reset_Mode>(*set.Reset_Qualifier >> 1);
+        if (mode != TDcp_Reset_Mode::Communication && mode != TDcp_Reset_Mode::All_Data) return Dcp_Block_Error::Suboption_Not_Supported;
+        if (mode == TDcp_Reset_Mode::All_Data) fault = memory_.Store(*Region_Of_Kind(TRegion_Kind::Configuration), {});
+        if (!fault) fault = station_.Reset();
+        Log(mode == TDcp_Reset_Mode::All_Data ? "search: reset to factory, all data" : "search: reset to factory");
+    } else {
+        const TDcp_Assignment& a = set.Assignment;
+        fault = station_.Take(a);
+        Log(std::string("search: set") + (a.Name_Of_Station ? " name " + *a.Name_Of_Station : "") +
+            (a.Ip ? " address " + IPv4_Text(a.Ip->Address) : "") + (a.Permanent ? " (permanent)" : " (temporary)"));
+    }
+    if (fault) {
+        Log("search: the setting cannot be kept: " + *fault);
+        return Dcp_Block_Error::Resource_Error;
+    }
+    Follow_Set_Address();
+    return Dcp_Block_Error::None;
+}
+
+void TSimulated_Device::Follow_Set_Address()
+{
+    const std::optional<TIPv4> set = station_.Set_Address();
+    const uint32_t a = set ? static_cast<uint32_t>((*set)[0]) << 24 | (*set)[1] << 16 | (*set)[2] << 8 | (*set)[3] : 0;
+    wanted_address_ = a ? a : options_.Address;
+}
+
+std::unique_ptr<IUdp_Socket> TSimulated_Device::Open_Service_Socket(uint32_t address, const TDevice_Service& service, std::string& error)
+{
+    return With_Faults(Open_Udp_Socket({address, options_.*(service.Port)}, error), faults_);
+}
+
+void TSimulated_Device::Serve(std::unique_ptr<IUdp_Socket> socket, const TDevice_Service& service)
+{
+    uint32_t tried = options_.Address;
+    while (!stopping_) {
+        if (const uint32_t wanted = wanted_address_; wanted != tried) {
+            tried = wanted;
+            std::string error;
+            if (std::unique_ptr<IUdp_Socket> moved = Open_Service_Socket(wanted, service, error)) {
+                socket = std::move(moved);
+                bound_address_ = wanted;
+                Log(std::string(service.Name) + ": listening on " + IPv4_Text(wanted));
+            } else {
+                Log(std::string(service.Name) + ": cannot listen on " + IPv4_Text(wanted) + " (" + error + ")");
+            }
+        }
+        if (std::optional<TUdp_Datagram> d = socket->Receive(Service_Poll_Ms)) (this->*service.Handle)(*socket, *d, service);
+    }
 }
 
 bool TSimulated_Device::Answers_In(TDevice_Mode mode) const
@@ -218,7 +276,7 @@ void TSimulated_Device::Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datag
 void TSimulated_Device::Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request)
 {
     std::string error;
-    std::unique_ptr<IUdp_Socket> socket = With_Faults(Open_Udp_Socket({options_.Address, 0}, error), faults_);
+    std::unique_ptr<IUdp_Socket> socket = With_Faults(Open_Udp_Socket({bound_address_, 0}, error), faults_);
     if (!socket) {
         Log("no socket for a transfer: " + error);
         return;
@@ -283,6 +341,7 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
             return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::string("the ") + region->Name + " image is not sound (" + *fault +
                                                                    "); the previous image stays in use");
         if (std::optional<std::string> r = memory_.Store(*region, data)) return Tftp_Error_Packet(TTftp_Error::Disk_Full, *r);
+        if (region->Kind == TRegion_Kind::Configuration) station_.Forget();  // the new image's name and address hold
         if (Find_Option(request.Options, Device_Option::Css) == "1") {
             const TRegion* cell = Region_At(static_cast<uint32_t>(Int_Or_Default(Find_Option(request.Options, Device_Option::Css_Address).value_or(""), -1)));
             const int command = Int_Or_Default(Find_Option(request.Options, Device_Option::Css_Command).value_or(""), -1);

@@ -12,6 +12,7 @@
 #include "RA40210_Simulator/Device_Memory.h"
 #include "RA40210_Simulator/Faulty_Socket.h"
 #include "RA40210_Simulator/Simulator_Options.h"
+#include "RA40210_Simulator/Station_Settings.h"
 #include "platform/Raw_Ethernet.h"
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Packet.h"
@@ -50,14 +51,23 @@ private:
     void Log(const std::string& text);
     void Reply(IUdp_Socket& socket, const TUdp_Endpoint& to, const std::vector<uint8_t>& bytes);
     TDevice_Packet Identity(const TDevice_Packet& request) const;
-    void Serve(IUdp_Socket& socket, const TDevice_Service& service);
+    std::unique_ptr<IUdp_Socket> Open_Service_Socket(uint32_t address, const TDevice_Service& service, std::string& error);
+    // Answers the service's datagrams, moving to the address a Set gave where it can be bound.
+    void Serve(std::unique_ptr<IUdp_Socket> socket, const TDevice_Service& service);
     // Answers the converter search on the options' interface until the device stops.
     void Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port);
+    // A Set of name, address or reset from the search; its block error.
+    uint8_t Take_Set(const TDcp_Set_Contents& set);
+    // The services listen on the address a Set gave, else on the options' address.
+    void Follow_Set_Address();
     void Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request);
 
     TSimulator_Options options_;
     TDevice_Memory memory_;
     TNetwork_Faults faults_;
+    TStation_Settings station_;
+    std::atomic<uint32_t> wanted_address_;  // where the services should listen
+    std::atomic<uint32_t> bound_address_;   // where they do
     std::atomic<bool> stopping_{false};
     std::atomic<bool> muted_{false};          // the stop-after-blocks fault struck
     std::atomic<bool> restart_used_{false};   // the restart fault strikes once

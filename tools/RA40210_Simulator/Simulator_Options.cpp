@@ -35,9 +35,14 @@ const char* Simulator_Help =
     "                           goes on answering)\n"
     "  --refuse-protection      refuse every protection code\n"
     "  --mute-boot-port         the first boot port stays silent; only the second answers\n"
+    "  --refuse-set CODE        answer every DCP Set with this block error (1 option not supported, 2 suboption\n"
+    "                           not supported, 3 suboption not set, 4 resource error, 5 local reasons, 6 in\n"
+    "                           operation)\n"
     "Search:\n"
-    "  --dcp-interface IF       answer the converter search (PROFINET DCP Identify and Signal) on the\n"
-    "                           Ethernet interface IF, with the name and address of the configuration held\n"
+    "  --dcp-interface IF       answer the converter search (PROFINET DCP Identify, Signal and Set) on the\n"
+    "                           Ethernet interface IF, with the name and address of the configuration held or\n"
+    "                           those a Set gave (permanent ones kept in DIR/station.txt); after a Set of the\n"
+    "                           address the ports listen there, where it can be bound\n"
     "  --help                   this text\n";
 
 namespace {
@@ -90,6 +95,7 @@ const TValue_Option Value_Options[] = {
          return v >= 0;
      }},
     {"--delay-ms", Number(&TSimulator_Options::Delay_Ms, 0, 10000)},
+    {"--refuse-set", Number(&TSimulator_Options::Refuse_Set, 1, 255)},
     {"--stop-after-blocks", Number(&TSimulator_Options::Stop_After_Blocks, 1, 1 << 20)},
     {"--restart-after-blocks", Number(&TSimulator_Options::Restart_After_Blocks, 1, 1 << 20)},
     {"--break-read-after-blocks", Number(&TSimulator_Options::Break_Read_After_Blocks, 1, 1 << 20)},

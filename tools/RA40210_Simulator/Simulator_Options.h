@@ -23,6 +23,7 @@ struct TSimulator_Options {
     std::optional<uint32_t> Wrong_Read_Back_Byte;
     bool Refuse_Protection = false;
     bool Mute_Boot_Port = false;    // only the second boot port answers
+    int Refuse_Set = 0;             // a DCP Set is answered with this block error (0: taken)
     // The converter search: the Ethernet interface whose raw frames it answers (none: it does not answer)
     std::string Dcp_Interface;
 };

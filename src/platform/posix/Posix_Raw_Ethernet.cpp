@@ -105,6 +105,7 @@ std::vector<TNet_Interface> List_Net_Interfaces()
         if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK)) continue;
         TNet_Interface& entry = found[a->ifa_name];
         entry.Name = a->ifa_name;
+        entry.Up = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING);
         if (a->ifa_addr->sa_family == AF_PACKET) {
             const auto* link = reinterpret_cast<const sockaddr_ll*>(a->ifa_addr);
             if (link->sll_halen == ETH_ALEN) std::memcpy(entry.Mac.data(), link->sll_addr, ETH_ALEN);
@@ -121,10 +122,15 @@ std::vector<TNet_Interface> List_Net_Interfaces()
     return interfaces;
 }
 
+TRaw_Right_Remedy Raw_Right_Remedy() { return TRaw_Right_Remedy::Set_Capability; }
+
 TRaw_Open Open_Raw_Ethernet(const std::string& interface_name, uint16_t ether_type)
 {
     const int fd = ::socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, htons(ether_type));
-    if (fd < 0) return {nullptr, System_Reason(errno)};
+    if (fd < 0) {
+        const int error = errno;
+        return {nullptr, System_Reason(error), error == EPERM || error == EACCES};
+    }
     const unsigned index = ::if_nametoindex(interface_name.c_str());
     const std::optional<TMac_Address> mac = index ? Hardware_Address(fd, interface_name) : std::nullopt;
     if (!mac) {

@@ -97,6 +97,7 @@ TNpcap& Npcap()
 struct TAdapter {
     std::string Guid, Friendly;
     TMac_Address Mac{};
+    bool Up = false;
 };
 std::vector<TAdapter> Adapters()
 {
@@ -120,6 +121,7 @@ std::vector<TAdapter> Adapters()
             entry.Friendly.resize(static_cast<size_t>(n - 1));
         }
         std::memcpy(entry.Mac.data(), a->PhysicalAddress, 6);
+        entry.Up = a->OperStatus == IfOperStatusUp;
         adapters.push_back(entry);
     }
     return adapters;
@@ -158,7 +160,7 @@ std::vector<TDevice> Devices()
     for (pcap_if_t* d = list; d; d = d->next) {
         const TAdapter* adapter = Adapter_Of_Device(adapters, d->name);
         if ((d->flags & If_Loopback) || !adapter) continue;
-        devices.push_back({d->name, {adapter->Friendly, adapter->Mac, First_IPv4(d->addresses)}});
+        devices.push_back({d->name, {adapter->Friendly, adapter->Mac, First_IPv4(d->addresses), adapter->Up}});
     }
     npcap.freealldevs(list);
     return devices;
@@ -217,10 +219,12 @@ std::vector<TNet_Interface> List_Net_Interfaces()
     return interfaces;
 }
 
+TRaw_Right_Remedy Raw_Right_Remedy() { return TRaw_Right_Remedy::Install_Npcap; }
+
 TRaw_Open Open_Raw_Ethernet(const std::string& interface_name, uint16_t ether_type)
 {
     TNpcap& npcap = Npcap();
-    if (!npcap.Module) return {nullptr, npcap.Reason};
+    if (!npcap.Module) return {nullptr, npcap.Reason, true};
     for (const TDevice& d : Devices()) {
         if (d.Interface.Name != interface_name) continue;
         char error[Errbuf_Size] = {};

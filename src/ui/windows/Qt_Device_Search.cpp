@@ -28,11 +28,13 @@ TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pum
 
     Btn_Search = new TPicture_Button("search", 16, TPicture_Button::With_Caption, this);
     Btn_Flash = new TPicture_Button("flash", 16, TPicture_Button::With_Caption, this);
+    Btn_Assign = new TPicture_Button("settings", 16, TPicture_Button::With_Caption, this);
     Bindings.Button(Btn_Search, logic_.Btn_Search);
     Bindings.Button(Btn_Flash, logic_.Btn_Flash);
+    Bindings.Button(Btn_Assign, logic_.Btn_Assign);
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
-    for (QAbstractButton* b : {Btn_Search, Btn_Flash, Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
+    for (QAbstractButton* b : {Btn_Search, Btn_Flash, Btn_Assign, Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
     Default_Button = Btn_OK;
 
     connect(CB_Interface, &QComboBox::activated, this, [this](int index) {
@@ -46,6 +48,10 @@ TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pum
     });
     connect(Btn_Flash, &QAbstractButton::clicked, this, [this] {
         logic_.Btn_FlashClick();
+        Refresh();
+    });
+    connect(Btn_Assign, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_AssignClick();
         Refresh();
     });
     connect(LV_Devices, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {

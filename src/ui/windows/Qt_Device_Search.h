@@ -19,6 +19,7 @@ public:
     QLabel* L_Status;
     QAbstractButton* Btn_Search;
     QAbstractButton* Btn_Flash;
+    QAbstractButton* Btn_Assign;
     QAbstractButton* Btn_OK;
     QAbstractButton* Btn_Cancel;
 

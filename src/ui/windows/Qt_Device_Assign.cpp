@@ -1,0 +1,76 @@
+#include "ui/windows/Qt_Device_Assign.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+#include "ui/widgets/Qt_Picture_Button.h"
+#include "ui/widgets/Qt_Text.h"
+
+TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
+{
+    Centred_On_Screen = true;
+    for (TControl* label : {&logic_.L_Mac_Title, &logic_.L_Mac, &logic_.L_IP, &logic_.L_Mask, &logic_.L_Gateway, &logic_.L_Name})
+        Bindings.Label(new QLabel(this), *label);
+    const std::array<TControl*, 12> states = logic_.Address_Edits();
+    for (size_t k = 0; k < states.size(); ++k) {
+        TControl& state = *states[k];
+        QLineEdit* e = E_Parts[k] = new QLineEdit(this);
+        e->setMaxLength(3);
+        e->installEventFilter(this);
+        Bindings.Edit(e, state);
+        connect(e, &QLineEdit::textEdited, this, [&state](const QString& t) { state.Caption = S(t); });
+    }
+    E_Name = new QLineEdit(this);
+    Bindings.Edit(E_Name, logic_.E_Name);
+    connect(E_Name, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int at = E_Name->cursorPosition();  // lowering keeps the length: the cursor stays where it was
+        logic_.E_NameChange(S(t));
+        Refresh();
+        E_Name->setCursorPosition(at);
+    });
+    CB_Keep = new QCheckBox(this);
+    Bindings.Check(CB_Keep, logic_.CB_Keep);
+    connect(CB_Keep, &QCheckBox::clicked, this, [this](bool checked) { logic_.CB_Keep.Checked = checked; });
+    Btn_From_Configuration = new TPicture_Button("open", 16, TPicture_Button::With_Caption, this);
+    Bindings.Button(Btn_From_Configuration, logic_.Btn_From_Configuration);
+    connect(Btn_From_Configuration, &QAbstractButton::clicked, this, [this] {
+        logic_.Btn_From_ConfigurationClick();
+        Refresh();
+    });
+    Btn_Reset = Closing_Button("close", logic_.Btn_Reset, [this] { logic_.Btn_ResetClick(); });
+    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    for (QAbstractButton* b : {Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
+    Default_Button = Btn_OK;
+    Set_Client_Size(logic_.Form, Fixed);
+}
+
+void TQt_Device_Assign::Before_Show()
+{
+    logic_.FormShow();
+    Refresh();
+    Apply_Focus();
+}
+
+void TQt_Device_Assign::Apply_Focus(Qt::FocusReason reason)
+{
+    if (QWidget* w = Bindings.Widget_Of(logic_.Focused)) w->setFocus(reason);
+}
+
+bool TQt_Device_Assign::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return TQt_Logic_Dialog::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.size() != 1 || text[0].unicode() > 0x7F) return false;  // the filter knows only typed ASCII keys
+    const auto at = std::find(E_Parts.begin(), E_Parts.end(), watched);
+    if (at == E_Parts.end()) return false;
+    TControl& state = *logic_.Address_Edits()[static_cast<size_t>(at - E_Parts.begin())];
+    logic_.Focused = &state;
+    const bool enter = logic_.KeyPress(state, static_cast<char>(text[0].unicode()));
+    if (logic_.Focused != &state) Apply_Focus(Qt::TabFocusReason);  // as by Tab: the next part is selected
+    return !enter;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <array>
+
+#include "outputs/UDevice_Assign.h"
+#include "ui/windows/Qt_Window.h"
+
+class QCheckBox;
+class QLineEdit;
+
+// The address, mask, gateway and name of station to give one converter of the list, or its reset.
+class TQt_Device_Assign : public TQt_Logic_Dialog<TFDevice_Assign> {
+public:
+    TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent = nullptr);
+
+    std::array<QLineEdit*, 12> E_Parts;  // address, mask, gateway: four each
+    QLineEdit* E_Name;
+    QCheckBox* CB_Keep;
+    QAbstractButton* Btn_From_Configuration;
+    QAbstractButton* Btn_Reset;
+    QAbstractButton* Btn_OK;
+    QAbstractButton* Btn_Cancel;
+
+protected:
+    void Before_Show() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Apply_Focus(Qt::FocusReason reason = Qt::OtherFocusReason);
+};

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "support/Cli_Runner.h"
+
+namespace {
+
+// What flash, assign and reset refuse before any frame is sent: usage errors, exit 2, with the reason.
+TEST(Cli_Dcp, SetsGoToOneDeviceWithValidValues)
+{
+    TTemp_Dir w;
+    const std::string mac = "02:00:00:00:00:05";
+    const std::vector<std::string> on = {"--interface", "ro-d21-none"};
+    struct TCase {
+        std::vector<std::string> Args;
+        std::string Reason;
+    };
+    const TCase cases[] = {
+        {{"flash", "ff:ff:ff:ff:ff:ff"}, "is a group address"},
+        {{"flash", "01:0e:cf:00:00:00"}, "is a group address"},
+        {{"reset", "FF-FF-FF-FF-FF-FF"}, "is a group address"},
+        {{"assign", "03:00:00:00:00:01", "--name", "conv"}, "is a group address"},
+        {{"assign", mac}, "give --ip with --mask, --name, or both"},
+        {{"assign", mac, "--ip", "10.0.0.2"}, "--ip needs --mask"},
+        {{"assign", mac, "--mask", "255.0.0.0"}, "--mask and --gateway go with --ip"},
+        {{"assign", mac, "--ip", "10.0.0.256", "--mask", "255.0.0.0"}, "'10.0.0.256' is not an IPv4 address"},
+        {{"assign", mac, "--name", "port-001"}, "Not a valid name of station: it has the form of a port name"},
+        {{"assign", mac, "--name", "10.0.0.2"}, "Not a valid name of station: it has the form of an IPv4 address"},
+        {{"assign", mac, "--name", "conv_1"}, "Not a valid name of station: only a-z"},
+        {{"assign", mac, "--name", "conv", "--permanent"}, "unknown option '--permanent'"},
+        {{"reset", mac, mac}, "one MAC address expected"},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> args = c.Args;
+        args.insert(args.begin() + 1, on.begin(), on.end());
+        const TCli_Run r = Run_Cli(w.Path(), args);
+        EXPECT_EQ(r.Exit, 2) << testing::PrintToString(c.Args);
+        EXPECT_NE(r.Err.find(c.Reason), std::string::npos) << r.Err;
+    }
+}
+
+}  // namespace
