@@ -4,6 +4,7 @@
 
 #include "common/UComon_Button_Strip.h"
 #include "common/UComon_Case.h"
+#include "common/UComon_Guarded_Save.h"
 
 namespace {
 
@@ -211,7 +212,8 @@ void TFParGen::FormShow()
     Modal_Result = TModal_Result::None;
     TComm_Settings s;
     TXml_Load load = Load_ParGen(Workspace.File_ParGen, s);
-    Loaded.Remember(Workspace.File_ParGen, load);
+    Loaded_Status = load.status;
+    Loaded_Settings = s;
     if (load.status == TXml_Load::Error) {
         Message_Box.Show_Error(load.error);
         return;
@@ -228,14 +230,22 @@ void TFParGen::Btn_OKClick()
         Message_Box.Show_Error(Check_Message(Lang_Strings, check));
         return;
     }
-    const TGuarded_Save saved = Save_Loaded_File(Loaded, Message_Box, Lang_Strings[Changed_Outside_Question],
-                                                 [&] { return Save_ParGen(s, Workspace.File_ParGen); });
+    const TGuarded_Save saved =
+        Save_Unless_Changed(Workspace.File_ParGen, [this] { return Changed_Since_Shown(); }, Message_Box,
+                            Lang_Strings[Changed_Outside_Question], [&] { return Save_ParGen(s, Workspace.File_ParGen); });
     if (saved.Declined) return;
     if (saved.Failure) {
         Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *saved.Failure));
         return;
     }
     Modal_Result = TModal_Result::OK;
+}
+
+bool TFParGen::Changed_Since_Shown() const
+{
+    TComm_Settings now;
+    const TXml_Load load = Load_ParGen(Workspace.File_ParGen, now);
+    return load.status != Loaded_Status || (load.status != TXml_Load::Error && now != Loaded_Settings);
 }
 
 void TFParGen::Btn_CancelClick()

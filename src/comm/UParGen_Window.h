@@ -7,7 +7,6 @@
 
 #include "comm/UParGen.h"
 #include "comm/UParGen_Fields.h"
-#include "common/UComon_Loaded_File.h"
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
@@ -81,5 +80,8 @@ private:
     TWorkspace& Workspace;
     const TLang_Strings& Lang_Strings;
     IMessage_Box& Message_Box;
-    TLoaded_File Loaded;  // ParGen.xml as the showing read it
+    // ParGen.xml as the showing read it, to tell at OK whether someone else changed it since.
+    TXml_Load::Status Loaded_Status = TXml_Load::Missing;
+    TComm_Settings Loaded_Settings;
+    bool Changed_Since_Shown() const;
 };

@@ -1,12 +1,9 @@
 #include "common/UComon_Xml.h"
 
-#include <functional>
 #include <sstream>
 
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Files.h"
-
-std::size_t Content_Hash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
 
 TXml_Load Load_Xml(const std::string& path, pugi::xml_document& doc)
 {
@@ -18,7 +15,6 @@ TXml_Load Load_Xml(const std::string& path, pugi::xml_document& doc)
         r.error = file.Message;
         return r;
     }
-    r.content_hash = Content_Hash(file.Bytes);
     const pugi::xml_parse_result res = doc.load_buffer(file.Bytes.data(), file.Bytes.size(),
                                                        pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single);
     if (!res) {

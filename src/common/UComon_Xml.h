@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,14 +11,11 @@
 struct TXml_Load {
     enum Status { Ok, Missing, Error } status = Missing;
     std::string error;  // the reader's message (with the file name) when status is Error
-    std::size_t content_hash = 0;  // of the bytes read (Ok or Error), to tell later whether the file changed
 };
 
 // The largest XML file read: settings and project files are far smaller.
 inline constexpr std::uint64_t Max_Xml_File_Size = 16u << 20;
 
-// What TXml_Load::content_hash holds for these bytes.
-std::size_t Content_Hash(std::string_view bytes);
 // Loads path into doc. Only the file missing, unreadable (not a regular file, larger than Max_Xml_File_Size)
 // or malformed is reported; the caller picks defaults.
 TXml_Load Load_Xml(const std::string& path, pugi::xml_document& doc);

@@ -22,6 +22,8 @@ struct TAccess_Row {
     std::string Index;
     std::string Serial_Channel;
     std::string Mnemonic;
+
+    bool operator==(const TAccess_Row&) const = default;
 };
 
 // The attributes of a row element, in the order the file writes them, and the text each holds.

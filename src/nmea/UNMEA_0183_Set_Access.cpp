@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/UComon_Guarded_Save.h"
 #include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
@@ -143,7 +144,8 @@ bool TFNMEA_0183_Set_Access::Read_Enabled_Ports(const TXml_Load& pargen, pugi::x
 bool TFNMEA_0183_Set_Access::Read_Access_Rows(const TProject_Files& files)
 {
     const TAccess_File file = Read_Access_File(files, Access_Row_Count);
-    Loaded.Remember(files.Access_Path, file.Load);
+    Loaded_Status = file.Load.status;
+    Loaded_Rows = file.Rows;
     if (file.Load.status == TXml_Load::Error) {
         Message_Box.Show_Error(file.Load.error);
         return false;
@@ -315,14 +317,21 @@ void TFNMEA_0183_Set_Access::Btn_OKClick()
 {
     if (!Controllo_dati()) return;
     if (Usage().Over && Message_Box.Confirm(Lang_Strings[Msg_Usage_Over], false) != TAnswer::Yes) return;
-    const TGuarded_Save saved = Save_Loaded_File(Loaded, Message_Box, Lang_Strings[Msg_Changed_Outside],
-                                                 [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); });
+    const TGuarded_Save saved =
+        Save_Unless_Changed(Workspace.File_NMEA_Access, [this] { return Changed_Since_Shown(); }, Message_Box,
+                            Lang_Strings[Msg_Changed_Outside], [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); });
     if (saved.Declined) return;
     if (saved.Failure) {
         Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *saved.Failure));
         return;
     }
     Modal_Result = TModal_Result::OK;
+}
+
+bool TFNMEA_0183_Set_Access::Changed_Since_Shown() const
+{
+    const TAccess_File now = Read_Access_File(Workspace.File_NMEA_Access, Access_Row_Count);
+    return now.Load.status != Loaded_Status || now.Rows != Loaded_Rows;
 }
 
 // Typed rows are not thrown away without asking, as in the communication settings window.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "common/UComon_Grid.h"
-#include "common/UComon_Loaded_File.h"
 #include "common/UComon_Project_Files.h"
 #include "common/UComon_Ui.h"
 #include "common/UComon_Workspace.h"
@@ -86,5 +85,8 @@ private:
     int usage_ports_ = 0;
     int usage_size_ = Default_Profinet_Bytes;
     std::vector<std::string> Shown_Cells;  // the table as the showing loaded it
-    TLoaded_File Loaded;                   // the access file as the showing read it
+    // The access file as the showing read it, to tell at OK whether someone else changed it since.
+    TXml_Load::Status Loaded_Status = TXml_Load::Missing;
+    std::vector<TAccess_Row> Loaded_Rows;
+    bool Changed_Since_Shown() const;
 };

@@ -1,0 +1,17 @@
+#include "common/UComon_Guarded_Save.h"
+
+#include "common/UComon_Files.h"
+#include "platform/Folder_Lock.h"
+
+TGuarded_Save Save_Unless_Changed(const std::string& path, const std::function<bool()>& changed, IMessage_Box& box,
+                                  const std::string& question, const std::function<TXml_Written()>& save)
+{
+    const std::string folder = From_Path(To_Path(path).parent_path());
+    {
+        const TFolder_Lock lock(folder);
+        if (!changed()) return {false, save()};
+    }
+    if (box.Confirm(question, false) != TAnswer::Yes) return {true, std::nullopt};
+    const TFolder_Lock lock(folder);
+    return {false, save()};
+}
