@@ -49,7 +49,8 @@ void Merge_Device(std::vector<TDcp_Device>& devices, const TDcp_Device& device)
 
 namespace {
 
-TDcp_Identify_Result Identify_With(const TDcp_Link& link, std::vector<TDcp_Block> filters)
+// name: the name the filters ask for, when they ask for one.
+TDcp_Identify_Result Identify_With(const TDcp_Link& link, std::vector<TDcp_Block> filters, const std::optional<std::string>& name = {})
 {
     const uint32_t xid = Next_Dcp_Xid();
     const TDcp_Frame request = Identify_Request(link.Port.Own_Mac(), xid, Dcp_Response_Delay_Factor, std::move(filters));
@@ -71,7 +72,7 @@ TDcp_Identify_Result Dcp_Identify(const TDcp_Link& link, const std::optional<std
 {
     std::vector<TDcp_Block> filters;
     if (name) filters.push_back(Name_Filter(*name));
-    return Identify_With(link, std::move(filters));
+    return Identify_With(link, std::move(filters), name);
 }
 
 std::optional<TDcp_Device> Dcp_Address_Holder(const TDcp_Link& link, const TDcp_Ip_Suite& ip, const TMac_Address& except)

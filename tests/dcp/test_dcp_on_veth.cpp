@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "Build_Settings.h"
+#include "common/UComon_Encoding.h"
 #include "dcp/Dcp_Veth_Support.h"
+#include "outputs/UBank_Layout.h"
 
 namespace {
 
