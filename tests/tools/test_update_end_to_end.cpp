@@ -36,22 +36,32 @@ TEST(Update_End_To_End, EachOptionLandsByteForByteInTheDevicesMemory)
     }
 }
 
-TEST(Update_End_To_End, FaultsEndInAClearResultAndThePreviousImageStays)
+// Each fault ends in a result that says what the device holds, and the device is left running where an
+// image it can run is in use; only an erased region keeps it in its boot loader.
+TEST(Update_End_To_End, FaultsEndInAClearResultAndTheDeviceRunsWhereItCan)
 {
     struct Case {
         const char* what;
         std::vector<std::string> simulator;
+        bool erase;
         int exit;
-        const char* report;
+        std::vector<const char*> report;
         bool previous_stays;  // else the new image is in use
+        bool application;     // the device runs its application afterwards
     } cases[] = {
-        {"10% loss both ways", {"--loss", "10", "--seed", "7"}, 0, "Result: the update succeeded", false},
-        {"only the second boot port answers", {"--mute-boot-port"}, 0, "no answer on port 2008", false},
-        {"restart in the middle", {"--restart-after-blocks", "2"}, 1, "the write broke off after 1428 of 3584 bytes", true},
-        {"stops answering", {"--stop-after-blocks", "2"}, 1, "no answer to block 2", true},
-        {"wrong protection code", {"--protection", "0x111"}, 1, "TFTP error 2 (access violation): wrong protection code", true},
-        {"refused protection code", {"--refuse-protection"}, 1, "nothing was written", true},
-        {"wrong byte on read-back", {"--wrong-read-back-byte", "100"}, 1, "the read-back differs from the file at byte 100", false},
+        {"10% loss both ways", {"--loss", "10", "--seed", "7"}, false, 0, {"Result: the update succeeded"}, false, true},
+        {"only the second boot port answers", {"--mute-boot-port"}, false, 0, {"no answer on port 2008"}, false, true},
+        {"restart in the middle", {"--restart-after-blocks", "2"}, false, 1, {"the write broke off after 0 of 3584 bytes", "running its application again"}, true, true},
+        {"stops answering", {"--stop-after-blocks", "2"}, false, 1, {"no answer to block 1", "what it holds is not known"}, true, false},
+        {"write breaks off", {"--break-after-blocks", "2"}, false, 1, {"no answer to block 1", "back in its application with its previous image"}, true, true},
+        {"erased region breaks off", {"--break-after-blocks", "2"}, true, 1,
+         {"the configuration region was erased and is empty: the device stays in its boot loader; run the update again"}, false, false},
+        {"wrong protection code", {"--protection", "0x111"}, false, 1,
+         {"TFTP error 2 (access violation): wrong protection code", "back in its application with its previous image"}, true, true},
+        {"refused protection code", {"--refuse-protection"}, false, 1, {"nothing was written"}, true, true},
+        {"wrong byte on read-back", {"--wrong-read-back-byte", "100"}, false, 1,
+         {"the read-back differs from the file at byte 100", "back in its application with the new image"}, false, true},
+        {"the last ACK lost", {"--drop-last-ack"}, false, 0, {"the device holds the image: the write went through", "Result: the update succeeded"}, false, true},
     };
     for (const Case& c : cases) {
         TUpdate_Workspace ws(20000);
@@ -61,10 +71,43 @@ TEST(Update_End_To_End, FaultsEndInAClearResultAndThePreviousImageStays)
         Write_Test_File(ws.Memory("configuration"), std::string(earlier.Bank.begin(), earlier.Bank.end()));
         auto sim = ws.Start_Simulator(Test_Loopback(22), c.simulator);
         ws.Write_Job(Test_Loopback(22), TUpdate_Option::Configuration);
+        if (c.erase) ws.Edit_Job("Ope_Erase_Memory", "1");
         const TUpdate_Workspace::TRun run = ws.Run_Tool({"--no-window", "--timeout-ms", "200"});
         EXPECT_EQ(run.Exit, c.exit) << c.what << "\n" << run.Out;
-        EXPECT_NE(run.Out.find(c.report), std::string::npos) << c.what << "\n" << run.Out;
-        EXPECT_EQ(ws.Memory_Bytes("configuration"), c.previous_stays ? earlier.Bank : ws.Bank) << c.what;
+        for (const char* r : c.report) EXPECT_NE(run.Out.find(r), std::string::npos) << c.what << ": " << r << "\n" << run.Out;
+        if (c.erase) {
+            EXPECT_EQ(ws.Memory_Bytes("configuration"), std::vector<uint8_t>{}) << c.what;
+        } else {
+            EXPECT_EQ(ws.Memory_Bytes("configuration"), c.previous_stays ? earlier.Bank : ws.Bank) << c.what;
+        }
+        EXPECT_EQ(Application_Runs(Test_Loopback(22)), c.application) << c.what << "\n" << sim->Output();
+    }
+}
+
+// Loss that the fixed one-second resend never got through: the waits follow the round trip, a window
+// of blocks goes out per ACK, and each packet that gets through starts its tries again.
+TEST(Update_End_To_End, FirmwareAndConfigurationArriveThroughHeavyLoss)
+{
+    struct Case {
+        const char* what;
+        size_t firmware;
+        TUpdate_Option option;
+        const char* loss;
+        std::vector<std::string> tool;
+    } cases[] = {
+        {"1 MiB and the configuration, 10% each way", 1 << 20, TUpdate_Option::Firmware_And_Configuration, "10", {"--no-window"}},
+        {"the configuration, 30% each way", 20000, TUpdate_Option::Configuration, "30", {"--no-window", "--tries", "12"}},
+    };
+    for (const Case& c : cases) {
+        TUpdate_Workspace ws(c.firmware);
+        auto sim = ws.Start_Simulator(Test_Loopback(26), {"--loss", c.loss, "--seed", "11"});
+        ws.Write_Job(Test_Loopback(26), c.option);
+        const TUpdate_Workspace::TRun run = ws.Run_Tool(c.tool);
+        EXPECT_EQ(run.Exit, 0) << c.what << "\n" << run.Out;
+        if (c.option != TUpdate_Option::Configuration) {
+            EXPECT_EQ(ws.Memory_Bytes("firmware"), ws.Firmware) << c.what;
+        }
+        EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank) << c.what;
     }
 }
 
