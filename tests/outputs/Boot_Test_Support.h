@@ -65,6 +65,7 @@ struct TFake_Launcher : IProcess_Launcher {
     struct TEnded : IRunning_Process {
         bool Has_Exited() override { return true; }
         std::optional<int> Exit_Code() const override { return 0; }
+        void Request_Stop() override {}
     };
     std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) override
     {

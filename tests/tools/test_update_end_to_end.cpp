@@ -129,3 +129,28 @@ TEST(Update_End_To_End, NothingIsSentWithoutTheFirmwareFileAndNoDeviceFailsInTim
     EXPECT_EQ(run.Exit, 1) << run.Out;
     EXPECT_NE(run.Out.find("no boot loader answers at " + Test_Loopback(24) + " on port 2008 or 2007"), std::string::npos) << run.Out;
 }
+
+// SIGTERM (and Ctrl+C's SIGINT) in the middle of a write: the device hears "cancelled", keeps its previous
+// image and is sent back to its application; the report and the log say so, the exit code is 1.
+TEST(Update_End_To_End, AStopRequestCancelsCleanlyAndLeavesTheDeviceRunning)
+{
+    for (int signal_number : {SIGTERM, SIGINT}) {
+        TUpdate_Workspace ws(600000);
+        TUpdate_Workspace earlier(20000);
+        ASSERT_TRUE(Force_Dirs(ws.Dir() + "/memory"));
+        Write_Test_File(ws.Memory("firmware"), std::string(earlier.Firmware.begin(), earlier.Firmware.end()));
+        auto sim = ws.Start_Simulator(Test_Loopback(27), {"--delay-ms", "20"});
+        ws.Write_Job(Test_Loopback(27), TUpdate_Option::Firmware);
+        TChild_Process tool({ws.Tool(), "--no-window"}, ws.Dir() + "/tool-output.txt");
+        ASSERT_TRUE(tool.Wait_For_Output("  written ", 20000)) << tool.Output();
+        tool.Signal(signal_number);
+        EXPECT_EQ(tool.Wait(20000), 1) << signal_number << tool.Output();
+        const std::string out = tool.Output();
+        EXPECT_NE(out.find("Result: operation 1 (firmware) cancelled during the write"), std::string::npos) << out;
+        EXPECT_NE(out.find("back in its application with its previous image"), std::string::npos) << out;
+        EXPECT_EQ(Read_File(ws.Dir() + "/Ethernet_Update.log"), out);
+        EXPECT_TRUE(sim->Wait_For_Output("cancelled", 5000)) << sim->Output();
+        EXPECT_EQ(ws.Memory_Bytes("firmware"), earlier.Firmware) << signal_number;
+        EXPECT_TRUE(Application_Runs(Test_Loopback(27)));
+    }
+}

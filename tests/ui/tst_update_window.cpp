@@ -17,6 +17,7 @@ private Q_SLOTS:
     {
         int argc = 0;
         std::atomic<bool> checked{false};
+        std::atomic<bool> cancel{false};
         Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
             o.Operation_Started(0, "Operation 1 of 2: firmware");
             o.Progress(0, "written", 1024, 1024);
@@ -36,14 +37,16 @@ private Q_SLOTS:
                 window->findChild<QPushButton*>("close")->click();
                 window->close();
             }, Qt::QueuedConnection);
-        });
+        }, cancel);
         QVERIFY(checked);
+        QVERIFY(!cancel);
     }
 
     void stays_open_while_the_job_runs()
     {
         int argc = 0;
         std::atomic<bool> stayed{false};
+        std::atomic<bool> cancel{false};
         Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
             QMetaObject::invokeMethod(qApp, [&] {
                 QWidget* window = QApplication::topLevelWidgets().value(0);
@@ -52,8 +55,26 @@ private Q_SLOTS:
             }, Qt::BlockingQueuedConnection);
             o.Finished(true, "the update succeeded");
             QMetaObject::invokeMethod(qApp, [] { QApplication::topLevelWidgets().value(0)->close(); }, Qt::QueuedConnection);
-        });
+        }, cancel);
         QVERIFY(stayed);
+        QVERIFY(cancel);  // closing it meanwhile asked the job to stop
+    }
+
+    // Cancel reaches the job, which then ends with its result; the window stays until closed.
+    void cancel_asks_the_job_to_stop()
+    {
+        int argc = 0;
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> seen{false};
+        Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
+            QMetaObject::invokeMethod(qApp, [] {
+                QApplication::topLevelWidgets().value(0)->findChild<QPushButton*>("cancel")->click();
+            }, Qt::BlockingQueuedConnection);
+            seen = cancel.load();
+            o.Finished(false, "operation 1 (configuration) cancelled");
+            QMetaObject::invokeMethod(qApp, [] { QApplication::topLevelWidgets().value(0)->close(); }, Qt::QueuedConnection);
+        }, cancel);
+        QVERIFY(seen);
     }
 };
 

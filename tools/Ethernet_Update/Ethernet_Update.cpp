@@ -13,6 +13,7 @@
 #include "Ethernet_Update/window/Update_Window.h"
 #include "platform/Console.h"
 #include "platform/Dynamic_Library.h"
+#include "platform/Stop_Request.h"
 #include "platform/System_Folders.h"
 
 namespace {
@@ -33,6 +34,8 @@ const char* Help_Text =
     "  --tries N       send each packet at most N times (default 5)\n"
     "  --help          this text\n"
     "  --version       the version of this program\n\n"
+    "Ctrl+C, SIGTERM and the window's Cancel stop the job cleanly: the device is told, sent back to its\n"
+    "application where the image in use is intact, and the report says \"cancelled\".\n\n"
     "Exit status: 0 when every operation succeeded, 1 otherwise, 2 wrong usage.\n";
 
 bool Read_Count(const std::string& text, int low, int high, int& value)
@@ -100,6 +103,9 @@ int main(int argc, char** argv)
     Use_Utf8_Console();
     TTool_Options options;
     if (std::optional<int> exit = Read_Options(std::vector<std::string>(argv + 1, argv + argc), options)) return *exit;
+    static std::atomic<bool> cancel{false};
+    Watch_Stop_Requests(cancel);
+    options.Settings.Cancel = &cancel;
     const auto run = [&](IUpdate_Observer& observer) { return Run_Update_Tool(Update_Job_Path(), options.Settings, observer); };
     TRun_In_Update_Window* window = nullptr;
     std::unique_ptr<IDynamic_Library> module = !options.No_Window && Display_Present() ? Window_Module(window) : nullptr;
@@ -109,7 +115,7 @@ int main(int argc, char** argv)
             TUpdate_Report report(std::cout, {&observer});
             const bool done = run(report);
             ok = Write_Log(report) && done;
-        });
+        }, cancel);
         return ok ? 0 : 1;
     }
     TUpdate_Report report(std::cout, {});

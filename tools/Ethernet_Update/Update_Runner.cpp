@@ -79,7 +79,7 @@ public:
             observer_.Line(title + " " + op.File + ", " + std::to_string(op.Bytes.size()) + " bytes at " + Hex_Text(op.Start_Address));
             if (TStep f = Run_Operation(i, op)) {
                 const std::string result = "operation " + std::to_string(i + 1) + " (" + Kind_Name(op.Kind) + ") " +
-                                           (f->Cancelled ? "cancelled: " : "failed: ") + f->Reason;
+                                           (f->Cancelled ? "" : "failed: ") + f->Reason;  // a cancel's reason says so itself
                 observer_.Line("Result: " + result);
                 observer_.Finished(false, result);
                 return false;

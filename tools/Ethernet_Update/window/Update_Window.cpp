@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -17,7 +18,7 @@ namespace {
 
 class TUpdate_Window final : public QWidget {
 public:
-    TUpdate_Window()
+    explicit TUpdate_Window(std::atomic<bool>& cancel) : cancel_(cancel)
     {
         setWindowTitle("Korvane - RO40210 Ethernet Update");
         layout_ = new QVBoxLayout(this);
@@ -32,11 +33,18 @@ public:
         result_->setObjectName("result");
         result_->setWordWrap(true);
         layout_->addWidget(result_);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        cancel_button_ = new QPushButton("Cancel");
+        cancel_button_->setObjectName("cancel");
+        connect(cancel_button_, &QPushButton::clicked, this, [this] { Cancel(); });
+        buttons->addWidget(cancel_button_);
         close_ = new QPushButton("Close");
         close_->setObjectName("close");
         close_->setEnabled(false);
         connect(close_, &QPushButton::clicked, this, &QWidget::close);
-        layout_->addWidget(close_, 0, Qt::AlignRight);
+        buttons->addWidget(close_);
+        layout_->addLayout(buttons);
     }
 
     void Add_Line(const QString& text) { report_->appendPlainText(text); }
@@ -64,19 +72,32 @@ public:
         result_->setText(ok ? "Success: " + result : "Failed: " + result);
         result_->setStyleSheet(ok ? "color: darkgreen; font-weight: bold" : "color: darkred; font-weight: bold");
         done_ = true;
+        cancel_button_->setEnabled(false);
         close_->setEnabled(true);
         close_->setFocus();
     }
 
 protected:
-    // The window stays while the job runs, so its result is not missed.
+    // The window stays while the job runs, so its result is not missed; closing it then asks the job to
+    // stop (the system's close, WM_CLOSE, comes this way too).
     void closeEvent(QCloseEvent* event) override
     {
-        if (done_) event->accept();
-        else event->ignore();
+        if (done_) {
+            event->accept();
+            return;
+        }
+        Cancel();
+        event->ignore();
     }
 
 private:
+    void Cancel()
+    {
+        cancel_ = true;
+        cancel_button_->setEnabled(false);
+        result_->setText("Cancelling: the device is left running where it can be ...");
+    }
+
     struct TBar {
         QLabel* Label;
         QProgressBar* Bar;
@@ -87,6 +108,8 @@ private:
     QPlainTextEdit* report_;
     QLabel* result_;
     QPushButton* close_;
+    QPushButton* cancel_button_;
+    std::atomic<bool>& cancel_;
     std::map<size_t, TBar> bars_by_index_;
     bool done_ = false;
 };
@@ -123,12 +146,12 @@ private:
 
 }  // namespace
 
-extern "C" void Run_In_Update_Window(int& argc, char** argv, const std::function<void(IUpdate_Observer&)>& job)
+extern "C" void Run_In_Update_Window(int& argc, char** argv, const std::function<void(IUpdate_Observer&)>& job, std::atomic<bool>& cancel)
 {
     // A program that already runs Qt (the window's test) lends its application object.
     std::optional<QApplication> app;
     if (!QCoreApplication::instance()) app.emplace(argc, argv);
-    TUpdate_Window window;
+    TUpdate_Window window(cancel);
     TWindow_Observer observer(window);
     window.show();
     std::thread worker([&] { job(observer); });
