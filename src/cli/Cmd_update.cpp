@@ -9,6 +9,7 @@
 #include "outputs/UBoot.h"
 #include "outputs/USaveBincc.h"
 #include "platform/Sleep_Event_Pump.h"
+#include "platform/Stop_Request.h"
 #include "platform/System_Clock.h"
 
 namespace {
@@ -44,6 +45,9 @@ static int Run_Update(TCli_Context& context)
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
     if (std::optional<std::string> error = Write_Project_Bank_File(ws, bank.Bytes)) return Cli_Failure(*error);
 
+    // Ctrl+C reaches the tool too; this side asks it to stop as well and waits for its clean end.
+    static std::atomic<bool> stop{false};
+    Watch_Stop_Requests(stop);
     std::unique_ptr<IEcho_Client> echo = Create_Icmp_Echo_Client();
     std::unique_ptr<IProcess_Launcher> launcher = Create_Process_Launcher();
     TSystem_Clock clock;
@@ -61,10 +65,11 @@ static int Run_Update(TCli_Context& context)
     boot.CB_Update_Options.Item_Index = static_cast<int>(job.Option);
     boot.CB_Update_Option_Read_Back.Checked = job.Read_Back;
     if (!boot.Send_Ping()) return Cli_Failure("update: " + context.Lang_Strings[boot.ping_res == 2 ? 836 : 837]);
+    if (stop) return Cli_Failure("update: cancelled before the update tool started");
     if (TXml_Written error = boot.Compile_XML_Parameter()) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
     std::cout.flush();
     const std::optional<int> result =
-        Run_Program(*launcher, clock, pump, ws.Update_Tool, "--no-window", 1);
+        Run_Program(*launcher, clock, pump, ws.Update_Tool, "--no-window", 1, [] { return stop.exchange(false); });
     if (!result) return Cli_Failure("update: the update tool " + ws.Update_Tool + " did not run to its end");
     return *result == 0 ? Exit_Ok : Exit_Failure;
 }
