@@ -223,6 +223,7 @@ const TBuiltin_Text Builtin_Texts[] = {
     {849, "No converter answered."},
     {850, "Converters on the network"},
     {851, "Sending raw network frames was refused: "},
+    {860, "Cancel the update? The device keeps its previous image."},
     {900, "Row Already used. Do you want to overwrite the values?"},
     {901, "Error in the Copy values!!! Copy a valid row before Paste it"},
     {902, "Error!!! Copy a valid row before Paste it"},

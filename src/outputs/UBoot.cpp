@@ -173,7 +173,11 @@ void TFBoot::Run_Update()
         Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
         return;
     }
-    Start_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0);
+    // Cancel in the wait asks the tool to stop cleanly, once the user confirms; the wait then goes on to its end.
+    const auto stop_wanted = [this] {
+        return Services.Tool_Wait.Take_Stop_Request() && Services.Message_Box.Confirm(Lang_Strings[860], false) == TAnswer::Yes;
+    };
+    Start_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0, stop_wanted);
 }
 
 void TFBoot::Btn_UpdateClick()

@@ -55,22 +55,27 @@ private:
     uint64_t sent_at_ = 0;
 };
 
-// Records the programs started; each ends at once.
+// Records the programs started; each ends after Running_Polls looks (at once by default).
 struct TFake_Launcher : IProcess_Launcher {
     struct TStart {
         std::string Program, Arguments;
         bool Show;
     };
     std::vector<TStart> Started;
-    struct TEnded : IRunning_Process {
-        bool Has_Exited() override { return true; }
+    int Running_Polls = 0;  // looks that find the program still running
+    int Stop_Requests = 0;
+    struct TRunning : IRunning_Process {
+        TFake_Launcher& Launcher;
+        int Polls = 0;
+        explicit TRunning(TFake_Launcher& launcher) : Launcher(launcher) {}
+        bool Has_Exited() override { return Polls++ >= Launcher.Running_Polls; }
         std::optional<int> Exit_Code() const override { return 0; }
-        void Request_Stop() override {}
+        void Request_Stop() override { ++Launcher.Stop_Requests; }
     };
     std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) override
     {
         Started.push_back({program, arguments, show});
-        return std::make_unique<TEnded>();
+        return std::make_unique<TRunning>(*this);
     }
     struct TNo_Wait : IWait_Event {
         void Wait(int) override {}
