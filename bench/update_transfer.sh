@@ -121,9 +121,9 @@ make_job "$work/firmware-1M" 0 "$address"
 : > "$work/loss.us"
 failed=0
 for ((i = 0; i < (runs < 5 ? runs : 5); i++)); do
-  rm -f "$work/memory/firmware.bin" "$work/memory/configuration.bin"
   run_us ip netns exec "$tag-loss" "$ws/Ethernet_Update" --no-window >> "$work/loss.us"
-  cmp -s "$work/firmware-1M" "$work/memory/firmware.bin" && cmp -s "$bank" "$work/memory/configuration.bin" || { failed=$((failed + 1)); grep "Result" "$ws/Ethernet_Update.log" || true; }
+  grep -q "Result: the update succeeded" "$ws/Ethernet_Update.log" && cmp -s "$work/firmware-1M" "$work/memory/firmware.bin" &&
+    cmp -s "$bank" "$work/memory/configuration.bin" || { failed=$((failed + 1)); grep "Result" "$ws/Ethernet_Update.log" || true; }
 done
 loss_ms="$(median_ms < "$work/loss.us")"
 printf '%-34s tool %9.1f ms   goal <= 20000 ms   %d of %d runs arrived intact\n' "1 MiB + bank.bin, whole job" "$loss_ms" \
