@@ -1,6 +1,10 @@
 // The update tool against the device simulator, both as programs, on loopback addresses of this file's own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+
+#include "support/Cli_Runner.h"
 #include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
@@ -152,5 +156,47 @@ TEST(Update_End_To_End, AStopRequestCancelsCleanlyAndLeavesTheDeviceRunning)
         EXPECT_TRUE(sim->Wait_For_Output("cancelled", 5000)) << sim->Output();
         EXPECT_EQ(ws.Memory_Bytes("firmware"), earlier.Firmware) << signal_number;
         EXPECT_TRUE(Application_Runs(Test_Loopback(27)));
+    }
+}
+
+// The same losses made by the kernel rather than the simulator: nftables drops a share of the UDP datagrams
+// on the loopback of a network namespace of the test's own, both ways (each passes the input hook once).
+TEST(Update_End_To_End, ThroughLossMadeByNftablesInANamespaceOfItsOwn)
+{
+    if (geteuid() != 0 || !std::filesystem::exists("/usr/sbin/nft")) GTEST_SKIP() << "needs root and nftables";
+    struct Case {
+        const char* loss;
+        size_t firmware;
+        TUpdate_Option option;
+        std::vector<std::string> tool;
+    } cases[] = {
+        {"10", 1 << 20, TUpdate_Option::Firmware_And_Configuration, {"--no-window"}},
+        {"30", 20000, TUpdate_Option::Configuration, {"--no-window", "--tries", "12"}},
+    };
+    for (const Case& c : cases) {
+        const std::string ns = "ro40210-n20-loss-" + std::to_string(::getpid());
+        ASSERT_EQ(std::system(("ip netns add " + ns + " && ip -n " + ns + " link set lo up").c_str()), 0);
+        const std::string rule = "table inet loss { chain input { type filter hook input priority 0; meta l4proto udp numgen random mod 100 < " +
+                                 std::string(c.loss) + " drop; }; }";
+        EXPECT_EQ(std::system(("ip netns exec " + ns + " nft " + Shell_Quoted(rule)).c_str()), 0);
+        {
+            TUpdate_Workspace ws(c.firmware);
+            std::vector<std::string> in_ns = {"/usr/sbin/ip", "netns", "exec", ns};
+            std::vector<std::string> sim_args = in_ns;
+            sim_args.insert(sim_args.end(), {RA40210_SIMULATOR_PATH, "--address", Test_Loopback(29), "--memory", ws.Dir() + "/memory"});
+            TChild_Process sim(sim_args, ws.Dir() + "/simulator.txt");
+            EXPECT_TRUE(sim.Wait_For_Output("listening", 5000)) << sim.Output();
+            ws.Write_Job(Test_Loopback(29), c.option);
+            std::vector<std::string> tool_args = in_ns;
+            tool_args.push_back(ws.Tool());
+            tool_args.insert(tool_args.end(), c.tool.begin(), c.tool.end());
+            TChild_Process tool(tool_args, ws.Dir() + "/tool-output.txt");
+            EXPECT_EQ(tool.Wait(150000), 0) << c.loss << "%\n" << tool.Output();
+            if (c.option != TUpdate_Option::Configuration) {
+                EXPECT_EQ(ws.Memory_Bytes("firmware"), ws.Firmware) << c.loss;
+            }
+            EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank) << c.loss;
+        }
+        std::system(("ip netns del " + ns).c_str());
     }
 }
