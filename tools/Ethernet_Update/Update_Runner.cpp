@@ -419,8 +419,9 @@ private:
             if (TStep f = Read_Back(index, target, op)) return Leave_Device(target, op, *f, true);
             observer_.Line("  read back " + std::to_string(op.Bytes.size()) + " bytes: identical to the file");
         }
+        // A return that was cancelled or not confirmed gets its second chance as after any failure.
         if (op.GoToApp_After)
-            if (TStep f = Back_To_Application(target)) return f;
+            if (TStep f = Back_To_Application(target)) return Leave_Device(target, op, Interrupted().value_or(*f), true);
         return std::nullopt;
     }
 
