@@ -16,7 +16,7 @@
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 cd "$ROOT"
-"$ROOT/scripts/setup.sh" vde2 >/dev/null
+"$ROOT/scripts/setup.sh" vde-switch vde-wirefilter >/dev/null
 Build_Bench
 build="$BUILD"
 runs="$RUNS"
