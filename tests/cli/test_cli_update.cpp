@@ -34,7 +34,7 @@ TEST(Cli_Update, CtrlCStopsTheToolCleanly)
     TUpdate_Workspace ws(600000, "RMC");
     ASSERT_TRUE(Force_Dirs(ws.Dir() + "/memory"));
     Write_Test_File(ws.Memory("firmware"), Firmware_Bytes(1000));  // the firmware in use, which stays
-    auto sim = ws.Start_Simulator(Test_Loopback(28), {"--delay-ms", "20"});
+    auto sim = ws.Start_Simulator(Test_Loopback(28), {"--delay-ms", "40"});
     TChild_Process cli({RO40210_CLI_PATH, "--workspace", ws.Dir(), "--project", "P", "update", "--ip", Test_Loopback(28), "--option", "1"},
                        ws.Dir() + "/cli-output.txt");
     ASSERT_TRUE(cli.Wait_For_Output("  written ", 20000)) << cli.Output();

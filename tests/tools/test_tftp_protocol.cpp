@@ -282,14 +282,16 @@ TWindow_Run Windowed(std::set<int> data_lost, std::set<int> acks_lost)
     std::vector<uint8_t> data(512 * 40 + 77);
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
     TTransfer_Params params;
-    params.Timeout_Ms = 2000;
+    params.Timeout_Ms = 5000;  // the receiver's: it never runs out here, the sender's resends come first
     params.Window_Size = 8;
     TWindow_Run run;
     std::thread other([&] {
         run.Received = Receive_Blocks({*receiver, Endpoint_Of(*sender)}, params, Tftp_Ack(0), std::nullopt, 1 << 20, run.Data);
     });
+    // A fixed wait, long beside any pause of a busy machine, so only the losses listed cost a resend.
+    TRetransmit_Timer fixed(2000, 2000, 2000);
     TTransfer_Params sending = params;
-    sending.Timeout_Ms = 200;
+    sending.Timer = &fixed;
     run.Sent = Send_Blocks({*sender, Endpoint_Of(*receiver)}, sending, data);
     other.join();
     run.Data_Packets = sender->Sent;

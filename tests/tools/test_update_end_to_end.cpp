@@ -143,7 +143,7 @@ TEST(Update_End_To_End, AStopRequestCancelsCleanlyAndLeavesTheDeviceRunning)
         TUpdate_Workspace earlier(20000);
         ASSERT_TRUE(Force_Dirs(ws.Dir() + "/memory"));
         Write_Test_File(ws.Memory("firmware"), std::string(earlier.Firmware.begin(), earlier.Firmware.end()));
-        auto sim = ws.Start_Simulator(Test_Loopback(27), {"--delay-ms", "20"});
+        auto sim = ws.Start_Simulator(Test_Loopback(27), {"--delay-ms", "40"});
         ws.Write_Job(Test_Loopback(27), TUpdate_Option::Firmware);
         TChild_Process tool({ws.Tool(), "--no-window"}, ws.Dir() + "/tool-output.txt");
         ASSERT_TRUE(tool.Wait_For_Output("  written ", 20000)) << tool.Output();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-TRetransmit_Timer::TRetransmit_Timer(int first_ms, int max_ms)
-    : min_us_(int64_t{std::min(Min_Wait_Ms, max_ms)} * 1000), max_us_(int64_t{max_ms} * 1000), wait_us_(int64_t{first_ms} * 1000)
+TRetransmit_Timer::TRetransmit_Timer(int first_ms, int max_ms, int min_ms)
+    : min_us_(int64_t{std::min(min_ms, max_ms)} * 1000), max_us_(int64_t{max_ms} * 1000), wait_us_(int64_t{first_ms} * 1000)
 {
     Bound();
 }

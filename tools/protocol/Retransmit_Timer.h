@@ -7,8 +7,9 @@
 class TRetransmit_Timer {
 public:
     static constexpr int Min_Wait_Ms = 20;
-    // first_ms: the wait before any answer was measured; max_ms: never longer (the time-out the peer was told).
-    TRetransmit_Timer(int first_ms, int max_ms);
+    // first_ms: the wait before any answer was measured; max_ms: never longer (the time-out the peer was
+    // told); min_ms: never shorter.
+    TRetransmit_Timer(int first_ms, int max_ms, int min_ms = Min_Wait_Ms);
     int Wait_Ms() const { return wait_us_ / 1000; }
     // The round trip of a packet that went out once and was answered.
     void Sample(int64_t round_trip_us);
