@@ -53,11 +53,23 @@ private Q_SLOTS:
                 window->close();
                 stayed = window->isVisible();
             }, Qt::BlockingQueuedConnection);
-            o.Finished(true, "the update succeeded");
-            QMetaObject::invokeMethod(qApp, [] { QApplication::topLevelWidgets().value(0)->close(); }, Qt::QueuedConnection);
+            o.Finished(false, "operation 1 (configuration) cancelled");
         }, cancel);
+        // Closing it meanwhile asked the job to stop, and it went once the job had ended (else the test would hang).
         QVERIFY(stayed);
-        QVERIFY(cancel);  // closing it meanwhile asked the job to stop
+        QVERIFY(cancel);
+    }
+
+    // A stop request of the system's (SIGTERM, the configurator's Cancel) closes the window once the job ended.
+    void closes_by_itself_after_a_stop_request_of_the_systems()
+    {
+        int argc = 0;
+        std::atomic<bool> cancel{false};
+        Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
+            cancel = true;  // as the signal handler sets it
+            o.Finished(false, "operation 1 (configuration) cancelled");
+        }, cancel);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::topLevelWidgets().value(0)->isVisible());
     }
 
     // Cancel reaches the job, which then ends with its result; the window stays until closed.

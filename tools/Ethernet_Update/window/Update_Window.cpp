@@ -37,7 +37,10 @@ public:
         buttons->addStretch();
         cancel_button_ = new QPushButton("Cancel");
         cancel_button_->setObjectName("cancel");
-        connect(cancel_button_, &QPushButton::clicked, this, [this] { Cancel(); });
+        connect(cancel_button_, &QPushButton::clicked, this, [this] {
+            cancel_clicked_ = true;
+            Cancel();
+        });
         buttons->addWidget(cancel_button_);
         close_ = new QPushButton("Close");
         close_->setObjectName("close");
@@ -75,11 +78,14 @@ public:
         cancel_button_->setEnabled(false);
         close_->setEnabled(true);
         close_->setFocus();
+        // A stop asked by closing the window, or by the system (the configurator's Cancel), wants it gone;
+        // after the window's own Cancel the user reads the result.
+        if (cancel_ && !cancel_clicked_) close();
     }
 
 protected:
     // The window stays while the job runs, so its result is not missed; closing it then asks the job to
-    // stop (the system's close, WM_CLOSE, comes this way too).
+    // stop (the system's close, WM_CLOSE, comes this way too), and it closes once the job has ended.
     void closeEvent(QCloseEvent* event) override
     {
         if (done_) {
@@ -112,6 +118,7 @@ private:
     std::atomic<bool>& cancel_;
     std::map<size_t, TBar> bars_by_index_;
     bool done_ = false;
+    bool cancel_clicked_ = false;
 };
 
 // Hands every call over to the window's thread.
