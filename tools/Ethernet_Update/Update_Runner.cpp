@@ -340,12 +340,12 @@ private:
     // A cancelled transfer tells the device at once, so it stops waiting for more.
     TStep Transfer_Failure(const TTransfer_Link& link, const TTransfer_Result& r, const std::string& what, size_t total) const
     {
-        const std::string so_far = "the " + what + " broke off after " + std::to_string(r.Bytes) + " of " + std::to_string(total) + " bytes";
+        const std::string how_far = " after " + std::to_string(r.Bytes) + " of " + std::to_string(total) + " bytes";
         if (r.Kind == TTransfer_Result::Cancelled) {
             link.Send(Tftp_Error_Packet(TTftp_Error::Not_Defined, "cancelled"));
-            return TStep_Failure{"cancelled during the " + what + " after " + std::to_string(r.Bytes) + " of " + std::to_string(total) + " bytes", true};
+            return TStep_Failure{"cancelled during the " + what + how_far, true};
         }
-        return TStep_Failure{so_far + ": " + (r.Kind == TTransfer_Result::Peer_Error ? "the device sent " + Refusal_Text(r) : r.Message)};
+        return TStep_Failure{"the " + what + " broke off" + how_far + ": " + (r.Kind == TTransfer_Result::Peer_Error ? "the device sent " + Refusal_Text(r) : r.Message)};
     }
 
     // The boot loader's Identity, from the port the transfers went to.
