@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev googletest
           qt6-base-dev qt6-svg-dev xvfb xauth clang libclang-rt-14-dev strace
-          tftpd-hpa tftp-hpa curl bc iproute2 tshark util-linux
+          tftpd-hpa tftp-hpa curl bc iproute2 tshark util-linux nftables
           desktop-file-utils appstream lintian dpkg-dev file qt6-translations-l10n
           g++-mingw-w64-x86-64-posix wine wine64 "$@")
 missing=()

@@ -64,11 +64,11 @@ int TCli_Boot::Run_Tool_Reporting_On_Error()
     return result == 0 ? Exit_Ok : Exit_Failure;
 }
 
-int TCli_Boot::Run_Tool(TReport report)
+int TCli_Boot::Run_Tool(TReport report, const std::function<bool()>& stop_wanted)
 {
     if (report == TReport::To_Error) return Run_Tool_Reporting_On_Error();
     std::cout.flush();
-    const std::optional<int> result = Run_Program(*launcher_, clock_, pump_, context_.Workspace.Update_Tool, "--no-window", 1);
+    const std::optional<int> result = Run_Program(*launcher_, clock_, pump_, context_.Workspace.Update_Tool, "--no-window", 1, stop_wanted);
     if (!result) return Cli_Failure(command_ + ": the update tool " + context_.Workspace.Update_Tool + " did not run to its end");
     return *result == 0 ? Exit_Ok : Exit_Failure;
 }

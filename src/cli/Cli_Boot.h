@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@ public:
     // Runs the update tool without its window, its report on standard output, or on standard error where
     // standard output carries the command's own result: Exit_Ok when it succeeded.
     enum class TReport { To_Output, To_Error };
-    int Run_Tool(TReport report = TReport::To_Output);
+    // stop_wanted, when given, is asked on each pass of the wait whether to ask the tool to stop.
+    int Run_Tool(TReport report = TReport::To_Output, const std::function<bool()>& stop_wanted = nullptr);
 
 private:
     int Run_Tool_Reporting_On_Error();

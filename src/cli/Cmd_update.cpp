@@ -2,6 +2,7 @@
 #include "cli/Cli_Check.h"
 #include "cli/Cli_Update_Options.h"
 #include "outputs/USaveBincc.h"
+#include "platform/Stop_Request.h"
 
 // Step 6 without windows: bank.bin, the reachability check, the job, the tool without its window.
 static int Run_Update(TCli_Context& context)
@@ -17,13 +18,17 @@ static int Run_Update(TCli_Context& context)
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
     if (std::optional<std::string> error = Write_Project_Bank_File(ws, bank.Bytes)) return Cli_Failure(*error);
 
+    // Ctrl+C reaches the tool too; this side asks it to stop as well and waits for its clean end.
+    static std::atomic<bool> stop{false};
+    Watch_Stop_Requests(stop);
     cli.Show(job.IP_Address_Dev);
     cli.Boot.CB_Update_Options.Item_Index = static_cast<int>(job.Option);
     cli.Boot.CB_Update_Option_Read_Back.Checked = job.Read_Back;
     if (!cli.Boot.Check_Files()) return Exit_Failure;
     if (std::optional<int> silent = cli.Check_Device()) return *silent;
+    if (stop) return Cli_Failure("update: cancelled before the update tool started");
     if (TXml_Written error = cli.Boot.Compile_XML_Parameter()) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
-    return cli.Run_Tool();
+    return cli.Run_Tool(TCli_Boot::TReport::To_Output, [] { return stop.exchange(false); });
 }
 
 static const TCli_Registrar Register_Update({

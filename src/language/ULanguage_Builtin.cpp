@@ -237,6 +237,7 @@ const TBuiltin_Text Builtin_Texts[] = {
     {857, "Run the configurator as administrator, or give it the right once: sudo setcap cap_net_raw+ep "},
     {858, "Install Npcap to search the network."},
     {859, "other device"},
+    {860, "Cancel the update? The device keeps its previous image."},
     {861, "The converter does not support this option."},
     {862, "The converter does not support this suboption."},
     {863, "The converter could not set this suboption."},

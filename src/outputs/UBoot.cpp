@@ -200,8 +200,12 @@ void TFBoot::Run_Update()
         Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
         return;
     }
+    // Cancel in the wait asks the tool to stop cleanly, once the user confirms; the wait then goes on to its end.
+    const auto stop_wanted = [this] {
+        return Services.Tool_Wait.Take_Stop_Request() && Services.Message_Box.Confirm(Lang_Strings[860], false) == TAnswer::Yes;
+    };
     const std::optional<int> exit_code =
-        Run_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0);
+        Run_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0, stop_wanted);
     if (exit_code) Show_Result(*exit_code == 0);
 }
 

@@ -13,4 +13,7 @@ class IEvent_Pump {
 public:
     virtual ~IEvent_Pump() = default;
     virtual void Process_Events(int wait_ms) = 0;
+    // Whether the user asked, since the last call, that what is waited for be stopped (the busy
+    // indicator's Cancel); a pump without such a button is never asked.
+    virtual bool Take_Stop_Request() { return false; }
 };

@@ -9,6 +9,9 @@ public:
     virtual bool Has_Exited() = 0;
     // The program's exit code once Has_Exited found it ended; nullopt before, or when it was killed.
     virtual std::optional<int> Exit_Code() const = 0;
+    // Asks the program to end as the system's own close does (SIGTERM; on Windows WM_CLOSE to its windows),
+    // so that it can finish cleanly; it may take its time.
+    virtual void Request_Stop() = 0;
 };
 
 // The object a wait for a started program sleeps on, at most wait_ms each time.

@@ -7,13 +7,13 @@ constexpr const char* Wait_Event_Name = "HandleCed";
 }  // namespace
 
 void Start_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
-                   const std::string& Parameter, uint8_t tipo)
+                   const std::string& Parameter, uint8_t tipo, const std::function<bool()>& stop_wanted)
 {
-    Run_Program(launcher, clock, pump, NomeSW, Parameter, tipo);
+    Run_Program(launcher, clock, pump, NomeSW, Parameter, tipo, stop_wanted);
 }
 
 std::optional<int> Run_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
-                               const std::string& Parameter, uint8_t tipo)
+                               const std::string& Parameter, uint8_t tipo, const std::function<bool()>& stop_wanted)
 {
     const std::unique_ptr<IWait_Event> event = launcher.Create_Event(Wait_Event_Name);
     std::unique_ptr<IRunning_Process> process = launcher.Start(NomeSW, Parameter, tipo == 0);
@@ -30,6 +30,7 @@ std::optional<int> Run_Program(IProcess_Launcher& launcher, IClock& clock, IEven
             return process->Exit_Code();
         }
         if (clock.Now_Ms() - start >= Max_Wait_Ms) return std::nullopt;
+        if (stop_wanted && stop_wanted()) process->Request_Stop();
         pass();
     }
 }

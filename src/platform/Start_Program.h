@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,9 @@
 // "HandleCed"; give it a pump that does not process user input when the interface must stay still while the
 // program runs.
 void Start_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
-                   const std::string& Parameter, uint8_t tipo);
-// The same wait, with the program's exit code when it ended within it.
+                   const std::string& Parameter, uint8_t tipo, const std::function<bool()>& stop_wanted = nullptr);
+// The same wait, with the program's exit code when it ended within it. Each pass that stop_wanted (when
+// given) answers true asks the program to end (IRunning_Process::Request_Stop), and the wait goes on.
 std::optional<int> Run_Program(IProcess_Launcher& launcher, IClock& clock, IEvent_Pump& pump, const std::string& NomeSW,
-                               const std::string& Parameter, uint8_t tipo);
+                               const std::string& Parameter, uint8_t tipo, const std::function<bool()>& stop_wanted = nullptr);
 

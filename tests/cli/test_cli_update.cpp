@@ -29,6 +29,24 @@ TEST(Cli_Update, RunsTheToolAndEndsWithItsResult)
     }
 }
 
+// Ctrl+C while the tool works: the command does not die under it, the tool stops cleanly and the command
+// ends with its result.
+TEST(Cli_Update, CtrlCStopsTheToolCleanly)
+{
+    TUpdate_Workspace ws(600000, "RMC");
+    ASSERT_TRUE(Force_Dirs(ws.Dir() + "/memory"));
+    Write_Test_File(ws.Memory("firmware"), Firmware_Bytes(1000));  // the firmware in use, which stays
+    auto sim = ws.Start_Simulator(Test_Loopback(28), {"--delay-ms", "40"});
+    TChild_Process cli({RO40210_CLI_PATH, "--workspace", ws.Dir(), "--project", "P", "update", "--ip", Test_Loopback(28), "--option", "1"},
+                       ws.Dir() + "/cli-output.txt");
+    ASSERT_TRUE(cli.Wait_For_Output("  written ", 20000)) << cli.Output();
+    cli.Signal(SIGINT);  // the terminal's Ctrl+C reaches the whole group; here the command alone, which passes it on
+    EXPECT_EQ(cli.Wait(20000), 1) << cli.Output();
+    EXPECT_NE(cli.Output().find("(firmware) cancelled during the write"), std::string::npos) << cli.Output();
+    EXPECT_TRUE(Application_Runs(Test_Loopback(28)));
+    EXPECT_EQ(ws.Memory_Bytes("firmware"), Bytes_Of(Firmware_Bytes(1000)));
+}
+
 // Without a tool of its own, a named workspace would have its job read elsewhere: nothing runs.
 TEST(Cli_Update, RefusesAToolThatReadsAnotherWorkspacesJob)
 {

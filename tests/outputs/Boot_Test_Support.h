@@ -56,7 +56,8 @@ private:
     uint64_t sent_at_ = 0;
 };
 
-// Records the programs started; each ends at once with Exit as its code, or Run's result when Run is given.
+// Records the programs started; each ends after Running_Polls looks (at once by default), with Exit as its code,
+// or Run's result when Run is given.
 struct TFake_Launcher : IProcess_Launcher {
     struct TStart {
         std::string Program, Arguments;
@@ -65,16 +66,21 @@ struct TFake_Launcher : IProcess_Launcher {
     std::vector<TStart> Started;
     int Exit = 0;
     std::function<int()> Run;
-    struct TEnded : IRunning_Process {
-        explicit TEnded(int code) : Code(code) {}
+    int Running_Polls = 0;  // looks that find the program still running
+    int Stop_Requests = 0;
+    struct TRunning : IRunning_Process {
+        TFake_Launcher& Launcher;
         int Code;
-        bool Has_Exited() override { return true; }
+        int Polls = 0;
+        TRunning(TFake_Launcher& launcher, int code) : Launcher(launcher), Code(code) {}
+        bool Has_Exited() override { return Polls++ >= Launcher.Running_Polls; }
         std::optional<int> Exit_Code() const override { return Code; }
+        void Request_Stop() override { ++Launcher.Stop_Requests; }
     };
     std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) override
     {
         Started.push_back({program, arguments, show});
-        return std::make_unique<TEnded>(Run ? Run() : Exit);
+        return std::make_unique<TRunning>(*this, Run ? Run() : Exit);
     }
     struct TNo_Wait : IWait_Event {
         void Wait(int) override {}

@@ -211,6 +211,25 @@ TEST_F(Boot, UnusableAddressFailsAtOnce)
     EXPECT_EQ(boot->ping_res, 0);
 }
 
+// Cancel in the wait asks the tool to stop once the user confirms (text 860); the wait then goes on.
+TEST_F(Boot, CancelInTheWaitAsksTheToolToStopWhenConfirmed)
+{
+    for (TAnswer answer : {TAnswer::Yes, TAnswer::No}) {
+        launcher.Started.clear();
+        launcher.Stop_Requests = 0;
+        launcher.Running_Polls = 20;
+        boxes.Questions.clear();
+        boxes.Answer = answer;
+        time.Stop_Clicks = 1;
+        Address({"127", "0", "0", "1"});
+        boot->Btn_UpdateClick();
+        ASSERT_EQ(launcher.Started.size(), 1u);
+        EXPECT_EQ(boxes.Questions, std::vector<std::string>{"Cancel the update? The device keeps its previous image."});
+        EXPECT_EQ(launcher.Stop_Requests, answer == TAnswer::Yes ? 1 : 0);
+        EXPECT_FALSE(boot->Busy);
+    }
+}
+
 TEST_F(Boot, UpdateRunsTheToolAfterAnAnsweredCheck)
 {
     ws.Last_IP_Address = "127.0.0.9";

@@ -25,7 +25,9 @@ struct TFake_Process : IRunning_Process {
         return running_polls >= 0 && *polls > running_polls;
     }
     std::optional<int> Exit_Code() const override { return std::nullopt; }
-    TFake_Process(int running, int* count) : running_polls(running), polls(count) {}
+    void Request_Stop() override { stops->push_back(*polls); }
+    TFake_Process(int running, int* count, std::vector<int>* stop_polls) : running_polls(running), polls(count), stops(stop_polls) {}
+    std::vector<int>* stops;
 };
 
 // Each wait moves the fake time on, as the real event's timed wait would.
@@ -48,6 +50,7 @@ struct TFake_Launcher : IProcess_Launcher {
     bool start_fails = false;
     int running_polls = 0;
     int polls = 0;
+    std::vector<int> stops;  // the polls after which the program was asked to end
     std::string program, arguments;
     bool show = false;
     std::unique_ptr<IRunning_Process> Start(const std::string& p, const std::string& a, bool s) override
@@ -56,7 +59,7 @@ struct TFake_Launcher : IProcess_Launcher {
         arguments = a;
         show = s;
         if (start_fails) return nullptr;
-        return std::make_unique<TFake_Process>(running_polls, &polls);
+        return std::make_unique<TFake_Process>(running_polls, &polls, &stops);
     }
     std::unique_ptr<IWait_Event> Create_Event(const std::string& name) override
     {
@@ -101,6 +104,18 @@ TEST(Start_Program, WaitsForTheEndOrGivesUpAfter150Seconds)
         for (int w : launcher.event_waits) EXPECT_EQ(w, 10) << c.what;
         EXPECT_EQ(time.waits, std::vector<int>(c.expected_waits, 0)) << c.what << ": the pump runs once a pass, never waiting";
     }
+}
+
+// A stop asked for during the wait reaches the program, which is then waited for as before.
+TEST(Start_Program, AsksTheProgramToEndWhenAStopIsWantedAndGoesOnWaiting)
+{
+    TFake_Time time;
+    TFake_Launcher launcher(time);
+    launcher.running_polls = 10;
+    int asked = 0;
+    Start_Program(launcher, time, time, "/opt/tool", "", 0, [&] { return ++asked == 3; });
+    EXPECT_EQ(launcher.stops, std::vector<int>{3});
+    EXPECT_EQ(launcher.polls, 11);
 }
 
 TEST(Start_Program, PassesProgramArgumentsAndShowFlag)

@@ -44,6 +44,8 @@ public:
     TChild_Process& operator=(const TChild_Process&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
+    void Signal(int signal_number) const { kill(pid_, signal_number); }
     // The exit code once it ended within timeout_ms; -1 while it runs (or when it died of a signal).
     int Wait(int timeout_ms)
     {

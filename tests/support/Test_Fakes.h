@@ -105,4 +105,11 @@ struct TFake_Time : IClock, IEvent_Pump {
         now += static_cast<uint64_t>(wait_ms);
         if (During_Wait) During_Wait();
     }
+    int Stop_Clicks = 0;  // Cancel clicks in the wait still to report
+    bool Take_Stop_Request() override
+    {
+        if (Stop_Clicks == 0) return false;
+        --Stop_Clicks;
+        return true;
+    }
 };

@@ -11,6 +11,8 @@
 #include "common/UComon_Xml.h"
 #include "outputs/UBoot_Job.h"
 #include "outputs/USaveBincc.h"
+#include "protocol/Device_Command.h"
+#include "protocol/Tftp_Transfer.h"
 #include "support/Child_Process.h"
 #include "support/Test_Temp_Dir.h"
 
@@ -21,6 +23,24 @@ inline std::string Firmware_Bytes(size_t size)
     std::string f(size, '\0');
     for (size_t i = 0; i < size; ++i) f[i] = static_cast<char>((i * 131 + i / 251) & 0xFF);
     return f;
+}
+
+// True when the device's application answers Identify on port 5000 of address (not in its boot loader).
+inline bool Application_Runs(const std::string& address)
+{
+    std::string error;
+    std::unique_ptr<IUdp_Socket> socket = Open_Udp_Socket({*Parse_IPv4_Address("127.0.0.1"), 0}, error);
+    if (!socket) return false;
+    TTransfer_Params params;
+    params.Timeout_Ms = 300;
+    params.Tries = 3;
+    const std::vector<uint8_t> identify = Encode_Device(Device_Request(TDevice_Op::Identify, 1));
+    std::optional<TUdp_Datagram> reply = Exchange(*socket, {*Parse_IPv4_Address(address), 5000}, identify, params, [](const TUdp_Datagram& d) {
+        std::optional<TDevice_Packet> p = Decode_Device(d.Bytes.data(), d.Bytes.size());
+        return p && p->Op == TDevice_Op::Identity;
+    });
+    if (!reply) return false;
+    return Decode_Device(reply->Bytes.data(), reply->Bytes.size())->Mode == TDevice_Mode::Application;
 }
 
 class TUpdate_Workspace {

@@ -2,6 +2,7 @@
 // over loopback sockets.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "protocol/Device_Command.h"
@@ -102,6 +103,7 @@ TEST(Tftp_Options, ClientAndServerAgreeAsTheExtensionsSay)
         {"time-out changed", {{"timeout", "3"}}, false, 0},
         {"other size", {{"tsize", "100"}}, false, 0},
         {"option not asked for", {{"windowsize", "4"}}, false, 0},
+        {"option not asked for", {{"rollover", "0"}}, false, 0},
         {"device option changed", {{"address", "0x8000"}}, false, 0},
     };
     for (const Client_Case& c : client_cases) {
@@ -123,10 +125,25 @@ TEST(Tftp_Options, ClientAndServerAgreeAsTheExtensionsSay)
         {"values out of range go unanswered", {{"blksize", "7"}, {"timeout", "0"}, {"tsize", "x"}}, std::nullopt, {}, 512},
         {"a read answers its size", {{"tsize", "0"}}, 3584, {{"tsize", "3584"}}, 512},
         {"the first of repeated options counts", {{"blksize", "600"}, {"BlkSize", "700"}}, std::nullopt, {{"blksize", "600"}}, 600},
-        {"unknown options are left out", {{"windowsize", "8"}}, std::nullopt, {}, 512},
+        {"unknown options are left out", {{"rollover", "0"}}, std::nullopt, {}, 512},
+        {"a window is cut to the server's", {{"windowsize", "64"}}, std::nullopt, {{"windowsize", "16"}}, 512},
+        {"a window of 0 goes unanswered", {{"windowsize", "0"}}, std::nullopt, {}, 512},
     };
+    // A server without windows (a plain one) leaves the option unanswered: lock-step.
+    EXPECT_EQ(Agree_As_Server({{"windowsize", "16"}}, 1468, std::nullopt).Oack, std::vector<TTftp_Option>{});
+
+    TTftp_Wish windowed = wish;
+    windowed.Window_Size = 16;
+    EXPECT_EQ(Find_Option(Request_Options(windowed), "windowsize"), "16");
+    const std::pair<const char*, std::optional<size_t>> window_answers[] = {{"16", 16}, {"4", 4}, {"17", std::nullopt}, {"0", std::nullopt}};
+    for (const auto& [value, window] : window_answers) {
+        const TTftp_Client_Agreement a = Agree_As_Client(windowed, {{"windowsize", value}});
+        EXPECT_EQ(a.Agreed ? std::optional(a.Agreed->Window_Size) : std::nullopt, window) << value;
+    }
+    EXPECT_EQ(Agree_As_Client(windowed, {}).Agreed->Window_Size, 1u);  // not answered: lock-step
+
     for (const Server_Case& c : server_cases) {
-        const TTftp_Server_Agreement s = Agree_As_Server(c.request, 1468, c.read_size);
+        const TTftp_Server_Agreement s = Agree_As_Server(c.request, 1468, c.read_size, 16);
         EXPECT_EQ(s.Oack, c.oack) << c.what;
         EXPECT_EQ(s.Agreed.Block_Size, c.block_size) << c.what;
     }
@@ -142,10 +159,17 @@ TEST(Device_Command, RepliesAnswerTheirRequestOnly)
     identity.Firmware_Version = "1.000";
     identity.Mode = TDevice_Mode::Boot_Loader;
     identity.Valid_Images = Valid_Configuration;
-    for (const TDevice_Packet& p : {identify, identity, Device_Done(Device_Request(TDevice_Op::Go_Boot, 3), 1, "busy")}) {
+    TDevice_Packet telling = identity;
+    telling.Images = {{20000, 0x12345678}, {3584, Image_Checksum(reinterpret_cast<const uint8_t*>("123456789"), 9)}};
+    for (const TDevice_Packet& p : {identify, identity, telling, Device_Done(Device_Request(TDevice_Op::Go_Boot, 3), 1, "busy")}) {
         const std::vector<uint8_t> b = Encode_Device(p);
         EXPECT_EQ(Decode_Device(b.data(), b.size()), p);
     }
+    EXPECT_EQ(telling.Images[1].Checksum, 0xCBF43926u);  // CRC-32's check value
+    // An Identity with only part of the per-region summaries is malformed.
+    std::vector<uint8_t> cut = Encode_Device(telling);
+    cut.resize(cut.size() - 8);
+    EXPECT_EQ(Decode_Device(cut.data(), cut.size()), std::nullopt);
     EXPECT_TRUE(Answers(identity, identify));
     EXPECT_FALSE(Answers(identity, Device_Request(TDevice_Op::Identify, 8)));
     EXPECT_FALSE(Answers(Device_Done(identify, 0, ""), Device_Request(TDevice_Op::Go_App, 7)));
@@ -204,4 +228,127 @@ TEST(Tftp_Transfer, StrangersGetError5AndLostBlocksGoOutAgain)
     me.join();
     EXPECT_TRUE(result.Ok()) << result.Message;
     EXPECT_EQ(received.size(), 522u);
+}
+
+TEST(Retransmit_Timer, FollowsTheRoundTripWithinItsBounds)
+{
+    TRetransmit_Timer timer(1000, 3000);
+    EXPECT_EQ(timer.Wait_Ms(), 1000);  // nothing measured yet
+    timer.Sample(100000);               // the first: SRTT 100 ms, RTTVAR 50 ms
+    EXPECT_EQ(timer.Wait_Ms(), 300);
+    for (int i = 0; i < 50; ++i) timer.Sample(100000);
+    EXPECT_LT(timer.Wait_Ms(), 120);    // a steady round trip: the variance dies away
+    EXPECT_GE(timer.Wait_Ms(), 100);
+    for (int i = 0; i < 50; ++i) timer.Sample(50);
+    EXPECT_EQ(timer.Wait_Ms(), TRetransmit_Timer::Min_Wait_Ms);  // loopback: never below the floor
+    const int expected[] = {40, 80, 160, 320, 640, 1280, 2560, 3000, 3000};
+    for (int e : expected) {
+        timer.Back_Off();
+        EXPECT_EQ(timer.Wait_Ms(), e);  // doubled, up to the time-out the peer was told
+    }
+    timer.Sample(10000);  // a new measurement ends the back-off
+    EXPECT_LT(timer.Wait_Ms(), 3000);
+}
+
+namespace {
+
+// Between the two halves: drops the datagrams whose number (from 1, both ways counted apart) is listed.
+struct TLossy_Socket final : IUdp_Socket {
+    TLossy_Socket(std::unique_ptr<IUdp_Socket> inner, std::set<int> drop) : Inner(std::move(inner)), Drop(std::move(drop)) {}
+    bool Send_To(const TUdp_Endpoint& to, const uint8_t* data, size_t size) override
+    {
+        ++Sent;
+        return Drop.count(Sent) || Inner->Send_To(to, data, size);
+    }
+    std::optional<TUdp_Datagram> Receive(int timeout_ms) override { return Inner->Receive(timeout_ms); }
+    uint16_t Local_Port() const override { return Inner->Local_Port(); }
+    std::unique_ptr<IUdp_Socket> Inner;
+    std::set<int> Drop;
+    int Sent = 0;
+};
+
+struct TWindow_Run {
+    TTransfer_Result Sent, Received;
+    std::vector<uint8_t> Data;
+    int Data_Packets = 0, Acks = 0;
+};
+
+// 40 blocks of 512 bytes and a last shorter one in windows of 8, the sender's and the receiver's datagrams
+// dropped as listed.
+TWindow_Run Windowed(std::set<int> data_lost, std::set<int> acks_lost)
+{
+    auto sender = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::move(data_lost));
+    auto receiver = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::move(acks_lost));
+    std::vector<uint8_t> data(512 * 40 + 77);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
+    TTransfer_Params params;
+    params.Timeout_Ms = 5000;  // the receiver's: it never runs out here, the sender's resends come first
+    params.Window_Size = 8;
+    TWindow_Run run;
+    std::thread other([&] {
+        run.Received = Receive_Blocks({*receiver, Endpoint_Of(*sender)}, params, Tftp_Ack(0), std::nullopt, 1 << 20, run.Data);
+    });
+    // A fixed wait, long beside any pause of a busy machine, so only the losses listed cost a resend.
+    TRetransmit_Timer fixed(2000, 2000, 2000);
+    TTransfer_Params sending = params;
+    sending.Timer = &fixed;
+    run.Sent = Send_Blocks({*sender, Endpoint_Of(*receiver)}, sending, data);
+    other.join();
+    run.Data_Packets = sender->Sent;
+    run.Acks = receiver->Sent;
+    EXPECT_EQ(run.Data, data);
+    return run;
+}
+
+}  // namespace
+
+// A window is acknowledged by its last block; a lost block costs the rest of its window at once (the
+// receiver's rollback ACK), not a time-out; a lost ACK costs one wait and the window again.
+TEST(Tftp_Transfer, WindowsAcknowledgeTheirLastBlockAndALossCostsOneWindow)
+{
+    const TWindow_Run clean = Windowed({}, {});
+    EXPECT_TRUE(clean.Sent.Ok() && clean.Received.Ok()) << clean.Sent.Message << clean.Received.Message;
+    EXPECT_EQ(clean.Data_Packets, 41);
+    EXPECT_EQ(clean.Acks, 6);  // after blocks 8, 16, 24, 32, 40 and the last
+
+    // Block 3 lost: ACK 2 at once, blocks 4 to 8 are passed over, then 3 to 10 make the next window.
+    const TWindow_Run rolled = Windowed({3}, {});
+    EXPECT_TRUE(rolled.Sent.Ok() && rolled.Received.Ok()) << rolled.Sent.Message << rolled.Received.Message;
+    EXPECT_EQ(rolled.Data_Packets, 41 + 6);
+    EXPECT_EQ(rolled.Acks, 6);  // 2, 10, 18, 26, 34 and the last
+
+    // The ACK of block 8 lost: the window goes out again after the wait, and its last block is acknowledged again.
+    const TWindow_Run repeated = Windowed({}, {1});
+    EXPECT_TRUE(repeated.Sent.Ok() && repeated.Received.Ok()) << repeated.Sent.Message << repeated.Received.Message;
+    EXPECT_EQ(repeated.Data_Packets, 41 + 8);
+    EXPECT_EQ(repeated.Acks, 7);
+}
+
+// The receiver's wait for block 1 is not made longer by an OACK that keeps coming: each is answered with
+// ACK 0 again, and the wait still runs out on time.
+TEST(Tftp_Transfer, RepeatedOacksAreAnsweredAndDoNotLengthenTheWait)
+{
+    auto receiver = Loopback_Socket(), sender = Loopback_Socket();
+    TTransfer_Params params;
+    params.Timeout_Ms = 300;
+    params.Tries = 2;
+    std::vector<uint8_t> data;
+    TTransfer_Result result;
+    std::atomic<bool> over{false};
+    std::thread me([&] {
+        result = Receive_Blocks({*receiver, Endpoint_Of(*sender)}, params, Tftp_Ack(0), std::nullopt, 10000, data);
+        over = true;
+    });
+    TTftp_Packet oack;
+    oack.Op = TTftp_Op::OACK;
+    oack.Options = {{"blksize", "512"}};
+    int answered = 0;
+    for (int i = 0; i < 100 && !over; ++i) {
+        Send(*sender, *receiver, oack);
+        if (Receive(*sender, 100) == Tftp_Ack(0)) ++answered;
+    }
+    me.join();
+    EXPECT_TRUE(over);
+    EXPECT_EQ(result.Kind, TTransfer_Result::No_Answer) << result.Message;
+    EXPECT_GE(answered, 3);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Ethernet_Update/Update_Job.h"
+#include "Ethernet_Update/Update_Runner.h"
 #include "common/UComon_Text.h"
 #include "support/Update_Test_Support.h"
 
@@ -176,4 +177,26 @@ TEST(Update_Job, ImagesAreCheckedBeforeAnythingIsSent)
         ASSERT_TRUE(reason.has_value()) << c.what;
         EXPECT_NE(reason->find(c.reason), std::string::npos) << c.what << ": " << *reason;
     }
+}
+
+// The job's time grows with its blocks: a configuration stays well within the configurator's wait, a
+// large firmware with its read-back may not (the tool then says so before it starts).
+TEST(Update_Job, TheBoundGrowsWithTheBlocksAndAConfigurationFitsTheConfiguratorsWait)
+{
+    const auto job_of = [](std::vector<std::pair<size_t, bool>> images) {
+        TUpdate_Job_File job;
+        for (auto [bytes, read_back] : images) {
+            TJob_Operation op;
+            op.Bytes.resize(bytes);
+            op.Read_Back = read_back;
+            job.Operations.push_back(op);
+        }
+        return job;
+    };
+    const TUpdate_Settings settings;
+    const int64_t configuration = Job_Bound_Ms(job_of({{3584, true}}), settings);
+    EXPECT_LT(configuration, Configurator_Wait_Ms / 4);
+    EXPECT_GT(Job_Bound_Ms(job_of({{1 << 20, true}, {3584, true}}), settings), Job_Bound_Ms(job_of({{1 << 20, false}, {3584, true}}), settings));
+    EXPECT_GT(Job_Bound_Ms(job_of({{4 << 20, true}, {3584, true}}), settings), Configurator_Wait_Ms);
+    EXPECT_LT(Job_Bound_Ms(job_of({{1 << 20, true}, {3584, true}}), settings), Configurator_Wait_Ms);
 }

@@ -206,6 +206,12 @@ private Q_SLOTS:
         QCOMPARE(pump.Indicator()->findChild<QLabel*>()->text(), QString("Waiting for the update tool: 3 s"));
         QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, other.rect().center());
         pump.Process_Events(0);
+        // Its Cancel is the one input it takes, told once.
+        QVERIFY(!pump.Take_Stop_Request());
+        pump.Indicator()->findChild<QPushButton*>("Btn_Cancel")->click();
+        pump.Process_Events(0);
+        QVERIFY(pump.Take_Stop_Request());
+        QVERIFY(!pump.Take_Stop_Request());
         pump.Finish();
         QVERIFY(pump.Indicator() == nullptr);
         QCOMPARE(clicks, 0);

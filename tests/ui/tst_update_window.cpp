@@ -18,6 +18,7 @@ private Q_SLOTS:
     {
         int argc = 0;
         std::atomic<bool> checked{false};
+        std::atomic<bool> cancel{false};
         Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
             o.Operation_Started(0, "Operation 1 of 2: firmware");
             o.Progress(0, "written", 1024, 1024);
@@ -37,8 +38,9 @@ private Q_SLOTS:
                 window->findChild<QPushButton*>("close")->click();
                 window->close();
             }, Qt::QueuedConnection);
-        });
+        }, cancel);
         QVERIFY(checked);
+        QVERIFY(!cancel);
     }
 
     // A device's words in the result and the operation's title are shown as text, never as markup.
@@ -111,16 +113,47 @@ private Q_SLOTS:
     {
         int argc = 0;
         std::atomic<bool> stayed{false};
+        std::atomic<bool> cancel{false};
         Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
             QMetaObject::invokeMethod(qApp, [&] {
                 QWidget* window = QApplication::topLevelWidgets().value(0);
                 window->close();
                 stayed = window->isVisible();
             }, Qt::BlockingQueuedConnection);
-            o.Finished(true, "the update succeeded");
-            QMetaObject::invokeMethod(qApp, [] { QApplication::topLevelWidgets().value(0)->close(); }, Qt::QueuedConnection);
-        });
+            o.Finished(false, "operation 1 (configuration) cancelled");
+        }, cancel);
+        // Closing it meanwhile asked the job to stop, and it went once the job had ended (else the test would hang).
         QVERIFY(stayed);
+        QVERIFY(cancel);
+    }
+
+    // A stop request of the system's (SIGTERM, the configurator's Cancel) closes the window once the job ended.
+    void closes_by_itself_after_a_stop_request_of_the_systems()
+    {
+        int argc = 0;
+        std::atomic<bool> cancel{false};
+        Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
+            cancel = true;  // as the signal handler sets it
+            o.Finished(false, "operation 1 (configuration) cancelled");
+        }, cancel);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::topLevelWidgets().value(0)->isVisible());
+    }
+
+    // Cancel reaches the job, which then ends with its result; the window stays until closed.
+    void cancel_asks_the_job_to_stop()
+    {
+        int argc = 0;
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> seen{false};
+        Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
+            QMetaObject::invokeMethod(qApp, [] {
+                QApplication::topLevelWidgets().value(0)->findChild<QPushButton*>("cancel")->click();
+            }, Qt::BlockingQueuedConnection);
+            seen = cancel.load();
+            o.Finished(false, "operation 1 (configuration) cancelled");
+            QMetaObject::invokeMethod(qApp, [] { QApplication::topLevelWidgets().value(0)->close(); }, Qt::QueuedConnection);
+        }, cancel);
+        QVERIFY(seen);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "Ethernet_Update/window/Update_Window.h"
 #include "platform/Console.h"
 #include "platform/Dynamic_Library.h"
+#include "platform/Stop_Request.h"
 #include "platform/System_Folders.h"
 
 namespace {
@@ -29,10 +30,13 @@ const char* Help_Text =
     "and to Ethernet_Update.log in the workspace (this program's folder for a writable portable copy, else the\n"
     "user's data folder, ~/.local/share/RO40210).\n\n"
     "  --no-window     report on standard output only, even with a display\n"
-    "  --timeout-ms N  wait N ms for each answer before sending again (default 1000)\n"
-    "  --tries N       send each packet at most N times (default 5)\n"
+    "  --timeout-ms N  the first wait for an answer before sending again (default 1000); later waits follow\n"
+    "                  the measured round trip, up to N rounded up to whole seconds (the time-out the device is told)\n"
+    "  --tries N       send each packet at most N times (default 5); an answer starts the count again\n"
     "  --help          this text\n"
     "  --version       the version of this program\n\n"
+    "Ctrl+C, SIGTERM and the window's Cancel stop the job cleanly: the device is told, sent back to its\n"
+    "application where the image in use is intact, and the report says \"cancelled\".\n\n"
     "Exit status: 0 when every operation succeeded, 1 otherwise, 2 wrong usage.\n";
 
 bool Read_Count(const std::string& text, int low, int high, int& value)
@@ -103,6 +107,9 @@ int main(int argc, char** argv)
         std::cerr << "Ethernet_Update: " << *why << "\n";
         return 1;
     }
+    static std::atomic<bool> cancel{false};
+    Watch_Stop_Requests(cancel);
+    options.Settings.Cancel = &cancel;
     const auto run = [&](IUpdate_Observer& observer) { return Run_Update_Tool(Update_Job_Path(), options.Settings, observer); };
     TRun_In_Update_Window* window = nullptr;
     std::unique_ptr<IDynamic_Library> module = !options.No_Window && Display_Present() ? Window_Module(window) : nullptr;
@@ -110,9 +117,9 @@ int main(int argc, char** argv)
     if (window) {
         window(argc, argv, [&](IUpdate_Observer& observer) {
             TUpdate_Report report(std::cout, {&observer});
-            ok = run(report);
-            Write_Log(report);
-        });
+            const bool done = run(report);
+            ok = Write_Log(report) && done;
+        }, cancel);
         return ok ? 0 : 1;
     }
     TUpdate_Report report(std::cout, {});

@@ -1,5 +1,7 @@
 #include "Ethernet_Update/Update_Job.h"
 
+#include <cstring>
+
 #include <pugixml.hpp>
 
 #include "common/UComon_Files.h"
@@ -283,7 +285,9 @@ std::optional<std::string> Load_Job_Files(TUpdate_Job_File& job)
         if (!File_Exists(op.File)) return std::string("the ") + Kind_Name(op.Kind) + " file " + file + " does not exist";
         std::optional<std::string> bytes = Read_File(op.File);
         if (!bytes) return file + " cannot be read";
-        op.Bytes.assign(bytes->begin(), bytes->end());
+        // One block copy: taken char by char, a firmware cost a few instructions per byte.
+        op.Bytes.resize(bytes->size());
+        std::memcpy(op.Bytes.data(), bytes->data(), bytes->size());
         if (op.Kind == TOperation_Kind::Configuration)
             if (TReason r = Bank_Image_Fault(op.Bytes)) return file + ": " + *r;
     }

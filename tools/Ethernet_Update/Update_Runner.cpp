@@ -20,11 +20,15 @@ namespace {
 // A failed step: the reason goes into the result line.
 struct TStep_Failure {
     std::string Reason;
+    bool Cancelled = false;
 };
 using TStep = std::optional<TStep_Failure>;
 
 constexpr int Boot_Wait_Ms = 10000;  // a restart into the boot loader takes at most this long
 constexpr int Boot_Poll_Ms = 50;
+constexpr int64_t Exchanges_Ms = 30000;  // the job's device exchanges, with room for their resends
+constexpr int64_t Per_Block_Ms = 40;     // each block written or read back, with room for its resends
+constexpr int Recovery_Ms = 10000;       // after a failure: asking the device's state and sending it back
 
 std::string Percent(size_t bytes, size_t total) { return std::to_string(total ? bytes * 100 / total : 100) + "%"; }
 
@@ -47,10 +51,21 @@ std::string Refusal_Text(const TTransfer_Result& r, bool answers_request)
     return r.Message + hint;
 }
 
+// The index into the Identity's images and the bit of its valid images for an operation's region.
+size_t Region_Index(TOperation_Kind kind) { return kind == TOperation_Kind::Firmware ? 0 : 1; }
+uint8_t Valid_Bit(TOperation_Kind kind) { return kind == TOperation_Kind::Firmware ? Valid_Firmware : Valid_Configuration; }
+
+int Timeout_Option_S(const TUpdate_Settings& settings) { return std::max(1, (settings.Timeout_Ms + 999) / 1000); }
+
 class TRunner {
 public:
     TRunner(const TUpdate_Job_File& job, const TUpdate_Settings& settings, IUpdate_Observer& observer)
-        : job_(job), settings_(settings), observer_(observer), deadline_(TDeadline::After_Ms(settings.Job_Limit_Ms))
+        : job_(job),
+          settings_(settings),
+          observer_(observer),
+          bound_ms_(Job_Bound_Ms(job, settings)),
+          deadline_(TDeadline::After_Ms(bound_ms_)),
+          timer_(settings.Timeout_Ms, Timeout_Option_S(settings) * 1000)
     {
     }
 
@@ -58,6 +73,9 @@ public:
     {
         observer_.Line("Target: " + job_.Target + ", application port " + std::to_string(job_.Application_Port) + ", boot ports " +
                        std::to_string(job_.Boot_Port) + " and " + std::to_string(job_.Boot_Port_Sec));
+        if (bound_ms_ > Configurator_Wait_Ms)
+            observer_.Line("Note: this job may take up to " + std::to_string(bound_ms_ / 1000) + " s, longer than the configurator waits for it (" +
+                           std::to_string(Configurator_Wait_Ms / 1000) + " s); it goes on after the configurator stops waiting");
         for (size_t i = 0; i < job_.Operations.size(); ++i) {
             const TJob_Operation& op = job_.Operations[i];
             const std::string title = "Operation " + std::to_string(i + 1) + " of " + std::to_string(job_.Operations.size()) + ": " +
@@ -68,7 +86,8 @@ public:
             else
                 observer_.Line(title + " read from " + Hex_Text(op.Start_Address) + " into " + op.Read_To);
             if (TStep f = Run_Operation(i, op)) {
-                const std::string result = "operation " + std::to_string(i + 1) + " (" + Kind_Name(op.Kind) + ") failed: " + f->Reason;
+                const std::string result = "operation " + std::to_string(i + 1) + " (" + Kind_Name(op.Kind) + ") " +
+                                           (f->Cancelled ? "" : "failed: ") + f->Reason;  // a cancel's reason says so itself
                 observer_.Line("Result: " + result);
                 observer_.Finished(false, result);
                 return false;
@@ -82,10 +101,21 @@ public:
     }
 
 private:
-    TTransfer_Params Params(size_t block_size = Tftp_Default_Block_Size) const
+    TTransfer_Params Params(size_t block_size = Tftp_Default_Block_Size, size_t window_size = 1)
     {
-        return {settings_.Timeout_Ms, settings_.Tries, block_size, deadline_};
+        TTransfer_Params p;
+        p.Timeout_Ms = timer_.Wait_Ms();
+        p.Max_Timeout_Ms = Timeout_Option_S(settings_) * 1000;
+        p.Tries = settings_.Tries;
+        p.Block_Size = block_size;
+        p.Window_Size = window_size;
+        p.Deadline = deadline_;
+        p.Cancel = recovering_ ? nullptr : settings_.Cancel;
+        p.Timer = &timer_;
+        return p;
     }
+
+    bool Cancelled() const { return !recovering_ && settings_.Cancel && settings_.Cancel->load(); }
 
     TStep Open_Socket(std::unique_ptr<IUdp_Socket>& socket)
     {
@@ -107,10 +137,11 @@ private:
         return reply && Answers(*reply, request) ? reply : std::nullopt;
     }
 
-    TStep Out_Of_Time() const
+    // The job's time ran out, or the user cancelled it.
+    TStep Interrupted() const
     {
-        if (deadline_.Passed())
-            return TStep_Failure{"the time allowed for the whole update (" + std::to_string(settings_.Job_Limit_Ms / 1000) + " s) ran out"};
+        if (Cancelled()) return TStep_Failure{"cancelled", true};
+        if (deadline_.Passed()) return TStep_Failure{"the time allowed for the whole update (" + std::to_string(bound_ms_ / 1000) + " s) ran out"};
         return std::nullopt;
     }
 
@@ -123,7 +154,7 @@ private:
         if (TStep f = Open_Socket(socket)) return f;
         const TUdp_Endpoint app{target, job_.Application_Port};
         std::optional<TDevice_Packet> identity = Ask(*socket, app, TDevice_Op::Identify);
-        if (TStep f = Out_Of_Time()) return f;
+        if (TStep f = Interrupted()) return f;
         if (!identity) {
             observer_.Line("  no answer on the application port " + std::to_string(app.Port) + ": the device is taken to be in its boot loader");
             in_boot_[target] = true;
@@ -154,7 +185,8 @@ private:
         TTransfer_Params quick = Params();
         quick.Timeout_Ms = Boot_Poll_Ms;
         quick.Tries = 1;
-        for (int i = 0; !wait_end.Passed() && !deadline_.Passed(); ++i) {
+        quick.Timer = nullptr;  // the silence of a restart says nothing of the round trip
+        for (int i = 0; !wait_end.Passed() && !Interrupted(); ++i) {
             const uint16_t port = i % 2 ? job_.Boot_Port_Sec : job_.Boot_Port;
             const TDevice_Packet request = Device_Request(TDevice_Op::Identify, ++sequence_);
             const bool answered = Exchange(socket, {target, port}, Encode_Device(request), quick, [&](const TUdp_Datagram& d) {
@@ -182,7 +214,8 @@ private:
     {
         TTftp_Wish w;
         w.Block_Size = settings_.Block_Size;
-        w.Timeout_S = std::max(1, (settings_.Timeout_Ms + 999) / 1000);
+        w.Timeout_S = Timeout_Option_S(settings_);
+        w.Window_Size = settings_.Window_Size;
         w.Size = size;
         w.Extra = std::move(extra);
         return w;
@@ -198,7 +231,7 @@ private:
                 port_used_ = p;
                 return d;
             }
-            if (deadline_.Passed() || port_sec == port) break;
+            if (Interrupted() || port_sec == port) break;
             observer_.Line("  no answer on port " + std::to_string(p));
         }
         return std::nullopt;
@@ -207,8 +240,7 @@ private:
     std::string No_Boot_Loader(uint32_t target, const TJob_Operation& op) const
     {
         return "no boot loader answers at " + IPv4_Text(target) + " on port " + std::to_string(op.Port) +
-               (op.Port_Sec != op.Port ? " or " + std::to_string(op.Port_Sec) : "") + " (" + std::to_string(settings_.Tries) + " tries of " +
-               std::to_string(settings_.Timeout_Ms) + " ms each)";
+               (op.Port_Sec != op.Port ? " or " + std::to_string(op.Port_Sec) : "") + " (" + std::to_string(settings_.Tries) + " tries each)";
     }
 
     // The server's first answer read as the start of a transfer: the agreed options, or the failure.
@@ -244,19 +276,26 @@ private:
         const TTftp_Wish wish = Wish(op.Bytes.size(), Device_Options(op));
         const std::string name = From_Path(To_Path(op.File).filename());
         std::optional<TUdp_Datagram> answer = Request(*socket, target, op.Port, op.Port_Sec, Tftp_Request(TTftp_Op::WRQ, name, Request_Options(wish)));
-        if (TStep f = Out_Of_Time()) return f;
+        if (TStep f = Interrupted()) return f;
         if (!answer) return TStep_Failure{No_Boot_Loader(target, op)};
         TTftp_Agreed agreed;
         if (TStep f = Agree(*answer, *socket, wish, agreed, "write")) return f;
         const TTftp_Packet first = *Decode_Tftp(answer->Bytes.data(), answer->Bytes.size());
         if (first.Op != TTftp_Op::OACK && !(first.Op == TTftp_Op::ACK && first.Block == 0))
             return TStep_Failure{"the server answered the write request with neither OACK nor ACK 0"};
-        observer_.Line("  boot loader on port " + std::to_string(port_used_) + ", block size " + std::to_string(agreed.Block_Size));
+        observer_.Line("  boot loader on port " + std::to_string(port_used_) + ", block size " + std::to_string(agreed.Block_Size) +
+                       ", window " + std::to_string(agreed.Window_Size));
         Progress_Reporter progress(observer_, index, "written", op.Bytes.size());
-        const TTransfer_Result r =
-            Send_Blocks({*socket, answer->From}, Params(agreed.Block_Size), op.Bytes, [&](uint32_t, size_t bytes) { return progress(bytes); });
-        if (!r.Ok()) return Transfer_Failure(r, "write", op.Bytes.size());
-        return std::nullopt;
+        const TTransfer_Link link{*socket, answer->From};
+        const TTransfer_Result r = Send_Blocks(link, Params(agreed.Block_Size, agreed.Window_Size), op.Bytes,
+                                               [&](uint32_t, size_t bytes) { return progress(bytes); });
+        if (r.Ok()) return std::nullopt;
+        // The last block's answer may be all that was lost: the device tells what it holds.
+        if (r.Kind == TTransfer_Result::No_Answer && Holds_Image(target, op)) {
+            observer_.Line("  no answer to the last blocks, but the device holds the image: the write went through");
+            return std::nullopt;
+        }
+        return Transfer_Failure(link, r, "write", op.Bytes.size());
     }
 
     // How a read is told in the report: the read-back of a write, or a read job's read.
@@ -282,7 +321,7 @@ private:
         const std::string name = From_Path(To_Path(op.File).filename());
         const TTftp_Packet rrq = Tftp_Request(TTftp_Op::RRQ, name, Request_Options(wish));
         std::optional<TUdp_Datagram> answer = Request(*socket, target, ports[0], ports[1], rrq);
-        if (TStep f = Out_Of_Time()) return f;
+        if (TStep f = Interrupted()) return f;
         if (!answer) return TStep_Failure{"no answer to the " + what + " request on port " + std::to_string(ports[0])};
         TTftp_Agreed agreed;
         if (TStep f = Agree(*answer, *socket, wish, agreed, what)) return f;
@@ -303,10 +342,10 @@ private:
         TReceive_Hooks hooks;
         hooks.On_Block = [&](uint32_t, size_t bytes) { return progress(bytes); };
         // The device resends a lost block only after the time-out it was told, in whole seconds.
-        TTransfer_Params params = Params(agreed.Block_Size);
-        params.Timeout_Ms = std::max(params.Timeout_Ms, wish.Timeout_S * 1000);
+        TTransfer_Params params = Params(agreed.Block_Size, agreed.Window_Size);
+        params.Timeout_Ms = params.Max_Timeout_Ms;
         const TTransfer_Result r = Receive_Blocks(link, params, last_sent, first_data, length.value_or(limit), read, hooks);
-        if (!r.Ok()) return Transfer_Failure(r, what, total);
+        if (!r.Ok()) return Transfer_Failure(link, r, what, total);
         return std::nullopt;
     }
 
@@ -343,12 +382,39 @@ private:
         return std::nullopt;
     }
 
-    TStep Transfer_Failure(const TTransfer_Result& r, const std::string& what, size_t total) const
+    // A cancelled transfer tells the device at once, so it stops waiting for more.
+    TStep Transfer_Failure(const TTransfer_Link& link, const TTransfer_Result& r, const std::string& what, size_t total) const
     {
-        std::string reason = "the " + what + " broke off after " + std::to_string(r.Bytes) + " of " + std::to_string(total) + " bytes: ";
-        reason += r.Kind == TTransfer_Result::Peer_Error ? "the device sent " + Refusal_Text(r, false) : r.Message;
-        if (what == "write") reason += "; the device keeps its previous image";
-        return TStep_Failure{reason};
+        const std::string how_far = " after " + std::to_string(r.Bytes) + " of " + std::to_string(total) + " bytes";
+        if (r.Kind == TTransfer_Result::Cancelled) {
+            link.Send(Tftp_Error_Packet(TTftp_Error::Not_Defined, "cancelled"));
+            return TStep_Failure{"cancelled during the " + what + how_far, true};
+        }
+        return TStep_Failure{"the " + what + " broke off" + how_far + ": " + (r.Kind == TTransfer_Result::Peer_Error ? "the device sent " + Refusal_Text(r, false) : r.Message)};
+    }
+
+    // The boot loader's Identity, from the port the transfers went to.
+    std::optional<TDevice_Packet> Boot_Identity(uint32_t target, const TJob_Operation& op)
+    {
+        std::unique_ptr<IUdp_Socket> socket;
+        if (Open_Socket(socket)) return std::nullopt;
+        std::optional<TDevice_Packet> identity = Ask(*socket, {target, port_used_ ? port_used_ : op.Port}, TDevice_Op::Identify);
+        return identity && identity->Mode == TDevice_Mode::Boot_Loader ? identity : std::nullopt;
+    }
+
+    bool Holds_Image(uint32_t target, const TJob_Operation& op)
+    {
+        std::optional<TDevice_Packet> identity = Boot_Identity(target, op);
+        return identity && identity->Images.size() == Identity_Regions && identity->Images[Region_Index(op.Kind)] == Summary_Of(op.Bytes) &&
+               (identity->Valid_Images & Valid_Bit(op.Kind));
+    }
+
+    bool Application_Answers(uint32_t target)
+    {
+        std::unique_ptr<IUdp_Socket> socket;
+        if (Open_Socket(socket)) return false;
+        std::optional<TDevice_Packet> identity = Ask(*socket, {target, job_.Application_Port}, TDevice_Op::Identify);
+        return identity && identity->Mode == TDevice_Mode::Application;
     }
 
     TStep Back_To_Application(uint32_t target)
@@ -357,30 +423,51 @@ private:
         if (TStep f = Open_Socket(socket)) return f;
         std::optional<TDevice_Packet> done = Ask(*socket, {target, port_used_}, TDevice_Op::Go_App);
         if (done && done->Status != 0) return TStep_Failure{"the device refused to return to its application: " + Printable_Text(done->Message)};
-        if (!done) {
-            // The confirmation may be lost while the device restarts: its application's answer tells.
-            std::optional<TDevice_Packet> identity = Ask(*socket, {target, job_.Application_Port}, TDevice_Op::Identify);
-            if (!identity || identity->Mode != TDevice_Mode::Application)
-                return TStep_Failure{"the device did not confirm the return to its application"};
-        }
+        // The confirmation may be lost while the device restarts: its application's answer tells.
+        if (!done && !Application_Answers(target)) return TStep_Failure{"the device did not confirm the return to its application"};
         observer_.Line("  the device restarts into its application");
         in_boot_.erase(target);
         return std::nullopt;
+    }
+
+    // After a failure in the boot loader: a device whose region still holds a sound image goes back to its
+    // application; one whose region is empty stays, so that the image can be sent again.
+    TStep_Failure Leave_Device(uint32_t target, const TJob_Operation& op, TStep_Failure failure, bool written)
+    {
+        if (!in_boot_.count(target)) return failure;
+        recovering_ = true;
+        deadline_ = TDeadline::After_Ms(Recovery_Ms);
+        const std::string region = std::string("the ") + Kind_Name(op.Kind) + " region";
+        std::optional<TDevice_Packet> identity = Boot_Identity(target, op);
+        if (!identity) {
+            failure.Reason += Application_Answers(target) ? "; the device is running its application again"
+                                                          : "; the device does not answer, so what it holds is not known";
+        } else if (!(identity->Valid_Images & Valid_Bit(op.Kind))) {
+            failure.Reason += "; " + region + (op.Erase ? " was erased and is empty" : " holds no sound image") +
+                              ": the device stays in its boot loader; run the update again";
+        } else if (TStep f = Back_To_Application(target)) {
+            failure.Reason += "; " + f->Reason;
+        } else {
+            failure.Reason += written ? "; the device is back in its application with the new image"
+                                      : "; the device is back in its application with its previous image";
+        }
+        return failure;
     }
 
     TStep Run_Operation(size_t index, const TJob_Operation& op)
     {
         const uint32_t target = *Parse_IPv4_Address(op.Target);
         if (!op.Read_To.empty()) return Read_To_File(index, target, op);
-        if (TStep f = Enter_Boot_Loader(target)) return f;
-        if (TStep f = Write(index, target, op)) return f;
+        if (TStep f = Enter_Boot_Loader(target)) return Leave_Device(target, op, *f, false);
+        if (TStep f = Write(index, target, op)) return Leave_Device(target, op, *f, false);
         observer_.Line("  written " + std::to_string(op.Bytes.size()) + " bytes");
         if (op.Read_Back) {
-            if (TStep f = Read_Back(index, target, op)) return f;
+            if (TStep f = Read_Back(index, target, op)) return Leave_Device(target, op, *f, true);
             observer_.Line("  read back " + std::to_string(op.Bytes.size()) + " bytes: identical to the file");
         }
+        // A return that was cancelled or not confirmed gets its second chance as after any failure.
         if (op.GoToApp_After)
-            if (TStep f = Back_To_Application(target)) return f;
+            if (TStep f = Back_To_Application(target)) return Leave_Device(target, op, Interrupted().value_or(*f), true);
         return std::nullopt;
     }
 
@@ -414,13 +501,24 @@ private:
     const TUpdate_Job_File& job_;
     TUpdate_Settings settings_;
     IUpdate_Observer& observer_;
+    int64_t bound_ms_;
     TDeadline deadline_;
+    TRetransmit_Timer timer_;   // the round trip to the device, learnt by every exchange of the job
+    bool recovering_ = false;   // after a failure or a cancel: the device is sent back, whatever the user asked
     std::map<uint32_t, bool> in_boot_;
     uint16_t port_used_ = 0;
     uint16_t sequence_ = 0;
 };
 
 }  // namespace
+
+int64_t Job_Bound_Ms(const TUpdate_Job_File& job, const TUpdate_Settings& settings)
+{
+    int64_t blocks = 0;
+    for (const TJob_Operation& op : job.Operations)
+        blocks += static_cast<int64_t>((op.Bytes.size() / settings.Block_Size + 1) * (op.Read_Back ? 2 : 1));
+    return Exchanges_Ms + blocks * Per_Block_Ms;
+}
 
 bool Run_Update_Job(const TUpdate_Job_File& job, const TUpdate_Settings& settings, IUpdate_Observer& observer)
 {

@@ -41,7 +41,7 @@ uint32_t Code_Value(const std::string& code) { return static_cast<uint32_t>(Int_
 }  // namespace
 
 TDevice_Memory::TDevice_Memory(std::string folder, const std::string& protection_code)
-    : folder_(std::move(folder)), content_(Device_Regions().size())
+    : folder_(std::move(folder)), content_(Device_Regions().size()), summaries_(Device_Regions().size())
 {
     if (const std::optional<std::string> why = Make_Usable_Dir(folder_))
         fault_ = "the memory folder " + folder_ + " cannot be made: " + *why;
@@ -49,7 +49,10 @@ TDevice_Memory::TDevice_Memory(std::string folder, const std::string& protection
     for (const TRegion& r : Device_Regions()) {
         // A region file holds no more than the region: anything else in its place is refused, never read on.
         const TFile_Read file = Read_File(Path(r), r.Capacity);
-        if (file.Fault == TFile_Read::None) content_[Index_Of(r)].assign(file.Bytes.begin(), file.Bytes.end());
+        if (file.Fault == TFile_Read::None) {
+            content_[Index_Of(r)].assign(file.Bytes.begin(), file.Bytes.end());
+            summaries_[Index_Of(r)] = Summary_Of(content_[Index_Of(r)]);
+        }
         else if (file.Fault != TFile_Read::Missing && !fault_) fault_ = file.Message;
     }
     const uint32_t code = Code_Value(protection_code);
@@ -79,12 +82,13 @@ std::optional<std::string> TDevice_Memory::Store(const TRegion& region, const st
     const std::string text(bytes.begin(), bytes.end());
     if (std::optional<std::string> r = Write_File_Atomic(Path(region), text)) return r;
     content_[Index_Of(region)] = bytes;
+    summaries_[Index_Of(region)] = Summary_Of(bytes);
     return std::nullopt;
 }
 
-bool TDevice_Memory::Protection_Matches(const std::string& code) const
+bool TDevice_Memory::Protection_Matches(const TRegion& at, const std::string& code) const
 {
-    const std::vector<uint8_t> stored = Read(*Region_Of_Kind(TRegion_Kind::Protection));
+    const std::vector<uint8_t> stored = Read(at);
     const int value = Int_Or_Default(code, -1);
     return stored.size() == 2 && value >= 0 && static_cast<uint32_t>(value) == (static_cast<uint32_t>(stored[0]) | static_cast<uint32_t>(stored[1]) << 8);
 }
@@ -99,4 +103,10 @@ uint8_t TDevice_Memory::Valid_Images() const
     if (!Soundness(firmware, content_[Index_Of(firmware)])) bits |= Valid_Firmware;
     if (!Soundness(configuration, content_[Index_Of(configuration)])) bits |= Valid_Configuration;
     return bits;
+}
+
+std::vector<TImage_Summary> TDevice_Memory::Summaries() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {summaries_[Index_Of(*Region_Of_Kind(TRegion_Kind::Firmware))], summaries_[Index_Of(*Region_Of_Kind(TRegion_Kind::Configuration))]};
 }

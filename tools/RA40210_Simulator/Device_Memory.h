@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Image_Checksum.h"
+
 enum class TRegion_Kind { Firmware, Configuration, Protection, Command_Cell };
 
 struct TRegion {
@@ -33,9 +35,12 @@ public:
     std::optional<std::string> Soundness(const TRegion& region, const std::vector<uint8_t>& bytes) const;
     // Replaces the region's content and its file; the message on failure.
     std::optional<std::string> Store(const TRegion& region, const std::vector<uint8_t>& bytes);
-    bool Protection_Matches(const std::string& code) const;
+    // True when code is what the protection region at holds.
+    bool Protection_Matches(const TRegion& at, const std::string& code) const;
     // Bits Valid_Firmware and Valid_Configuration for the images that are in use.
     uint8_t Valid_Images() const;
+    // Size and checksum of the firmware's and the configuration's content, for the Identity reply.
+    std::vector<TImage_Summary> Summaries() const;
 
 private:
     std::string Path(const TRegion& region) const;
@@ -44,4 +49,5 @@ private:
     std::optional<std::string> fault_;
     mutable std::mutex mutex_;
     std::vector<std::vector<uint8_t>> content_;  // by index into Device_Regions()
+    std::vector<TImage_Summary> summaries_;      // of content_, kept with it: every Identify asks
 };

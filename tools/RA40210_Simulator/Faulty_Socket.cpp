@@ -40,7 +40,24 @@ private:
     TNetwork_Faults& faults_;
 };
 
+class TSilent_Socket final : public IUdp_Socket {
+public:
+    TSilent_Socket(std::unique_ptr<IUdp_Socket> inner, const std::atomic<bool>& silent) : inner_(std::move(inner)), silent_(silent) {}
+    bool Send_To(const TUdp_Endpoint& to, const uint8_t* data, size_t size) override { return silent_ || inner_->Send_To(to, data, size); }
+    std::optional<TUdp_Datagram> Receive(int timeout_ms) override { return inner_->Receive(timeout_ms); }
+    uint16_t Local_Port() const override { return inner_->Local_Port(); }
+
+private:
+    std::unique_ptr<IUdp_Socket> inner_;
+    const std::atomic<bool>& silent_;
+};
+
 }  // namespace
+
+std::unique_ptr<IUdp_Socket> With_Silence(std::unique_ptr<IUdp_Socket> socket, const std::atomic<bool>& silent)
+{
+    return std::make_unique<TSilent_Socket>(std::move(socket), silent);
+}
 
 std::unique_ptr<IUdp_Socket> With_Faults(std::unique_ptr<IUdp_Socket> socket, TNetwork_Faults& faults)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -22,3 +23,6 @@ private:
 
 // A socket whose traffic goes through the faults.
 std::unique_ptr<IUdp_Socket> With_Faults(std::unique_ptr<IUdp_Socket> socket, TNetwork_Faults& faults);
+
+// A socket that sends nothing while silent is set (a device that took an image but whose answer is lost).
+std::unique_ptr<IUdp_Socket> With_Silence(std::unique_ptr<IUdp_Socket> socket, const std::atomic<bool>& silent);

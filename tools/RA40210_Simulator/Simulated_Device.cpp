@@ -8,6 +8,7 @@
 #include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
 #include "dcp/Dcp_Responder.h"
+#include "outputs/USaveBincc.h"
 #include "protocol/Device_Options.h"
 #include "protocol/Tftp_Options.h"
 #include "protocol/Tftp_Transfer.h"
@@ -23,6 +24,8 @@ const TDevice_Service Device_Services[] = {
 
 constexpr int Service_Poll_Ms = 100;
 constexpr int Session_Tries = 5;
+constexpr size_t Max_Window_Size = 64;
+constexpr size_t Max_Sessions = 16;  // transfers under way at once; a flood gets "busy" rather than threads
 
 // The device options a request may carry; the device acknowledges each that it received.
 constexpr const char* Known_Device_Options[] = {
@@ -67,14 +70,37 @@ void Acknowledge_Device_Options(const TTftp_Packet& request, std::vector<TTftp_O
         if (std::optional<std::string> v = Find_Option(request.Options, name)) oack.push_back({name, *v});
 }
 
-TTransfer_Params Session_Params(int timeout_s, size_t block_size, const std::atomic<bool>& stopping)
+TTransfer_Params Session_Params(int timeout_s, const TTftp_Agreed& agreed, const std::atomic<bool>& stopping)
 {
     TTransfer_Params p;
     p.Cancel = &stopping;
     p.Timeout_Ms = (timeout_s > 0 ? timeout_s : 1) * 1000;
     p.Tries = Session_Tries;
-    p.Block_Size = block_size;
+    p.Block_Size = agreed.Block_Size;
+    p.Window_Size = agreed.Window_Size;
     return p;
+}
+
+// Why the device refuses a write before anything is taken: the region, the code that unlocks it and
+// where the code is kept, the size announced.
+std::optional<TRefusal> Write_Refusal(const TRegion& region, const TTftp_Packet& request, const TTftp_Agreed& agreed,
+                                      const TDevice_Memory& memory, bool refuse_every_code)
+{
+    if (region.Kind != TRegion_Kind::Firmware && region.Kind != TRegion_Kind::Configuration)
+        return TRefusal{TTftp_Error::Access_Violation, std::string("the ") + region.Name + " region cannot be written by a transfer"};
+    const TRegion* kept = Region_Of_Kind(TRegion_Kind::Protection);
+    if (std::optional<std::string> at = Find_Option(request.Options, Device_Option::Protection_Address)) {
+        kept = Region_At(static_cast<uint32_t>(Int_Or_Default(*at, -1)));
+        if (!kept || kept->Kind != TRegion_Kind::Protection) return TRefusal{TTftp_Error::Access_Violation, "no protection code is kept at " + *at};
+    }
+    const std::optional<std::string> code = Find_Option(request.Options, Device_Option::Protection);
+    if (refuse_every_code || !code || !memory.Protection_Matches(*kept, *code))
+        return TRefusal{TTftp_Error::Access_Violation, code ? "wrong protection code" : "no protection code"};
+    if (agreed.Size && region.Kind == TRegion_Kind::Configuration && *agreed.Size != Bank_File_Size)
+        return TRefusal{TTftp_Error::Disk_Full, "a configuration image is " + std::to_string(Bank_File_Size) + " bytes, not " + std::to_string(*agreed.Size)};
+    if (agreed.Size && *agreed.Size > region.Capacity)
+        return TRefusal{TTftp_Error::Disk_Full, "the region at " + Hex_Text(region.Start) + " holds at most " + std::to_string(region.Capacity) + " bytes"};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -129,16 +155,20 @@ void TSimulated_Device::Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port)
 void TSimulated_Device::Stop()
 {
     stopping_ = true;
+    // The services first: once they have ended, no transfer starts any more.
     for (;;) {
         std::thread t;
         {
             std::lock_guard<std::mutex> lock(threads_mutex_);
-            if (threads_.empty()) return;
+            if (threads_.empty()) break;
             t = std::move(threads_.front());
             threads_.pop_front();
         }
         if (t.joinable()) t.join();
     }
+    std::lock_guard<std::mutex> lock(threads_mutex_);
+    for (TSession& session : sessions_) session.Thread.join();
+    sessions_.clear();
 }
 
 uint8_t TSimulated_Device::Take_Set(const TDcp_Set_Contents& set)
@@ -233,6 +263,7 @@ TDevice_Packet TSimulated_Device::Identity(const TDevice_Packet& request) const
     std::lock_guard<std::mutex> lock(state_mutex_);
     p.Mode = mode_;
     p.Valid_Images = memory_.Valid_Images();
+    p.Images = memory_.Summaries();
     return p;
 }
 
@@ -288,25 +319,41 @@ void TSimulated_Device::Start_Transfer(const TUdp_Datagram& d, const TTftp_Packe
     const bool write = request.Op == TTftp_Op::WRQ;
     std::lock_guard<std::mutex> lock(threads_mutex_);
     if (stopping_) return;
-    threads_.emplace_back([this, write, peer = d.From, request, s = std::move(socket)]() mutable {
+    Join_Ended_Sessions();
+    if (sessions_.size() >= Max_Sessions) {
+        TTransfer_Link{*socket, d.From}.Send(Tftp_Error_Packet(TTftp_Error::Not_Defined, "the device is busy with other transfers"));
+        return;
+    }
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    std::thread t([this, write, ended, peer = d.From, request, s = std::move(socket)]() mutable {
         if (write) Write_Session(std::move(s), peer, request);
         else Read_Session(std::move(s), peer, request);
+        *ended = true;
     });
+    sessions_.push_back({std::move(t), std::move(ended)});
+}
+
+void TSimulated_Device::Join_Ended_Sessions()
+{
+    for (auto it = sessions_.begin(); it != sessions_.end();) {
+        if (!*it->Ended) {
+            ++it;
+            continue;
+        }
+        it->Thread.join();
+        it = sessions_.erase(it);
+    }
 }
 
 void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request)
 {
+    std::atomic<bool> silent{false};
+    socket = With_Silence(std::move(socket), silent);
     const TTransfer_Link link{*socket, peer};
     std::optional<TRefusal> refusal;
     const TRegion* region = Requested_Region(request, refusal);
-    if (region && region->Kind != TRegion_Kind::Firmware && region->Kind != TRegion_Kind::Configuration)
-        refusal = TRefusal{TTftp_Error::Access_Violation, std::string("the ") + region->Name + " region cannot be written by a transfer"};
-    const std::optional<std::string> code = Find_Option(request.Options, Device_Option::Protection);
-    if (!refusal && (options_.Refuse_Protection || !code || !memory_.Protection_Matches(*code)))
-        refusal = TRefusal{TTftp_Error::Access_Violation, code ? "wrong protection code" : "no protection code"};
-    const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, std::nullopt);
-    if (!refusal && agreement.Agreed.Size && *agreement.Agreed.Size > region->Capacity)
-        refusal = TRefusal{TTftp_Error::Disk_Full, "the region at " + Hex_Text(region->Start) + " holds at most " + std::to_string(region->Capacity) + " bytes"};
+    const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, std::nullopt, Max_Window_Size);
+    if (region) refusal = Write_Refusal(*region, request, agreement.Agreed, memory_, options_.Refuse_Protection);
     if (refusal) {
         Log("write refused: " + refusal->Message);
         link.Send(Tftp_Error_Packet(refusal->Code, refusal->Message));
@@ -329,6 +376,10 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
             muted_ = true;
             return false;
         }
+        if (options_.Break_After_Blocks && blocks >= static_cast<uint32_t>(options_.Break_After_Blocks)) {
+            Log("fault: the write ends after block " + std::to_string(blocks));
+            return false;
+        }
         if (options_.Restart_After_Blocks && blocks >= static_cast<uint32_t>(options_.Restart_After_Blocks) && !restart_used_.exchange(true)) {
             Log("fault: restarts after block " + std::to_string(blocks) + "; the transfer is lost");
             Restart_Into(TDevice_Mode::Application);
@@ -337,6 +388,9 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
         return true;
     };
     hooks.On_Complete = [&](const std::vector<uint8_t>& data) -> std::optional<TTftp_Packet> {
+        if (agreement.Agreed.Size && data.size() != *agreement.Agreed.Size)
+            return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::to_string(data.size()) + " bytes arrived, " + std::to_string(*agreement.Agreed.Size) +
+                                                                   " were announced; the previous image stays in use");
         if (std::optional<std::string> fault = memory_.Soundness(*region, data))
             return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::string("the ") + region->Name + " image is not sound (" + *fault +
                                                                    "); the previous image stays in use");
@@ -350,9 +404,13 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
             memory_.Store(*cell, {static_cast<uint8_t>(command)});
         }
         Log(std::string(region->Name) + ": " + std::to_string(data.size()) + " bytes taken into use");
+        if (options_.Drop_Last_Ack) {
+            Log("fault: the last ACK is lost");
+            silent = true;
+        }
         return std::nullopt;
     };
-    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed.Block_Size, stopping_);
+    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed, stopping_);
     std::vector<uint8_t> data;
     const TTransfer_Result r = Receive_Blocks(link, params, first, std::nullopt, region->Capacity, data, hooks);
     if (!r.Ok()) {
@@ -382,8 +440,8 @@ void TSimulated_Device::Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_E
         content[*options_.Wrong_Read_Back_Byte] ^= 0xFF;
         Log("fault: byte " + std::to_string(*options_.Wrong_Read_Back_Byte) + " of the read is wrong");
     }
-    const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, content.size());
-    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed.Block_Size, stopping_);
+    const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, content.size(), Max_Window_Size);
+    const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed, stopping_);
     std::vector<TTftp_Option> oack = agreement.Oack;
     Acknowledge_Device_Options(request, oack);
     if (!oack.empty()) {

@@ -1,10 +1,11 @@
 #pragma once
 // The converter's network side: its state (application or boot loader, memory) and the services that
 // answer on its ports. Each service runs on a thread of its own; each transfer too, so the boot port
-// goes on answering meanwhile.
+// goes on answering meanwhile. A transfer's thread is joined once it has ended, and only a few run at once.
 #include <atomic>
 #include <chrono>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -61,6 +62,8 @@ private:
     // The services listen on the address a Set gave, else on the options' address.
     void Follow_Set_Address();
     void Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request);
+    // Joins the transfers that have ended; with threads_mutex_ held.
+    void Join_Ended_Sessions();
 
     TSimulator_Options options_;
     TDevice_Memory memory_;
@@ -75,6 +78,11 @@ private:
     TDevice_Mode mode_ = TDevice_Mode::Application;
     std::chrono::steady_clock::time_point back_at_{};  // a restart under way ends then
     std::mutex log_mutex_;
+    struct TSession {
+        std::thread Thread;
+        std::shared_ptr<std::atomic<bool>> Ended;
+    };
     std::mutex threads_mutex_;
-    std::list<std::thread> threads_;
+    std::list<std::thread> threads_;  // the services
+    std::list<TSession> sessions_;    // the transfers
 };

@@ -28,6 +28,8 @@ const char* Simulator_Help =
     "  --seed N                 seed of the loss (default 1), so a run can be repeated\n"
     "  --delay-ms N             wait N ms before every datagram sent\n"
     "  --stop-after-blocks N    stop answering altogether once a write has received N blocks\n"
+    "  --break-after-blocks N   a write ends silently after N blocks; the device goes on answering\n"
+    "  --drop-last-ack          a write's image is taken, but the ACK of its last block never goes out\n"
     "  --restart-after-blocks N restart into the application once a write has received N blocks (once)\n"
     "  --wrong-read-back-byte N a read returns byte N inverted\n"
     "  --break-read-after-blocks N\n"
@@ -98,6 +100,7 @@ const TValue_Option Value_Options[] = {
     {"--refuse-set", Number(&TSimulator_Options::Refuse_Set, 1, 255)},
     {"--stop-after-blocks", Number(&TSimulator_Options::Stop_After_Blocks, 1, 1 << 20)},
     {"--restart-after-blocks", Number(&TSimulator_Options::Restart_After_Blocks, 1, 1 << 20)},
+    {"--break-after-blocks", Number(&TSimulator_Options::Break_After_Blocks, 1, 1 << 20)},
     {"--break-read-after-blocks", Number(&TSimulator_Options::Break_Read_After_Blocks, 1, 1 << 20)},
     {"--wrong-read-back-byte",
      [](const std::string& t, TSimulator_Options& o) {
@@ -124,6 +127,7 @@ const TFlag_Option Flag_Options[] = {
     {"--start-in-boot", &TSimulator_Options::Start_In_Boot},
     {"--refuse-protection", &TSimulator_Options::Refuse_Protection},
     {"--mute-boot-port", &TSimulator_Options::Mute_Boot_Port},
+    {"--drop-last-ack", &TSimulator_Options::Drop_Last_Ack},
 };
 
 }  // namespace

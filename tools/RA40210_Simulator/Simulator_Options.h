@@ -18,6 +18,8 @@ struct TSimulator_Options {
     uint32_t Seed = 1;
     int Delay_Ms = 0;
     int Stop_After_Blocks = 0;      // 0: never
+    int Break_After_Blocks = 0;     // 0: never; the write ends there, the device goes on answering
+    bool Drop_Last_Ack = false;     // the last block of a write is taken, its ACK never goes out
     int Restart_After_Blocks = 0;   // 0: never
     int Break_Read_After_Blocks = 0;  // 0: never
     std::optional<uint32_t> Wrong_Read_Back_Byte;

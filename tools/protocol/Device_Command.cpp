@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr size_t Summary_Bytes = 8;
+
 bool Known_Op(uint16_t op) { return op >= static_cast<uint16_t>(TDevice_Op::Identify) && op <= static_cast<uint16_t>(TDevice_Op::Done); }
 
 }  // namespace
@@ -26,11 +28,14 @@ std::optional<TDevice_Packet> Decode_Device(const uint8_t* p, size_t n)
         std::optional<std::string> code = r.Next();
         std::optional<std::string> version = code ? r.Next() : std::nullopt;
         const size_t at = 4 + r.Position();
-        if (!version || n - at != 2 || p[at] > 1) return std::nullopt;
+        // The per-region summaries came later: a reply without them is still an Identity.
+        const size_t with_images = 2 + Identity_Regions * Summary_Bytes;
+        if (!version || (n - at != 2 && n - at != with_images) || p[at] > 1) return std::nullopt;
         d.Device_Code = *code;
         d.Firmware_Version = *version;
         d.Mode = static_cast<TDevice_Mode>(p[at]);
         d.Valid_Images = p[at + 1];
+        for (size_t i = at + 2; i < n; i += Summary_Bytes) d.Images.push_back({Get_U32(p + i), Get_U32(p + i + 4)});
         return d;
     }
     case TDevice_Op::Done: {
@@ -59,6 +64,10 @@ std::vector<uint8_t> Encode_Device(const TDevice_Packet& d)
         Put_String(out, d.Firmware_Version);
         out.push_back(static_cast<uint8_t>(d.Mode));
         out.push_back(d.Valid_Images);
+        for (const TImage_Summary& image : d.Images) {
+            Put_U32(out, image.Size);
+            Put_U32(out, image.Checksum);
+        }
     } else if (d.Op == TDevice_Op::Done) {
         Put_U16(out, static_cast<uint16_t>(d.Answered));
         out.push_back(d.Status);

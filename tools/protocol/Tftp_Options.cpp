@@ -9,12 +9,15 @@ namespace {
 constexpr const char* Blksize = "blksize";
 constexpr const char* Tsize = "tsize";
 constexpr const char* Timeout = "timeout";
+constexpr const char* Windowsize = "windowsize";
+constexpr uint64_t Max_Window_Size = 65535;
 constexpr uint64_t Max_Timeout_S = 255;
 constexpr uint64_t Max_Size = UINT64_MAX / 2;
 
 bool Is_Standard(const std::string& name)
 {
-    return Same_Option_Name(name, Blksize) || Same_Option_Name(name, Tsize) || Same_Option_Name(name, Timeout);
+    return Same_Option_Name(name, Blksize) || Same_Option_Name(name, Tsize) || Same_Option_Name(name, Timeout) ||
+           Same_Option_Name(name, Windowsize);
 }
 
 }  // namespace
@@ -35,6 +38,7 @@ std::vector<TTftp_Option> Request_Options(const TTftp_Wish& wish)
 {
     std::vector<TTftp_Option> o{{Blksize, std::to_string(wish.Block_Size)}, {Timeout, std::to_string(wish.Timeout_S)}};
     if (wish.Size) o.push_back({Tsize, std::to_string(*wish.Size)});
+    if (wish.Window_Size > 1) o.push_back({Windowsize, std::to_string(wish.Window_Size)});
     o.insert(o.end(), wish.Extra.begin(), wish.Extra.end());
     return o;
 }
@@ -56,6 +60,10 @@ TTftp_Client_Agreement Agree_As_Client(const TTftp_Wish& wish, const std::vector
             std::optional<uint64_t> v = Option_Number(o.Value, 0, Max_Size);
             if (!wish.Size || !v || (*wish.Size != 0 && *v != *wish.Size)) return {std::nullopt, refused};
             a.Size = v;
+        } else if (Same_Option_Name(o.Name, Windowsize) && wish.Window_Size > 1) {
+            std::optional<uint64_t> v = Option_Number(o.Value, 1, wish.Window_Size);
+            if (!v) return {std::nullopt, refused};
+            a.Window_Size = static_cast<size_t>(*v);
         } else {
             std::optional<std::string> asked = Find_Option(wish.Extra, o.Name);
             if (!asked) return {std::nullopt, "the server answered option " + name + ", which was not asked for"};
@@ -67,7 +75,7 @@ TTftp_Client_Agreement Agree_As_Client(const TTftp_Wish& wish, const std::vector
 }
 
 TTftp_Server_Agreement Agree_As_Server(const std::vector<TTftp_Option>& request, size_t max_block_size,
-                                       std::optional<uint64_t> read_size)
+                                       std::optional<uint64_t> read_size, size_t max_window_size)
 {
     TTftp_Server_Agreement s;
     for (const TTftp_Option& o : request) {
@@ -82,6 +90,12 @@ TTftp_Server_Agreement Agree_As_Server(const std::vector<TTftp_Option>& request,
             if (std::optional<uint64_t> v = Option_Number(o.Value, 1, Max_Timeout_S)) {
                 s.Timeout_S = static_cast<int>(*v);
                 s.Oack.push_back({Timeout, o.Value});
+            }
+        } else if (Same_Option_Name(o.Name, Windowsize)) {
+            std::optional<uint64_t> v = Option_Number(o.Value, 1, Max_Window_Size);
+            if (v && max_window_size > 1) {
+                s.Agreed.Window_Size = std::min(static_cast<size_t>(*v), max_window_size);
+                s.Oack.push_back({Windowsize, std::to_string(s.Agreed.Window_Size)});
             }
         } else if (std::optional<uint64_t> v = Option_Number(o.Value, 0, Max_Size)) {
             s.Agreed.Size = read_size ? read_size : v;

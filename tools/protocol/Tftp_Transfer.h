@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Retransmit_Timer.h"
 #include "protocol/Tftp_Packet.h"
 #include "platform/Udp_Socket.h"
 
@@ -28,11 +29,14 @@ private:
 };
 
 struct TTransfer_Params {
-    int Timeout_Ms = 1000;  // wait for an answer before the last packet goes out again
-    int Tries = 5;          // sendings of one packet, the first included
+    int Timeout_Ms = 1000;  // the first wait for an answer; the receiving side's every wait
+    int Max_Timeout_Ms = 0; // the longest wait after time-outs (0: Timeout_Ms), the time-out the peer was told
+    int Tries = 5;          // sendings of one packet, the first included; an answer starts the count again
     size_t Block_Size = Tftp_Default_Block_Size;
+    size_t Window_Size = 1;  // blocks between ACKs (RFC 7440); 1: lock-step
     TDeadline Deadline = TDeadline::Never();
-    const std::atomic<bool>* Cancel = nullptr;  // set: the transfer ends at its next wait (the device shuts down)
+    const std::atomic<bool>* Cancel = nullptr;  // set: the transfer ends at its next wait
+    TRetransmit_Timer* Timer = nullptr;  // the waits of every exchange with one peer; none: the transfer's own
 };
 
 // The socket of one transfer and its peer: a datagram from any other address or port is a stranger
@@ -44,7 +48,7 @@ struct TTransfer_Link {
 };
 
 struct TTransfer_Result {
-    enum TKind { Done, No_Answer, Peer_Error, Refused_Here, Out_Of_Time, Stopped } Kind = Done;
+    enum TKind { Done, No_Answer, Peer_Error, Refused_Here, Out_Of_Time, Stopped, Cancelled } Kind = Done;
     std::string Message;        // why it failed, for the report
     uint16_t Error_Code = 0;    // Peer_Error: the code the peer sent
     size_t Bytes = 0;           // bytes sent and acknowledged, or received
@@ -56,8 +60,9 @@ struct TTransfer_Result {
 // at once, without a further packet (the device's faults use it).
 using TBlock_Hook = std::function<bool(uint32_t blocks, size_t bytes)>;
 
-// Sends data as blocks 1, 2, ... and waits for each ACK. A block goes out again only when its wait
-// runs out, never on a repeated ACK of an earlier block.
+// Sends data as blocks 1, 2, ..., a window of them at a time, and waits for the ACK of the window's last;
+// an ACK of an earlier block of the window starts the next window behind it. Blocks go out again only
+// when a wait runs out, never on a repeated ACK (it acknowledges nothing new).
 TTransfer_Result Send_Blocks(const TTransfer_Link& link, const TTransfer_Params& params, const std::vector<uint8_t>& data,
                              const TBlock_Hook& hook = nullptr);
 
@@ -70,9 +75,11 @@ struct TReceive_Hooks {
     TComplete_Hook On_Complete;
 };
 
-// Receives blocks 1, 2, ... into data, acknowledging each; a repeated block is acknowledged again.
-// last_sent is what goes out again while block 1 is awaited (the request, the OACK or ACK 0);
-// first is block 1 when it came as the answer to the request. More than max_bytes is refused.
+// Receives blocks 1, 2, ... into data, acknowledging the last of each window and the last block; a block
+// out of order is answered at once with the ACK of the last in order (RFC 7440's rollback), the last
+// block of a repeated window with its ACK again. last_sent is what goes out again while block 1 is
+// awaited (the request, the OACK or ACK 0), and what answers a repeated OACK; first is block 1 when it
+// came as the answer to the request. More than max_bytes is refused.
 TTransfer_Result Receive_Blocks(const TTransfer_Link& link, const TTransfer_Params& params, const TTftp_Packet& last_sent,
                                 const std::optional<TTftp_Packet>& first, size_t max_bytes, std::vector<uint8_t>& data,
                                 const TReceive_Hooks& hooks = {});

@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -30,6 +31,11 @@ public:
     }
 
     std::optional<int> Exit_Code() const override { return exit_code_; }
+
+    void Request_Stop() override
+    {
+        if (!exited_) ::kill(pid_, SIGTERM);
+    }
 
 private:
     pid_t pid_;

@@ -25,6 +25,21 @@ public:
 
     std::optional<int> Exit_Code() const override { return exit_code_; }
 
+    // WM_CLOSE to each top-level window of the process, as its close box would send.
+    void Request_Stop() override
+    {
+        if (exit_code_) return;
+        DWORD id = ::GetProcessId(process_.Get());
+        ::EnumWindows(
+            [](HWND window, LPARAM target) -> BOOL {
+                DWORD owner = 0;
+                ::GetWindowThreadProcessId(window, &owner);
+                if (owner == static_cast<DWORD>(target)) ::PostMessageW(window, WM_CLOSE, 0, 0);
+                return TRUE;
+            },
+            static_cast<LPARAM>(id));
+    }
+
 private:
     TWin_Handle process_;
     std::optional<int> exit_code_;

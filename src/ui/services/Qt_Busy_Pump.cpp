@@ -6,8 +6,11 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "outputs/UBoot.h"
 #include "common/UComon_Identity.h"
@@ -43,8 +46,12 @@ void TQt_Busy_Pump::Show_Indicator()
     text_ = New_Plain_Label(dialog_.get());
     auto* bar = new QProgressBar(dialog_.get());
     bar->setRange(0, 0);
+    auto* cancel = new QPushButton(Q((*lang_)[819]), dialog_.get());
+    cancel->setObjectName("Btn_Cancel");
+    QObject::connect(cancel, &QPushButton::clicked, [this] { stop_requested_ = true; });
     layout->addWidget(text_);
     layout->addWidget(bar);
+    layout->addWidget(cancel, 0, Qt::AlignRight);
     dialog_->show();
 }
 
@@ -52,9 +59,12 @@ void TQt_Busy_Pump::Process_Events(int wait_ms)
 {
     if (!dialog_) Show_Indicator();
     text_->setText(Q(Tool_Wait_Text(*lang_, clock_.Now_Ms() - start_ms_)));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Input reaches the indicator only: it is modal, so the windows behind it take none.
+    QCoreApplication::processEvents();
     if (wait_ms > 0) QThread::msleep(static_cast<unsigned long>(wait_ms));
 }
+
+bool TQt_Busy_Pump::Take_Stop_Request() { return std::exchange(stop_requested_, false); }
 
 void TQt_Busy_Pump::Finish()
 {

@@ -9,8 +9,9 @@
 class QDialog;
 class QLabel;
 
-// The pump of the wait for the update tool: no user input reaches the program meanwhile, but a modal busy
-// indicator keeps repainting and counts the seconds (text 838, seconds, text 839). Finish hides it.
+// The pump of the wait for the update tool: no user input reaches the program's windows meanwhile, but a
+// modal busy indicator keeps repainting, counts the seconds (text 838, seconds, text 839) and offers Cancel
+// (text 819), which Take_Stop_Request reports. Finish hides it.
 class TQt_Busy_Pump : public IEvent_Pump {
 public:
     TQt_Busy_Pump(const TLang_Strings& lang, IClock& clock);
@@ -19,6 +20,7 @@ public:
     void Use_Texts(const TLang_Strings& lang) { lang_ = &lang; }
     ~TQt_Busy_Pump() override;
     void Process_Events(int wait_ms) override;
+    bool Take_Stop_Request() override;
     void Finish();
     // The indicator while a wait is under way, else nullptr.
     QDialog* Indicator() const { return dialog_.get(); }
@@ -33,4 +35,5 @@ private:
     uint64_t start_ms_ = 0;
     std::unique_ptr<QDialog> dialog_;
     QLabel* text_ = nullptr;
+    bool stop_requested_ = false;
 };

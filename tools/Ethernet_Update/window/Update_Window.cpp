@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@ QLabel* Text_Label(const QString& text)
 
 class TUpdate_Window final : public QWidget {
 public:
-    TUpdate_Window()
+    explicit TUpdate_Window(std::atomic<bool>& cancel) : cancel_(cancel)
     {
         setWindowTitle("Korvane - RO40210 Ethernet Update");
         layout_ = new QVBoxLayout(this);
@@ -42,11 +43,21 @@ public:
         result_->setObjectName("result");
         result_->setWordWrap(true);
         layout_->addWidget(result_);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        cancel_button_ = new QPushButton("Cancel");
+        cancel_button_->setObjectName("cancel");
+        connect(cancel_button_, &QPushButton::clicked, this, [this] {
+            cancel_clicked_ = true;
+            Cancel();
+        });
+        buttons->addWidget(cancel_button_);
         close_ = new QPushButton("Close");
         close_->setObjectName("close");
         close_->setEnabled(false);
         connect(close_, &QPushButton::clicked, this, &QWidget::close);
-        layout_->addWidget(close_, 0, Qt::AlignRight);
+        buttons->addWidget(close_);
+        layout_->addLayout(buttons);
     }
 
     void Add_Line(const QString& text) { report_->appendPlainText(text); }
@@ -77,8 +88,12 @@ public:
         // over the report.
         result_->setMinimumHeight(result_->heightForWidth(result_->width()));
         done_ = true;
+        cancel_button_->setEnabled(false);
         close_->setEnabled(true);
         close_->setFocus();
+        // A stop asked by closing the window, or by the system (the configurator's Cancel), wants it gone;
+        // after the window's own Cancel the user reads the result.
+        if (cancel_ && !cancel_clicked_) close();
     }
 
 protected:
@@ -89,14 +104,26 @@ protected:
         if (done_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) close();
         else QWidget::keyPressEvent(event);
     }
-    // The window stays while the job runs, so its result is not missed.
+    // The window stays while the job runs, so its result is not missed; closing it then asks the job to
+    // stop (the system's close, WM_CLOSE, comes this way too), and it closes once the job has ended.
     void closeEvent(QCloseEvent* event) override
     {
-        if (done_) event->accept();
-        else event->ignore();
+        if (done_) {
+            event->accept();
+            return;
+        }
+        Cancel();
+        event->ignore();
     }
 
 private:
+    void Cancel()
+    {
+        cancel_ = true;
+        cancel_button_->setEnabled(false);
+        result_->setText("Cancelling: the device is left running where it can be ...");
+    }
+
     struct TBar {
         QLabel* Label;
         QProgressBar* Bar;
@@ -107,8 +134,11 @@ private:
     QPlainTextEdit* report_;
     QLabel* result_;
     QPushButton* close_;
+    QPushButton* cancel_button_;
+    std::atomic<bool>& cancel_;
     std::map<size_t, TBar> bars_by_index_;
     bool done_ = false;
+    bool cancel_clicked_ = false;
 };
 
 // Hands every call over to the window's thread.
@@ -143,12 +173,12 @@ private:
 
 }  // namespace
 
-extern "C" void Run_In_Update_Window(int& argc, char** argv, const std::function<void(IUpdate_Observer&)>& job)
+extern "C" void Run_In_Update_Window(int& argc, char** argv, const std::function<void(IUpdate_Observer&)>& job, std::atomic<bool>& cancel)
 {
     // A program that already runs Qt (the window's test) lends its application object.
     std::optional<QApplication> app;
     if (!QCoreApplication::instance()) app.emplace(argc, argv);
-    TUpdate_Window window;
+    TUpdate_Window window(cancel);
     TWindow_Observer observer(window);
     window.adjustSize();
     if (const QScreen* screen = window.screen()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 
 #include "Ethernet_Update/Update_Observer.h"
@@ -9,6 +10,8 @@ inline constexpr const char* Update_Window_Module = "Ethernet_Update_Window";
 inline constexpr const char* Update_Window_Entry = "Run_In_Update_Window";
 
 // Shows the update's progress in a window of its own: job runs on a worker thread with an observer
-// that reaches the window; the window stays, with the result, until the user closes it.
-using TRun_In_Update_Window = void(int& argc, char** argv, const std::function<void(IUpdate_Observer&)>& job);
+// that reaches the window; the window stays, with the result, until the user closes it. Its Cancel, and
+// closing it while the job runs, set cancel, which the job looks at; when cancel was set otherwise than
+// by its Cancel (closing it, a stop request of the system's), it closes by itself once the job has ended.
+using TRun_In_Update_Window = void(int& argc, char** argv, const std::function<void(IUpdate_Observer&)>& job, std::atomic<bool>& cancel);
 extern "C" TRun_In_Update_Window Run_In_Update_Window;

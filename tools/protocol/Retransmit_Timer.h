@@ -1,0 +1,26 @@
+#pragma once
+// The wait before a packet goes out again, following the measured round trip as TCP does (RFC 6298):
+// a smoothed round trip and its variance from answers to packets that were sent once (Karn's rule),
+// the wait their sum with four variances, doubled on each wait that runs out, within bounds.
+#include <cstdint>
+
+class TRetransmit_Timer {
+public:
+    static constexpr int Min_Wait_Ms = 20;
+    // first_ms: the wait before any answer was measured; max_ms: never longer (the time-out the peer was
+    // told); min_ms: never shorter.
+    TRetransmit_Timer(int first_ms, int max_ms, int min_ms = Min_Wait_Ms);
+    int Wait_Ms() const { return wait_us_ / 1000; }
+    // The round trip of a packet that went out once and was answered.
+    void Sample(int64_t round_trip_us);
+    // A wait ran out without the answer.
+    void Back_Off();
+
+private:
+    void Bound();
+
+    int64_t min_us_, max_us_;
+    int64_t wait_us_;
+    int64_t smoothed_us_ = 0, variance_us_ = 0;
+    bool measured_ = false;
+};
