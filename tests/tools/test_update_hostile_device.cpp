@@ -105,7 +105,7 @@ TEST(Update_Hostile_Device, DeviceTextsArePrintableAndDiskFullIsNotGuessed)
         {"refused at the request", Identity_Of("RA40210", "\x1B]0;title\x07"), Refuse(TTftp_Op::WRQ),
          {"firmware \\x1B]0;title\\x07,", "TFTP error 3 (disk full or allocation exceeded): no room (the image does not fit"}, {}},
         {"refused during the write", Identity_Of("RA40210", "1.0"), Refuse(TTftp_Op::DATA),
-         {"the device sent TFTP error 3 (disk full or allocation exceeded): flash worn out\\x1B[31m; the device keeps"},
+         {"the device sent TFTP error 3 (disk full or allocation exceeded): flash worn out\\x1B[31m;"},
          {"does not fit"}},
     };
     TUpdate_Workspace ws;

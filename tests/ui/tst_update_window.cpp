@@ -49,6 +49,7 @@ private Q_SLOTS:
         int argc = 0;
         std::atomic<bool> plain{false};
         const std::string markup = "<h1>big</h1><a href=\"x\">link</a>";
+        std::atomic<bool> cancel{false};
         Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
             o.Operation_Started(0, markup);
             o.Finished(false, markup);
@@ -59,7 +60,7 @@ private Q_SLOTS:
                 for (const QLabel* label : labels) plain = plain && label->textFormat() == Qt::PlainText && label->text().contains("<h1>");
                 window->close();
             }, Qt::QueuedConnection);
-        });
+        }, cancel);
         QVERIFY(plain);
     }
 
@@ -78,6 +79,7 @@ private Q_SLOTS:
             QWidget* focused = window->focusWidget();
             QTest::keyClick(focused ? focused : window, Qt::Key(key));
         };
+        std::atomic<bool> cancel{false};
         Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
             QMetaObject::invokeMethod(qApp, [&] {
                 QWidget* window = QApplication::topLevelWidgets().value(0);
@@ -102,7 +104,7 @@ private Q_SLOTS:
                 closed = !window->isVisible();
                 window->close();
             }, Qt::QueuedConnection);
-        });
+        }, cancel);
         QVERIFY(centred);
         QVERIFY(stayed);
         QVERIFY(clear);

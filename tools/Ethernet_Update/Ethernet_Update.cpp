@@ -117,8 +117,8 @@ int main(int argc, char** argv)
     if (window) {
         window(argc, argv, [&](IUpdate_Observer& observer) {
             TUpdate_Report report(std::cout, {&observer});
-            const bool done = run(report);
-            ok = Write_Log(report) && done;
+            ok = run(report);
+            Write_Log(report);
         }, cancel);
         return ok ? 0 : 1;
     }

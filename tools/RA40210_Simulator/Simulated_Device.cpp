@@ -440,7 +440,9 @@ void TSimulated_Device::Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_E
         content[*options_.Wrong_Read_Back_Byte] ^= 0xFF;
         Log("fault: byte " + std::to_string(*options_.Wrong_Read_Back_Byte) + " of the read is wrong");
     }
-    const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, content.size(), Max_Window_Size);
+    const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, content.size(),
+                                                                     // a read that breaks off goes block by block, so it stops where told
+                                                                     options_.Break_Read_After_Blocks ? 1 : Max_Window_Size);
     const TTransfer_Params params = Session_Params(agreement.Timeout_S, agreement.Agreed, stopping_);
     std::vector<TTftp_Option> oack = agreement.Oack;
     Acknowledge_Device_Options(request, oack);
