@@ -35,7 +35,7 @@ std::optional<TProject_Refusal> Create_Project(TWorkspace& Workspace, const std:
 {
     if (name.empty()) return TProject_Refusal{Msg_Empty};
     // Checked before the folder test so that "." or ".." never name an existing folder outside the list.
-    if (std::optional<TName_Fault> fault = New_Name_Fault(name)) return TProject_Refusal{Msg_Not_Created, fault};
+    if (std::optional<TName_Fault> fault = Folder_Name_Fault(name)) return TProject_Refusal{Msg_Not_Created, fault};
     const std::string dir = Join_Path(Workspace.Projects_Dir, name);
     if (Dir_Exists(dir)) return TProject_Refusal{Msg_Exists};
     // Built whole under a temporary name and put in place before anything names it: a kill or a full disk

@@ -6,6 +6,7 @@
 
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Text.h"
+#include "platform/System_Names.h"
 
 bool Project_Name_Allowed(std::string_view name)
 {
@@ -58,5 +59,14 @@ std::optional<TName_Fault> New_Name_Fault(std::string_view name)
     }
     if (!refused.empty()) return TName_Fault{TName_Fault::Forbidden_Characters, refused};
     if (Utf8_To_Utf16(name).size() > New_Name_Max) return TName_Fault{TName_Fault::Too_Long};
+    return std::nullopt;
+}
+
+std::optional<TName_Fault> Folder_Name_Fault(std::string_view name)
+{
+    if (std::optional<TName_Fault> fault = New_Name_Fault(name)) return fault;
+    // Where the system drops a last blank or dot, the folder would not be the name's.
+    if (!Names_May_End_In_Blank_Or_Dot && (name.back() == ' ' || name.back() == '.'))
+        return TName_Fault{TName_Fault::Forbidden_Characters, Shown(static_cast<unsigned char>(name.back()))};
     return std::nullopt;
 }

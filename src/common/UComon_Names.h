@@ -21,3 +21,5 @@ struct TName_Fault {
 // the lists), text that the settings file can hold, and at most New_Name_Max long. nullopt when it passes.
 std::optional<TName_Fault> New_Name_Fault(std::string_view name);
 inline bool New_Name_Allowed(std::string_view name) { return !New_Name_Fault(name); }
+// The same for a name that becomes a folder's: on a system that drops a last blank or dot, it may not end in one.
+std::optional<TName_Fault> Folder_Name_Fault(std::string_view name);

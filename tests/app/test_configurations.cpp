@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/System_Names.h"
+
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "app/UProject_Folder.h"
@@ -54,13 +56,23 @@ TEST_F(Configurations, NewProjectCreatesFolderWithBinAndMakesItActive)
     window.FormShow();
     EXPECT_EQ(window.E_New_Proj.Caption, "");
 
-    // Blanks around a name and the longest name are taken: a character beyond the BMP counts two.
-    for (const std::string& name : {std::string(" Plant B "), std::string(98, 'p') + "\xF0\x9F\x98\x80"}) {
+    // Blanks around a name (at its end where the system keeps them) and the longest name are taken: a
+    // character beyond the BMP counts two.
+    const std::string blanks = Names_May_End_In_Blank_Or_Dot ? " Plant B " : " Plant B";
+    for (const std::string& name : {blanks, std::string(98, 'p') + "\xF0\x9F\x98\x80"}) {
         window.FormShow();
         window.E_New_Proj.Caption = name;
         window.Btn_OKClick();
         EXPECT_EQ(window.Modal_Result, TModal_Result::OK) << name;
         EXPECT_TRUE(Dir_Exists(Join_Path(Project(name), "bin"))) << name;
+    }
+    // Where the system drops a last blank or dot, a name ending in one would not name its folder.
+    if (!Names_May_End_In_Blank_Or_Dot) {
+        window.FormShow();
+        window.E_New_Proj.Caption = "Plant C.";
+        window.Btn_OKClick();
+        EXPECT_EQ(window.Modal_Result, TModal_Result::None);
+        EXPECT_FALSE(Dir_Exists(Project("Plant C")));
     }
 }
 

@@ -140,7 +140,10 @@ TEST_F(Cli_Outputs, JobFileBesideTheWorkspaceOrNamed)
 // The tool runs from its own folder: a workspace named relative to ours still gives it absolute file names.
 TEST_F(Cli_Outputs, JobFromARelativeWorkspaceNamesAbsoluteFiles)
 {
-    const std::string relative = From_Path(std::filesystem::relative(To_Path(w.Path())));
+    std::error_code ec;
+    const std::string relative = From_Path(std::filesystem::relative(To_Path(w.Path()), ec));
+    // Under Wine the temporary folder may lie on another drive than the working folder: no relative name reaches it.
+    if (relative.empty()) GTEST_SKIP() << "no relative name leads from the working folder to " << w.Path();
     ASSERT_FALSE(To_Path(relative).is_absolute());
     const TCli_Run r = Run_Cli(relative, {"--project", "P", "job", "--ip", "127.0.0.1"});
     EXPECT_EQ(r.Exit, 0) << r.Err;
