@@ -4,11 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Lowest first; cli and ui stand side by side at the top and must not include each other.
+# Lowest first; cli and ui stand side by side at the top and must not include each other, as do dcp and
+# formats (the files that the configurator writes and the tools read) just below outputs.
 rank() {
   case "$1" in
     platform) echo 0 ;; common) echo 1 ;; language) echo 2 ;; comm) echo 3 ;; nmea) echo 4 ;;
-    dcp) echo 5 ;; outputs) echo 6 ;; app) echo 7 ;; cli | ui) echo 8 ;; *) echo -1 ;;
+    dcp | formats) echo 5 ;; outputs) echo 6 ;; app) echo 7 ;; cli | ui) echo 8 ;; *) echo -1 ;;
   esac
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/UComon_Button_Strip.h"
 #include "common/UComon_Case.h"
+#include "common/UComon_Encoding.h"
 #include "common/UComon_Guarded_Save.h"
 
 namespace {
@@ -25,7 +26,12 @@ const TParGen_Control_Def* Def_Of(int control, Accept accept)
     return accept(d.Kind) ? &d : nullptr;
 }
 
-size_t Utf8_Length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+// The UTF-16 code units of the character at text[i]; i moves behind it.
+int Next_Utf16_Units(const std::string& text, size_t& i)
+{
+    const char32_t cp = Next_Code_Point(text, i);
+    return cp != No_Code_Point && cp > 0xFFFF ? 2 : 1;
+}
 
 // True when byte i of text continues a character that starts before it.
 bool Inside_Character(const std::string& text, size_t i)
@@ -39,22 +45,16 @@ std::string Limit_Utf16(const std::string& text, int max_units)
     int units = 0;
     size_t i = 0;
     while (i < text.size()) {
-        const size_t bytes = Utf8_Length(static_cast<unsigned char>(text[i]));
-        const int needed = bytes == 4 ? 2 : 1;
+        size_t next = i;
+        const int needed = Next_Utf16_Units(text, next);
         if (units + needed > max_units) break;
         units += needed;
-        i = std::min(text.size(), i + bytes);
+        i = next;
     }
     return text.substr(0, i);
 }
 
-int Utf16_Units(const std::string& text)
-{
-    int units = 0;
-    for (size_t i = 0; i < text.size(); i += Utf8_Length(static_cast<unsigned char>(text[i])))
-        units += Utf8_Length(static_cast<unsigned char>(text[i])) == 4 ? 2 : 1;
-    return units;
-}
+int Utf16_Units(const std::string& text) { return static_cast<int>(Utf8_To_Utf16(text).size()); }
 
 // Where the typing lies in after, which the user made of before: the bytes [Begin, End) between the start and
 // the end that both texts share. cursor, where known, is the byte offset in after behind the typing; it tells

@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/Big_Endian.h"
 #include "platform/Udp_Socket.h"
 
 namespace {
 
 constexpr uint16_t Signal_Flash = 0x0100;   // signal value: flash once
 constexpr size_t Block_Info = 2;
-
-void Put_U16(std::vector<uint8_t>& out, uint16_t v)
-{
-    out.push_back(static_cast<uint8_t>(v >> 8));
-    out.push_back(static_cast<uint8_t>(v));
-}
-
-uint16_t Get_U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 
 std::vector<uint8_t> With_Info(uint16_t info, const std::vector<uint8_t>& data)
 {

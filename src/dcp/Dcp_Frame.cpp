@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Big_Endian.h"
+
 namespace {
 
 constexpr size_t Mac_Size = 6;
@@ -11,16 +13,6 @@ constexpr size_t Dcp_Header = 12;  // frame ID, service ID and type, Xid, delay,
 constexpr size_t Block_Header = 4;
 constexpr size_t Min_Frame = 60;
 constexpr uint16_t Vlan_Type = 0x8100;
-
-void Put_U16(std::vector<uint8_t>& out, uint16_t v)
-{
-    out.push_back(static_cast<uint8_t>(v >> 8));
-    out.push_back(static_cast<uint8_t>(v));
-}
-
-uint16_t Get_U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
-
-uint32_t Get_U32(const uint8_t* p) { return static_cast<uint32_t>(Get_U16(p)) << 16 | Get_U16(p + 2); }
 
 }  // namespace
 
@@ -51,8 +43,7 @@ std::vector<uint8_t> Encode_Dcp_Frame(const TDcp_Frame& frame)
         if (b.Data.size() % 2) out.push_back(0);
     }
     const size_t data_length = out.size() - length_at - 2;
-    out[length_at] = static_cast<uint8_t>(data_length >> 8);
-    out[length_at + 1] = static_cast<uint8_t>(data_length);
+    Set_U16(out.data() + length_at, static_cast<uint16_t>(data_length));
     if (out.size() < Min_Frame) out.resize(Min_Frame, 0);
     return out;
 }

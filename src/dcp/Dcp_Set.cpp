@@ -1,5 +1,7 @@
 #include "dcp/Dcp_Set.h"
 
+#include "platform/Big_Endian.h"
+
 namespace {
 
 constexpr size_t Qualifier = 2;
@@ -10,12 +12,13 @@ constexpr int First_Error_Text = 861;
 
 std::vector<uint8_t> Qualified(uint16_t qualifier, const std::vector<uint8_t>& data = {})
 {
-    std::vector<uint8_t> out{static_cast<uint8_t>(qualifier >> 8), static_cast<uint8_t>(qualifier)};
+    std::vector<uint8_t> out;
+    Put_U16(out, qualifier);
     out.insert(out.end(), data.begin(), data.end());
     return out;
 }
 
-uint16_t Qualifier_Of(const TDcp_Block& b) { return static_cast<uint16_t>(b.Data[0] << 8 | b.Data[1]); }
+uint16_t Qualifier_Of(const TDcp_Block& b) { return Get_U16(b.Data.data()); }
 
 TDcp_Frame Set_Frame(const TMac_Address& source, const TMac_Address& device, uint32_t xid, std::vector<TDcp_Block> blocks)
 {

@@ -7,43 +7,12 @@
 
 namespace {
 
-enum class TOpe_Kind { Fixed, File_Name, Read_Back, GoToApp_After };
-
-// The children of one Operation, in order, with the texts of the firmware and the configuration operation.
-struct TOpe_Element {
-    const char* Name;
-    TOpe_Kind Kind;
-    const char* Firmware;
-    const char* Configuration;
-};
-const TOpe_Element Operation_Elements[] = {
-    {"Ope_Protection_Enabled", TOpe_Kind::Fixed, "", ""},
-    {"Ope_GoToBoot_Before", TOpe_Kind::Fixed, "0", "0"},
-    {"Ope_GoToApp_Before", TOpe_Kind::Fixed, "0", "0"},
-    {"Ope_IP_Address", TOpe_Kind::Fixed, "", ""},
-    {"Ope_Port", TOpe_Kind::Fixed, "2008", "2008"},
-    {"Ope_Port_Sec", TOpe_Kind::Fixed, "2007", "2007"},
-    {"Ope_Erase_Memory", TOpe_Kind::Fixed, "0", "0"},
-    {"Ope_FileName", TOpe_Kind::File_Name, "", ""},
-    {"Ope_Start_Address", TOpe_Kind::Fixed, "0x8000", "0x68000"},
-    {"Ope_Memory_Type", TOpe_Kind::Fixed, "0", "0"},
-    {"Ope_Bank_Type", TOpe_Kind::Fixed, "1", "2"},
-    {"Ope_Read_Back", TOpe_Kind::Read_Back, "", ""},
-    {"Ope_Write_CSS", TOpe_Kind::Fixed, "1", "0"},
-    {"Ope_Address_CSS", TOpe_Kind::Fixed, "0x78100", "0x50100"},
-    {"Ope_Command_CSS", TOpe_Kind::Fixed, "0x0B", "0x0B"},
-    {"Ope_GoToApp_After", TOpe_Kind::GoToApp_After, "", ""},
-};
-
 struct TOperation {
     bool Firmware;
     std::string File_Name;
     bool GoToApp_After;  // the device goes back to its application after the last operation only
     std::string Read_To = {};  // a read: the file the region goes to
 };
-
-constexpr const char* Write_Job_Version = "1000";
-constexpr const char* Read_Job_Version = "1001";
 
 void Add_Text(pugi::xml_node parent, const char* name, const std::string& text)
 {
@@ -52,31 +21,39 @@ void Add_Text(pugi::xml_node parent, const char* name, const std::string& text)
 
 void Add_Operation(pugi::xml_node operations, const TOperation& op, bool read_back)
 {
-    pugi::xml_node node = operations.append_child("Operation");
-    for (const TOpe_Element& e : Operation_Elements) {
+    pugi::xml_node node = operations.append_child(Job_Operation_Element);
+    for (const TOpe_Element& e : Job_Operation_Elements) {
         std::string text = op.Firmware ? e.Firmware : e.Configuration;
-        if (e.Kind == TOpe_Kind::File_Name) text = op.File_Name;
-        if (e.Kind == TOpe_Kind::Read_Back) text = read_back ? "1" : "0";
-        if (e.Kind == TOpe_Kind::GoToApp_After) text = op.GoToApp_After ? "1" : "0";
+        if (e.Field == TOpe_Field::File_Name) text = op.File_Name;
+        if (e.Field == TOpe_Field::Read_Back) text = read_back ? "1" : "0";
+        if (e.Field == TOpe_Field::GoToApp_After) text = op.GoToApp_After ? "1" : "0";
         Add_Text(node, e.Name, text);
     }
-    if (!op.Read_To.empty()) Add_Text(node, "Ope_Read_To", op.Read_To);
+    if (!op.Read_To.empty()) Add_Text(node, Job_Read_To_Element, op.Read_To);
 }
 
-// The root and everything before the operations; returns the Operations element.
+// The text of a root element that holds a text.
+std::string Header_Text(const TJob_Element& e, const char* version, const std::string& address)
+{
+    if (e.Field == TJob_Field::Version) return version;
+    if (e.Field == TJob_Field::IP_Address_Dev) return address;
+    if (e.Field == TJob_Field::Application_Port) return std::to_string(Device_Application_Port);
+    return e.Text;
+}
+
+// The root and everything before the operations; returns the Operations element, the last.
 pugi::xml_node Add_Job_Header(pugi::xml_document& doc, const char* version, const std::string& address)
 {
     doc.reset();
-    pugi::xml_node root = doc.append_child("Ethernet_Update");
-    Add_Text(root, "Version", version);
-    Add_Text(root, "Title", "Korvane - RO40210 Ethernet Update");
-    Add_Text(root, "IP_Address_Dev", address);
-    Add_Text(root, "Application_Port", std::to_string(Device_Application_Port));
-    Add_Text(root, "Boot_Port", "2008");
-    Add_Text(root, "Boot_Port_Sec", "2007");
-    Add_Text(root, "Address_Protection", "0x78000");
-    Add_Text(root.append_child("Protections"), "Protection", Build_Settings::Protection_Code);
-    return root.append_child("Operations");
+    pugi::xml_node root = doc.append_child(Job_Root_Element);
+    for (const TJob_Element& e : Job_Elements) {
+        if (e.Field == TJob_Field::Operations) return root.append_child(e.Name);
+        if (e.Field == TJob_Field::Protections)
+            Add_Text(root.append_child(e.Name), Job_Protection_Element, Build_Settings::Protection_Code);
+        else
+            Add_Text(root, e.Name, Header_Text(e, version, address));
+    }
+    return {};
 }
 
 }  // namespace
@@ -92,7 +69,7 @@ std::string Firmware_File_Path(const TWorkspace& Workspace) { return Join_Path(W
 
 void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi::xml_document& doc)
 {
-    pugi::xml_node operations = Add_Job_Header(doc, Write_Job_Version, job.IP_Address_Dev);
+    pugi::xml_node operations = Add_Job_Header(doc, Job_Write_Version, job.IP_Address_Dev);
     const bool firmware_only = job.Option == TUpdate_Option::Firmware;
     if (job.Option != TUpdate_Option::Configuration)
         Add_Operation(operations, {true, Firmware_File_Path(Workspace), firmware_only}, job.Read_Back);
@@ -109,7 +86,7 @@ TXml_Written Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& jo
 void Build_Read_Job(const std::string& address, const std::string& read_to, pugi::xml_document& doc)
 {
     // The request names the configuration by its file name; nothing is read from that file.
-    Add_Operation(Add_Job_Header(doc, Read_Job_Version, address), {false, Bank_File_Name, true, read_to}, false);
+    Add_Operation(Add_Job_Header(doc, Job_Read_Version, address), {false, Bank_File_Name, true, read_to}, false);
 }
 
 TXml_Written Write_Read_Job(const std::string& address, const std::string& read_to, const std::string& path)

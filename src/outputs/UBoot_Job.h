@@ -5,6 +5,7 @@
 #include "common/UComon_Workspace.h"
 #include "common/UComon_Workspace_Place.h"
 #include "common/UComon_Xml.h"
+#include "formats/Update_Job_Format.h"
 
 // The items of the update-options list, by index.
 enum class TUpdate_Option { Firmware_And_Configuration = 0, Firmware = 1, Configuration = 2 };
@@ -20,8 +21,6 @@ struct TUpdate_Job {
 };
 
 inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
-inline constexpr const char* Firmware_File_Name = "Vez40210.sim";
-inline constexpr const char* Bank_File_Name = "bank.bin";
 // The update tool's report, beside the job.
 inline constexpr const char* Update_Log_File_Name = "Ethernet_Update.log";
 

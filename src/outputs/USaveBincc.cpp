@@ -8,6 +8,7 @@
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
+#include "formats/Update_Job_Format.h"
 #include "nmea/UNMEA_0183_Layout.h"
 #include "outputs/UBank_Layout.h"
 
@@ -169,7 +170,7 @@ TBank_Build Build_Bank_Image(const TProject_Files& files)
 
 std::string Bank_Dir(const TWorkspace& Workspace) { return Join_Path(Workspace.Project_Dir, "bin"); }
 
-std::string Bank_File_Path(const TWorkspace& Workspace) { return Join_Path(Bank_Dir(Workspace), "bank.bin"); }
+std::string Bank_File_Path(const TWorkspace& Workspace) { return Join_Path(Bank_Dir(Workspace), Bank_File_Name); }
 
 std::optional<std::string> Write_Bank_File(const std::string& path, const std::vector<uint8_t>& bytes)
 {

@@ -5,10 +5,10 @@
 #include <pugixml.hpp>
 
 #include "common/UComon_Files.h"
-#include "common/UComon_Identity.h"
 #include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
+#include "formats/Update_Job_Format.h"
 #include "outputs/UBank_Inspect.h"
 #include "platform/Udp_Socket.h"
 
@@ -16,32 +16,7 @@ namespace {
 
 using TReason = std::optional<std::string>;
 
-const std::vector<std::string> Job_Elements = {"Version",       "Title",              "IP_Address_Dev", "Application_Port", "Boot_Port",
-                                               "Boot_Port_Sec", "Address_Protection", "Protections",    "Operations"};
-
-constexpr const char* Kind_File_Names[] = {"Vez40210.sim", "bank.bin"};
-
-// A job of Version 1001 reads the region back into the file that its operation's last element names.
-constexpr const char* Write_Version = "1000";
-constexpr const char* Read_Version = "1001";
-constexpr const char* Read_To_Element = "Ope_Read_To";
-
-// How the text of one element is checked and where it goes.
-enum class TCheck { Fixed, Flag, Port, Number, Byte, Address_Or_Empty, File, Bank };
-
-struct TOperation_Element {
-    const char* Name;
-    TCheck Check;
-    const char* Fixed = "";  // the text required by TCheck::Fixed
-};
-const TOperation_Element Operation_Elements[] = {
-    {"Ope_Protection_Enabled", TCheck::Fixed}, {"Ope_GoToBoot_Before", TCheck::Flag}, {"Ope_GoToApp_Before", TCheck::Flag},
-    {"Ope_IP_Address", TCheck::Address_Or_Empty}, {"Ope_Port", TCheck::Port},      {"Ope_Port_Sec", TCheck::Port},
-    {"Ope_Erase_Memory", TCheck::Flag},          {"Ope_FileName", TCheck::File},  {"Ope_Start_Address", TCheck::Number},
-    {"Ope_Memory_Type", TCheck::Number},         {"Ope_Bank_Type", TCheck::Bank}, {"Ope_Read_Back", TCheck::Flag},
-    {"Ope_Write_CSS", TCheck::Flag},             {"Ope_Address_CSS", TCheck::Number}, {"Ope_Command_CSS", TCheck::Byte},
-    {"Ope_GoToApp_After", TCheck::Flag},
-};
+constexpr const char* Kind_File_Names[] = {Firmware_File_Name, Bank_File_Name};
 
 // The job's own texts in an error line; a huge element would otherwise make a huge log.
 std::string Quoted(const std::string& s) { return "\"" + Printable_Text(s) + "\""; }
@@ -137,8 +112,8 @@ TReason Read_Address(pugi::xml_node parent, const char* name, std::string& addre
 
 TReason Read_Target_File(pugi::xml_node node, TJob_Operation& op)
 {
-    if (TReason r = Leaf_Text(node, Read_To_Element, op.Read_To)) return r;
-    if (op.Read_To.empty()) return std::string(Read_To_Element) + " must name the file to write";
+    if (TReason r = Leaf_Text(node, Job_Read_To_Element, op.Read_To)) return r;
+    if (op.Read_To.empty()) return std::string(Job_Read_To_Element) + " must name the file to write";
     return std::nullopt;
 }
 
@@ -151,41 +126,41 @@ bool Is_Protection_Code(const std::string& s)
 }
 
 // Where each checked element's value goes in the operation.
-TReason Read_Element(pugi::xml_node node, const TOperation_Element& e, TJob_Operation& op)
+TReason Read_Element(pugi::xml_node node, const TOpe_Element& e, TJob_Operation& op)
 {
-    const std::string name = e.Name;
+    const TOpe_Field field = e.Field;
     bool flag = false;
     uint32_t number = 0;
     switch (e.Check) {
-    case TCheck::Fixed: return Expect_Text(node, e.Name, e.Fixed);
-    case TCheck::Flag:
+    case TOpe_Check::Fixed: return Expect_Text(node, e.Name, op.Kind == TOperation_Kind::Firmware ? e.Firmware : e.Configuration);
+    case TOpe_Check::Flag:
         if (TReason r = Read_Flag(node, e.Name, flag)) return r;
-        if (name == "Ope_Erase_Memory") op.Erase = flag;
-        if (name == "Ope_Read_Back") op.Read_Back = flag;
-        if (name == "Ope_Write_CSS") op.Write_Css = flag;
-        if (name == "Ope_GoToApp_After") op.GoToApp_After = flag;
+        if (field == TOpe_Field::Erase_Memory) op.Erase = flag;
+        if (field == TOpe_Field::Read_Back) op.Read_Back = flag;
+        if (field == TOpe_Field::Write_CSS) op.Write_Css = flag;
+        if (field == TOpe_Field::GoToApp_After) op.GoToApp_After = flag;
         return std::nullopt;
-    case TCheck::Port: return Read_Port(node, e.Name, name == "Ope_Port" ? op.Port : op.Port_Sec);
-    case TCheck::Number:
+    case TOpe_Check::Port: return Read_Port(node, e.Name, field == TOpe_Field::Port ? op.Port : op.Port_Sec);
+    case TOpe_Check::Number:
         if (TReason r = Read_Number(node, e.Name, 0, INT32_MAX, number)) return r;
-        if (name == "Ope_Start_Address") op.Start_Address = number;
-        if (name == "Ope_Memory_Type") op.Memory_Type = number;
-        if (name == "Ope_Address_CSS") op.Css_Address = number;
+        if (field == TOpe_Field::Start_Address) op.Start_Address = number;
+        if (field == TOpe_Field::Memory_Type) op.Memory_Type = number;
+        if (field == TOpe_Field::Address_CSS) op.Css_Address = number;
         return std::nullopt;
-    case TCheck::Byte: return Read_Number(node, e.Name, 0, 255, op.Css_Command);
-    case TCheck::Address_Or_Empty: {
+    case TOpe_Check::Byte: return Read_Number(node, e.Name, 0, 255, op.Css_Command);
+    case TOpe_Check::Address_Or_Empty: {
         std::string text;
         if (TReason r = Leaf_Text(node, e.Name, text)) return r;
         if (text.empty()) return std::nullopt;
         return Read_Address(node, e.Name, op.Target);
     }
-    case TCheck::File:
+    case TOpe_Check::File:
         if (TReason r = Leaf_Text(node, e.Name, op.File)) return r;
         if (From_Path(To_Path(op.File).filename()) != Kind_File_Names[static_cast<int>(op.Kind)])
             return std::string("the ") + Kind_Name(op.Kind) + " file must be called " + Kind_File_Names[static_cast<int>(op.Kind)] + ", not " +
                    Quoted(op.File);
         return std::nullopt;
-    case TCheck::Bank: return std::nullopt;  // read first, in Read_Operation
+    case TOpe_Check::Bank: return std::nullopt;  // read first, in Read_Operation
     }
     return std::nullopt;
 }
@@ -193,17 +168,20 @@ TReason Read_Element(pugi::xml_node node, const TOperation_Element& e, TJob_Oper
 TReason Read_Operation(pugi::xml_node node, const std::string& target, bool read, TJob_Operation& op)
 {
     std::vector<std::string> names;
-    for (const TOperation_Element& e : Operation_Elements) names.emplace_back(e.Name);
-    if (read) names.emplace_back(Read_To_Element);
+    for (const TOpe_Element& e : Job_Operation_Elements) names.emplace_back(e.Name);
+    if (read) names.emplace_back(Job_Read_To_Element);
     if (TReason r = Children_In_Order(node, names)) return r;
     if (read)
         if (TReason r = Read_Target_File(node, op)) return r;
+    const TOpe_Element& bank_type = Job_Operation_Field(TOpe_Field::Bank_Type);
     std::string bank;
-    if (TReason r = Leaf_Text(node, "Ope_Bank_Type", bank)) return r;
-    if (bank != "1" && bank != "2") return "Ope_Bank_Type must be \"1\" (firmware) or \"2\" (configuration), it is " + Quoted(bank);
-    op.Kind = bank == "1" ? TOperation_Kind::Firmware : TOperation_Kind::Configuration;
+    if (TReason r = Leaf_Text(node, bank_type.Name, bank)) return r;
+    if (bank != bank_type.Firmware && bank != bank_type.Configuration)
+        return std::string(bank_type.Name) + " must be " + Quoted(bank_type.Firmware) + " (firmware) or " + Quoted(bank_type.Configuration) +
+               " (configuration), it is " + Quoted(bank);
+    op.Kind = bank == bank_type.Firmware ? TOperation_Kind::Firmware : TOperation_Kind::Configuration;
     op.Target = target;
-    for (const TOperation_Element& e : Operation_Elements)
+    for (const TOpe_Element& e : Job_Operation_Elements)
         if (TReason r = Read_Element(node, e, op)) return r;
     return std::nullopt;
 }
@@ -217,7 +195,8 @@ TReason Read_Operations(pugi::xml_node operations, bool read, TUpdate_Job_File& 
         return "Operations must hold one or two Operation elements, it holds " + std::to_string(nodes.size()) + " elements";
     for (size_t i = 0; i < nodes.size(); ++i) {
         const std::string where = "operation " + std::to_string(i + 1) + ": ";
-        if (std::string(nodes[i].name()) != "Operation") return where + "Operations may hold only Operation elements, not " + Name_Of(nodes[i]);
+        if (std::string(nodes[i].name()) != Job_Operation_Element)
+            return where + "Operations may hold only Operation elements, not " + Name_Of(nodes[i]);
         TJob_Operation op;
         if (TReason r = Read_Operation(nodes[i], job.Target, read, op)) return where + *r;
         job.Operations.push_back(std::move(op));
@@ -230,27 +209,51 @@ TReason Read_Operations(pugi::xml_node operations, bool read, TUpdate_Job_File& 
     return std::nullopt;
 }
 
-TReason Read_Job(pugi::xml_node root, TUpdate_Job_File& job)
+TReason Read_Protection(pugi::xml_node protections, TUpdate_Job_File& job)
 {
-    if (std::string(root.name()) != "Ethernet_Update") return "the root element must be Ethernet_Update, it is " + Quoted(root.name());
-    if (TReason r = No_Attributes(root)) return r;
-    if (TReason r = Children_In_Order(root, Job_Elements)) return r;
-    std::string version;
-    if (TReason r = Leaf_Text(root, "Version", version)) return r;
-    if (version != Write_Version && version != Read_Version)
-        return std::string("Version must be ") + Quoted(Write_Version) + " or " + Quoted(Read_Version) + ", it is " + Quoted(version);
-    if (TReason r = Expect_Text(root, "Title", std::string("Korvane - ") + Identity::SW_Code + " Ethernet Update")) return r;
-    if (TReason r = Read_Address(root, "IP_Address_Dev", job.Target)) return r;
-    if (TReason r = Read_Port(root, "Application_Port", job.Application_Port)) return r;
-    if (TReason r = Read_Port(root, "Boot_Port", job.Boot_Port)) return r;
-    if (TReason r = Read_Port(root, "Boot_Port_Sec", job.Boot_Port_Sec)) return r;
-    if (TReason r = Read_Number(root, "Address_Protection", 0, INT32_MAX, job.Address_Protection)) return r;
-    pugi::xml_node protections = root.child("Protections");
-    if (TReason r = Children_In_Order(protections, {"Protection"})) return r;
-    if (TReason r = Leaf_Text(protections, "Protection", job.Protection)) return r;
+    if (TReason r = Children_In_Order(protections, {Job_Protection_Element})) return r;
+    if (TReason r = Leaf_Text(protections, Job_Protection_Element, job.Protection)) return r;
     if (!Is_Protection_Code(job.Protection))
         return "Protection must be 0x and three upper-case hexadecimal digits, it is " + Quoted(job.Protection);
-    return Read_Operations(root.child("Operations"), version == Read_Version, job);
+    return std::nullopt;
+}
+
+TReason Read_Version(pugi::xml_node root, const char* name, std::string& version)
+{
+    if (TReason r = Leaf_Text(root, name, version)) return r;
+    if (version != Job_Write_Version && version != Job_Read_Version)
+        return std::string(name) + " must be " + Quoted(Job_Write_Version) + " or " + Quoted(Job_Read_Version) + ", it is " + Quoted(version);
+    return std::nullopt;
+}
+
+// Where each of the root's children goes in the job; the version read first tells a read job.
+TReason Read_Job_Element(pugi::xml_node root, const TJob_Element& e, std::string& version, TUpdate_Job_File& job)
+{
+    switch (e.Field) {
+    case TJob_Field::Version: return Read_Version(root, e.Name, version);
+    case TJob_Field::Title: return Expect_Text(root, e.Name, e.Text);
+    case TJob_Field::IP_Address_Dev: return Read_Address(root, e.Name, job.Target);
+    case TJob_Field::Application_Port: return Read_Port(root, e.Name, job.Application_Port);
+    case TJob_Field::Boot_Port: return Read_Port(root, e.Name, job.Boot_Port);
+    case TJob_Field::Boot_Port_Sec: return Read_Port(root, e.Name, job.Boot_Port_Sec);
+    case TJob_Field::Address_Protection: return Read_Number(root, e.Name, 0, INT32_MAX, job.Address_Protection);
+    case TJob_Field::Protections: return Read_Protection(root.child(e.Name), job);
+    case TJob_Field::Operations: return Read_Operations(root.child(e.Name), version == Job_Read_Version, job);
+    }
+    return std::nullopt;
+}
+
+TReason Read_Job(pugi::xml_node root, TUpdate_Job_File& job)
+{
+    if (std::string(root.name()) != Job_Root_Element) return "the root element must be Ethernet_Update, it is " + Quoted(root.name());
+    if (TReason r = No_Attributes(root)) return r;
+    std::vector<std::string> names;
+    for (const TJob_Element& e : Job_Elements) names.emplace_back(e.Name);
+    if (TReason r = Children_In_Order(root, names)) return r;
+    std::string version;
+    for (const TJob_Element& e : Job_Elements)
+        if (TReason r = Read_Job_Element(root, e, version, job)) return r;
+    return std::nullopt;
 }
 
 }  // namespace

@@ -6,26 +6,13 @@
 #include <string>
 #include <vector>
 
-inline void Put_U16(std::vector<uint8_t>& out, uint16_t v)
-{
-    out.push_back(static_cast<uint8_t>(v >> 8));
-    out.push_back(static_cast<uint8_t>(v));
-}
-
-inline void Put_U32(std::vector<uint8_t>& out, uint32_t v)
-{
-    Put_U16(out, static_cast<uint16_t>(v >> 16));
-    Put_U16(out, static_cast<uint16_t>(v));
-}
+#include "platform/Big_Endian.h"
 
 inline void Put_String(std::vector<uint8_t>& out, const std::string& s)
 {
     out.insert(out.end(), s.begin(), s.end());
     out.push_back(0);
 }
-
-inline uint16_t Get_U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
-inline uint32_t Get_U32(const uint8_t* p) { return static_cast<uint32_t>(Get_U16(p)) << 16 | Get_U16(p + 2); }
 
 // Reads the NUL-terminated texts of a packet in turn.
 class TString_Reader {

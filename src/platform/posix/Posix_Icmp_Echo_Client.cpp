@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/Big_Endian.h"
 #include "platform/Echo_Client.h"
 #include "platform/posix/Icmp_Socket.h"
 
@@ -58,28 +59,20 @@ TSocket Open_Socket(TIcmp_Socket_Kind kind)
 uint16_t Internet_Checksum(const std::vector<uint8_t>& bytes)
 {
     uint32_t sum = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) sum += static_cast<uint32_t>(bytes[i] << 8 | bytes[i + 1]);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) sum += Get_U16(&bytes[i]);
     if (bytes.size() % 2) sum += static_cast<uint32_t>(bytes.back() << 8);
     while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
     return static_cast<uint16_t>(~sum);
 }
 
-void Put_U16_Be(std::vector<uint8_t>& bytes, size_t at, uint16_t value)
-{
-    bytes[at] = static_cast<uint8_t>(value >> 8);
-    bytes[at + 1] = static_cast<uint8_t>(value);
-}
-
-uint16_t Get_U16_Be(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
-
 std::vector<uint8_t> Echo_Request(uint16_t id, uint16_t sequence, const std::string& data)
 {
     std::vector<uint8_t> packet(Icmp_Header_Size, 0);
     packet[0] = Echo_Request_Type;
-    Put_U16_Be(packet, 4, id);
-    Put_U16_Be(packet, 6, sequence);
+    Set_U16(&packet[4], id);
+    Set_U16(&packet[6], sequence);
     packet.insert(packet.end(), data.begin(), data.end());
-    Put_U16_Be(packet, 2, Internet_Checksum(packet));
+    Set_U16(&packet[2], Internet_Checksum(packet));
     return packet;
 }
 
@@ -159,8 +152,8 @@ private:
         }
         if (n < Icmp_Header_Size || p[0] != Echo_Reply_Type || p[1] != 0) return std::nullopt;
         // With datagram sockets the kernel rewrites the identifier and delivers only our replies.
-        if (kind_ == TIcmp_Socket_Kind::Raw && Get_U16_Be(p + 4) != id_) return std::nullopt;
-        if (Get_U16_Be(p + 6) != sequence_) return std::nullopt;
+        if (kind_ == TIcmp_Socket_Kind::Raw && Get_U16(p + 4) != id_) return std::nullopt;
+        if (Get_U16(p + 6) != sequence_) return std::nullopt;
         const size_t size = n - Icmp_Header_Size;
         if (size != data_.size() || std::memcmp(p + Icmp_Header_Size, data_.data(), size) != 0) return std::nullopt;
         return static_cast<int>(size);

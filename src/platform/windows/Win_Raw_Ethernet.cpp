@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/Big_Endian.h"
 #include "platform/Raw_Ethernet.h"
 
 namespace {
@@ -201,7 +202,7 @@ private:
         const bool from_us = std::memcmp(frame.data() + 6, mac_.data(), 6) == 0;
         size_t at = 12;
         if (frame[at] == 0x81 && frame[at + 1] == 0x00 && frame.size() >= 18) at += 4;  // VLAN tag
-        const uint16_t type = static_cast<uint16_t>(frame[at] << 8 | frame[at + 1]);
+        const uint16_t type = Get_U16(&frame[at]);
         return to_us && !from_us && type == ether_type_;
     }
 
