@@ -20,4 +20,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-scripts/fetch_pugixml_source.sh
+scripts/fetch_debian_source.sh pugixml "$PWD/build-deps/pugixml"
