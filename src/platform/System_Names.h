@@ -1,11 +1,14 @@
 #pragma once
 #include <string_view>
 
-// How the system built for names things: its path separator and the ending of its programs' file names.
+// How the system built for names things: its path separator, the ending of its programs' file names, and the
+// user's data folder of our programs as the help texts name it.
 #ifdef _WIN32
 inline constexpr char Path_Sep = '\\';
 inline constexpr std::string_view Program_Suffix = ".exe";
+inline constexpr std::string_view User_Data_Folder_Text = "%LOCALAPPDATA%\\RO40210";
 #else
 inline constexpr char Path_Sep = '/';
 inline constexpr std::string_view Program_Suffix = "";
+inline constexpr std::string_view User_Data_Folder_Text = "~/.local/share/RO40210";
 #endif
