@@ -85,7 +85,8 @@ echo "Step 6 under Wine: Ethernet_Update.exe put bank.bin into RA40210_Simulator
 
 # The configurator's real windows, on the Windows platform plugin, on a virtual screen: the main window
 # shows at the size the Linux build shows it, and the end-to-end suite drives the real windows through a
-# configuration. The copy runs from a folder of its own, which then holds its workspace.
+# configuration whose GSDML file, written through the windows, is the one ro40210.exe writes (and that, as
+# above, is the Linux build's). The copy runs from a folder of its own, which then holds its workspace.
 kill "$simulator" 2>/dev/null || true
 xvfb_log="$work/xvfb.txt"
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$xvfb_log" &
@@ -93,6 +94,9 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; wineserver -k 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# Wine's desktop, started headless above, would keep every window off the screen: a server of its own.
+wineserver -k 2>/dev/null || true
+wineserver -p </dev/null >/dev/null 2>&1 || true
 # The size of the main window, as the X server has it ("WIDTHxHEIGHT"), once it is shown.
 window_size() {
   for _ in $(seq 300); do
@@ -120,7 +124,7 @@ if ! wine build-win/bin/tst_end_to_end.exe -platform windows -o "$(w "$work/end_
   echo "the end-to-end suite failed on the real windows under Wine" >&2
   exit 1
 fi
-echo "tst_end_to_end.exe under Wine and Xvfb: a configuration made through the real windows"
+echo "tst_end_to_end.exe under Wine and Xvfb: a configuration made and its GSDML file written through the real windows"
 kill "$xvfb" 2>/dev/null || true
 unset DISPLAY
 
