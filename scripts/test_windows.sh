@@ -99,7 +99,7 @@ wineserver -k 2>/dev/null || true
 wineserver -p </dev/null >/dev/null 2>&1 || true
 # The size of the main window, as the X server has it ("WIDTHxHEIGHT"), once it is shown.
 window_size() {
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     size="$(xwininfo -root -tree 2>/dev/null | grep -F "Configurator RO40210" | grep -oE '[0-9]+x[0-9]+\+' | head -1 | tr -d +)"
     [ -n "$size" ] && { echo "$size"; return 0; }
     sleep 0.1

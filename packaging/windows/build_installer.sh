@@ -19,6 +19,11 @@ for f in Tessel_NMEA0183.exe ro40210.exe Ethernet_Update.exe Ethernet_Update_Win
   cp "$bin/$f" "$stage/"
 done
 cp -r "$bin/plugins" "$bin/translations" "$bin/LANGUAGE" "$stage/"
+# Without their symbols, our programs and the runtime DLLs are a fraction of the size; Qt's DLLs ship as built.
+for f in Tessel_NMEA0183.exe ro40210.exe Ethernet_Update.exe Ethernet_Update_Window.dll RA40210_Simulator.exe \
+         ro40210_http.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+  x86_64-w64-mingw32-strip --strip-unneeded "$stage/$f"
+done
 cp -r "$kit/licenses" "$stage/licenses"
 {
   cat "$here/../copyright"
