@@ -1,5 +1,5 @@
-# Cross-builds the Windows programs with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix). The runtime is
-# linked statically, so each .exe runs without further DLLs.
+# Cross-builds the Windows programs with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix). Which programs
+# link the runtime statically is the project's choice (CMakeLists.txt).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -12,5 +12,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

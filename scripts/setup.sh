@@ -8,7 +8,7 @@ packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-d
           qt6-base-dev qt6-svg-dev xvfb xauth clang libclang-rt-14-dev strace
           tftpd-hpa tftp-hpa curl bc iproute2 tshark util-linux nftables
           desktop-file-utils appstream lintian dpkg-dev file qt6-translations-l10n
-          g++-mingw-w64-x86-64-posix wine wine64 "$@")
+          g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis x11-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -20,4 +20,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-scripts/fetch_pugixml_source.sh
+scripts/fetch_debian_source.sh pugixml "$PWD/build-deps/pugixml"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the Windows build's test suites under Wine (headless, in build-win/wine), then checks that
-# ro40210.exe makes of a workspace written by the Linux build the same bank.bin, objects map and GSDML
-# file, byte for byte, as the Linux ro40210 does, and runs Step 6 against the Windows simulator. Needs
-# scripts/build.sh and scripts/build_windows.sh first.
+# Runs the Windows build's test suites under Wine (headless, in build-win/wine; the configurator's Qt suites
+# offscreen), then checks that ro40210.exe makes of a workspace written by the Linux build the same bank.bin,
+# objects map and GSDML file, byte for byte, as the Linux ro40210 does, runs Step 6 against the Windows
+# simulator, opens the configurator's real windows on a virtual screen (Xvfb), and installs and removes the
+# setup in a prefix of its own. Needs scripts/build.sh and scripts/build_windows.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -10,13 +11,23 @@ unset DISPLAY WAYLAND_DISPLAY
 
 # One Wine server and its services for the whole run, started apart from any test's output: services
 # started by a test would keep its output open and ctest waiting. Stopped at the end.
-wineserver -p </dev/null >/dev/null 2>&1
+wineserver -p </dev/null >/dev/null 2>&1 || true  # one may run already
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit </dev/null >/dev/null 2>&1
 
+# Wine hands no QT_* variables to Windows programs; the prefix's own environment does: offscreen, and the
+# keyword of the Qt suites' known failures under Wine (tests/ui/BLACKLIST).
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f </dev/null >/dev/null 2>&1
+wine reg add 'HKCU\Environment' /v QTEST_ENVIRONMENT /d wine /f </dev/null >/dev/null 2>&1
+
 # Now and then a Wine process fails to start at all when many start at once (no output, a few ms); such a
-# test is run once more. A test that fails twice fails the run.
-ctest --test-dir build-win --output-on-failure --parallel "$(nproc)" --repeat until-pass:2
+# test is run once more. A test that fails twice fails the run. The Qt suites one at a time: started
+# together under Wine they run out of time.
+ctest --test-dir build-win --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 -E '^ui\.'
+if ! ctest --test-dir build-win --output-on-failure --repeat until-pass:2 -R '^ui\.'; then
+  grep -h -A4 '^FAIL' build-win/tests/ui/tst_*.txt >&2 || true
+  exit 1
+fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"; wineserver -k 2>/dev/null || true' EXIT
@@ -71,3 +82,85 @@ if ! wine "$windows" --workspace "$(w "$work/ws-win")" update --ip "$address" --
   exit 1
 fi
 echo "Step 6 under Wine: Ethernet_Update.exe put bank.bin into RA40210_Simulator.exe over Winsock"
+
+# The configurator's real windows, on the Windows platform plugin, on a virtual screen: the main window
+# shows at the size the Linux build shows it, and the end-to-end suite drives the real windows through a
+# configuration whose GSDML file, written through the windows, is the one ro40210.exe writes (and that, as
+# above, is the Linux build's). The copy runs from a folder of its own, which then holds its workspace.
+kill "$simulator" 2>/dev/null || true
+xvfb_log="$work/xvfb.txt"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$xvfb_log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; wineserver -k 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+# Wine's desktop, started headless above, would keep every window off the screen: a server of its own.
+wineserver -k 2>/dev/null || true
+wineserver -p </dev/null >/dev/null 2>&1 || true
+# The size of the main window, as the X server has it ("WIDTHxHEIGHT"), once it is shown.
+window_size() {
+  for _ in $(seq 600); do
+    size="$(xwininfo -root -tree 2>/dev/null | grep -F "Configurator RO40210" | grep -oE '[0-9]+x[0-9]+\+' | head -1 | tr -d +)"
+    [ -n "$size" ] && { echo "$size"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+cp -r build-win/bin "$work/portable"
+mkdir "$work/linux-portable" && cp -r build/bin/. "$work/linux-portable/"
+"$work/linux-portable/Tessel_NMEA0183" -platform xcb </dev/null >/dev/null 2>&1 &
+linux_window=$!
+linux_size="$(window_size)" || { echo "the Linux configurator showed no window" >&2; exit 1; }
+kill "$linux_window"
+wine "$work/portable/Tessel_NMEA0183.exe" -platform windows </dev/null >/dev/null 2>&1 &
+windows_size="$(window_size)" || { echo "Tessel_NMEA0183.exe showed no window under Wine" >&2; exit 1; }
+wineserver -k 2>/dev/null || true
+wineserver -p </dev/null >/dev/null 2>&1 || true  # one may run already
+[ "$linux_size" = "$windows_size" ] ||
+  { echo "main window: $windows_size under Wine, $linux_size on Linux" >&2; exit 1; }
+echo "Tessel_NMEA0183.exe under Wine and Xvfb: the main window shows at $windows_size, as on Linux"
+if ! wine build-win/bin/tst_end_to_end.exe -platform windows -o "$(w "$work/end_to_end.txt")",txt </dev/null >/dev/null 2>&1; then
+  cat "$work/end_to_end.txt" >&2 || true
+  echo "the end-to-end suite failed on the real windows under Wine" >&2
+  exit 1
+fi
+echo "tst_end_to_end.exe under Wine and Xvfb: a configuration made and its GSDML file written through the real windows"
+kill "$xvfb" 2>/dev/null || true
+unset DISPLAY
+
+# The setup, silent, in a prefix of its own: the installed programs answer, keep the workspace in the user's
+# folder, the Start-menu entry starts the installed configurator, and the silent removal leaves only that
+# workspace.
+wineserver -k 2>/dev/null || true
+export WINEPREFIX="$work/install-prefix"
+wineserver -p </dev/null >/dev/null 2>&1 || true  # one may run already
+wine cmd /c exit </dev/null >/dev/null 2>&1
+setup="$(ls build-win/RO40210-*-setup.exe)"
+wine "$setup" /S </dev/null >/dev/null 2>&1
+wineserver -w
+program_files="$(winepath -u 'C:\Program Files\RO40210' 2>/dev/null)"
+local_app_data="$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)"
+start_menu="$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\RO40210' 2>/dev/null)"
+fail() { echo "setup under Wine: $*" >&2; exit 1; }
+[ -f "$program_files/Tessel_NMEA0183.exe" ] || fail "nothing in $program_files"
+wine "$program_files/Tessel_NMEA0183.exe" --version </dev/null 2>/dev/null | grep -q "^Tessel_NMEA0183 " ||
+  fail "the installed configurator does not answer --version"
+wine "$program_files/Tessel_NMEA0183.exe" -platform offscreen --exit-after-first-paint </dev/null >/dev/null 2>&1 ||
+  fail "the installed configurator does not start"
+where="$(wine "$program_files/ro40210.exe" where </dev/null 2>/dev/null | tr -d '\r')"
+grep -qF "$(w "$local_app_data/RO40210")" <<<"$where" || fail "ro40210.exe where names no %LOCALAPPDATA%\\RO40210: $where"
+shortcut="$start_menu/RO40210 configurator.lnk"
+[ -f "$shortcut" ] || fail "no Start-menu entry"
+grep -qaF 'Program Files\RO40210\Tessel_NMEA0183.exe' <(tr -d '\0' <"$shortcut") || fail "the Start-menu entry points elsewhere"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\RO40210' /v DisplayVersion </dev/null 2>/dev/null |
+  grep -q "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-win/CMakeCache.txt)" || fail "not in Add/Remove Programs"
+wine "$program_files/ro40210.exe" new "Kept Plant" </dev/null >/dev/null 2>&1 || fail "ro40210.exe new failed"
+[ -d "$local_app_data/RO40210/PROJECTS/Kept Plant" ] || fail "the configuration is not in %LOCALAPPDATA%\\RO40210"
+wine "$program_files/Uninstall.exe" /S </dev/null >/dev/null 2>&1
+wineserver -w
+[ ! -e "$program_files" ] || fail "the removal left $(ls "$program_files")"
+[ ! -e "$start_menu" ] || fail "the removal left the Start-menu entry"
+! wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\RO40210' </dev/null >/dev/null 2>&1 ||
+  fail "the removal left the Add/Remove Programs entry"
+[ -d "$local_app_data/RO40210/PROJECTS/Kept Plant" ] || fail "the removal took the user's workspace"
+echo "the setup under Wine: installed silently, the programs answered, removed silently, the workspace kept"

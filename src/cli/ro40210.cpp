@@ -7,6 +7,7 @@
 #include "cli/Cli_Workspace.h"
 #include "common/UComon_Version.h"
 #include "platform/Console.h"
+#include "platform/System_Names.h"
 
 static void Print_Help(std::ostream& out)
 {
@@ -14,7 +15,8 @@ static void Print_Help(std::ostream& out)
            "Command-line companion of the RO40210 configurator (PROFINET / NMEA 0183 - Converter).\n\n"
            "  --workspace DIR  folder holding Tessel.xml, PROJECTS, MASTER and LANGUAGE\n"
            "                   (default: this executable's folder when it is a writable portable copy,\n"
-           "                   else the user's data folder, ~/.local/share/RO40210)\n"
+           "                   else the user's data folder, "
+        << User_Data_Folder_Text << ")\n"
            "  --project NAME   configuration in PROJECTS (default: the active one in Tessel.xml)\n"
            "  --help           this text\n"
            "  --version        the version of this program\n\nCommands:\n";

@@ -73,7 +73,8 @@ TWorkspace_Place Locate_Workspace(const std::string& exe_dir, const TPlace_Probe
         place.Shipped_Language_Dir = From_Path(data.make_preferred());
         return place;
     }
-    const bool beside = probe.Writable(exe_dir) || user_dir.empty();
+    const bool marked = File_Exists(Join_Path(exe_dir, Installer_Mark));
+    const bool beside = (probe.Writable(exe_dir) && !marked) || user_dir.empty();
     place.Dir = beside ? exe_dir : user_dir;
     place.Shipped_Language_Dir = Join_Path(exe_dir, Language_Folder);
     return place;

@@ -6,6 +6,11 @@
 #include "platform/Dynamic_Library.h"
 #include "platform/System_Names.h"
 
+// The mark an installer leaves beside the programs it installed (the Windows setup): such a copy keeps its
+// workspace in the user's data folder however writable its folder is (an administrator may write to Program
+// Files; the workspace still does not belong there).
+inline constexpr const char* Installer_Mark = "installed-by-setup";
+
 // The external update tool.
 inline const std::string Update_Tool_Name = std::string("Ethernet_Update") + std::string(Program_Suffix);
 // The module that holds the version check's HTTP client, loaded at its first request.
@@ -31,7 +36,8 @@ struct TPlace_Probe {
 TPlace_Probe System_Place_Probe();
 
 // For a program running from exe_dir: an installed copy (exe_dir is the bin or helper folder of a prefix
-// whose data folder holds our files) keeps its workspace in the user's data folder, and so does a portable
+// whose data folder holds our files, or holds the installer's mark) keeps its workspace in the user's data
+// folder, and so does a portable
 // copy whose folder is not writable; a writable portable copy keeps it beside the executable.
 TWorkspace_Place Locate_Workspace(const std::string& exe_dir, const TPlace_Probe& probe = System_Place_Probe());
 

@@ -9,6 +9,7 @@
 #include "common/UComon_Files.h"
 #include "common/UComon_Version.h"
 #include "common/UComon_Workspace_Place.h"
+#include "platform/System_Names.h"
 #include "ui/Qt_Program.h"
 #include "ui/Qt_Render.h"
 #include "ui/services/Qt_First_Paint_Exit.h"
@@ -20,21 +21,25 @@
 namespace {
 
 constexpr const char* Program_Name = "Tessel_NMEA0183";
-constexpr const char* Help =
-    "Usage: Tessel_NMEA0183 [--help | --version]\n"
-    "The RO40210 configurator (PROFINET / NMEA 0183 - Converter).\n\n"
-    "  --help     this text\n"
-    "  --version  the version of this program\n\n"
-    "Configurations, settings and language files live beside the program when its folder is writable\n"
-    "(a portable copy), else in the user's data folder (~/.local/share/RO40210). Qt's own options, such\n"
-    "as -platform offscreen, are taken as well.\n";
+void Print_Help()
+{
+    std::cout << "Usage: Tessel_NMEA0183 [--help | --version]\n"
+                 "The RO40210 configurator (PROFINET / NMEA 0183 - Converter).\n\n"
+                 "  --help     this text\n"
+                 "  --version  the version of this program\n\n"
+                 "Configurations, settings and language files live beside the program when its folder is writable\n"
+                 "(a portable copy), else in the user's data folder ("
+              << User_Data_Folder_Text
+              << "). Qt's own options, such\n"
+                 "as -platform offscreen, are taken as well.\n";
+}
 
 // Answered before the toolkit starts, so they need no display.
 bool Answered_Without_Windows(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--help" || a == "-h") std::cout << Help;
+        if (a == "--help" || a == "-h") Print_Help();
         else if (a == "--version") std::cout << Version_Line(Program_Name) << "\n";
         else continue;
         return true;

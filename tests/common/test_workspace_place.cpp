@@ -64,6 +64,24 @@ TEST(Workspace_Place, InstalledProgramsAgreeOnTheUsersFolder)
 }
 #endif
 
+// A copy that the setup installed has the setup's mark beside it: its workspace is the user's, even where the
+// folder is writable.
+TEST(Workspace_Place, CopyWithTheInstallersMarkUsesTheUsersFolder)
+{
+    TTemp_Dir exe;
+    const std::map<std::string, std::string> env = {{"LOCALAPPDATA", "C:\\Users\\u\\AppData\\Local"},
+                                                    {"XDG_DATA_HOME", "/data"}, {"HOME", "/home/u"}};
+    const std::string user = User_Workspace_Dir(Probe(true, env));
+    ASSERT_FALSE(user.empty());
+    EXPECT_EQ(Locate_Workspace(exe.Path(), Probe(true, env)).Dir, exe.Path());
+    exe.Write(Installer_Mark, "");
+    for (bool writable : {true, false}) {
+        const TWorkspace_Place place = Locate_Workspace(exe.Path(), Probe(writable, env));
+        EXPECT_EQ(place.Dir, user);
+        EXPECT_EQ(place.Shipped_Language_Dir, exe / "LANGUAGE");
+    }
+}
+
 #ifndef _WIN32
 // A folder named with ro40210 --workspace holds the workspace; its own update tool, where it has one, is the
 // one that reads the job from there.

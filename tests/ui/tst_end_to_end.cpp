@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include "nmea/UNMEA_0183_Set_Access.h"
 #include "outputs/USaveBincc.h"
 #include "ui/widgets/Qt_Grid_View.h"
+#include "ui/windows/Qt_Profinet_File_Name.h"
 #include "ui/Qt_Program.h"
 #include "Ui_Test_Support.h"
 
@@ -229,6 +231,15 @@ private Q_SLOTS:
         QCOMPARE(TQt_Save_Dialog::Script().Requests.size(), size_t(1));
         QVERIFY(File_Exists(map));
 
+        // The save dialog gives the folder; the file keeps its composed name.
+        const std::string gsdml_dir = Join_Path(Exe_Dir(), "window_gsdml");
+        QVERIFY(QDir().mkpath(Q(gsdml_dir)));
+        TQt_Save_Dialog::Script().Choices = {Join_Path(gsdml_dir, "chosen.xml")};
+        Through<TQt_Profinet_File_Name>(m.Btn_PROFINET_XML,
+                                        [](TQt_Profinet_File_Name& w) { QTest::mouseClick(w.Btn_OK, Qt::LeftButton); });
+        const std::optional<std::string> gsdml = Only_Gsdml_In(gsdml_dir);
+        QVERIFY(gsdml);
+
         const std::string bank = Bank_File_Path(program_->Workspace);
         bool written_before_the_window = false;
         Through<TQt_Boot>(m.Btn_CreateBin, [&](TQt_Boot& w) {
@@ -241,6 +252,7 @@ private Q_SLOTS:
         program_->Main_Window->close();  // keeps "Plant A" as the active configuration for the command line
         Expect_Cli_Check_Passes();
         Expect_Map_Matches_Bank(Read_File(map), Read_File(bank));
+        Expect_Cli_Writes_The_Same_Gsdml(Read_File(*gsdml));
     }
 
 private:
@@ -283,6 +295,29 @@ private:
         QVERIFY(cli.waitForFinished(120000));
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    }
+
+    // The command line writes of the same configuration the GSDML file that the windows wrote.
+    void Expect_Cli_Writes_The_Same_Gsdml(const std::optional<std::string>& from_window) const
+    {
+        QVERIFY(from_window);
+        const std::string out = Join_Path(Exe_Dir(), "cli_gsdml");
+        QVERIFY(QDir().mkpath(Q(out)));
+        QProcess cli;
+        cli.start(RO40210_CLI_PATH, {"--workspace", Q(Exe_Dir()), "gsdml", "-o", Q(out)});
+        QVERIFY(cli.waitForFinished(120000));
+        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        const std::optional<std::string> written = Only_Gsdml_In(out);
+        QVERIFY(written);
+        QVERIFY(Read_File(*written) == from_window);
+    }
+
+    // The path of the one GSDML file in dir.
+    static std::optional<std::string> Only_Gsdml_In(const std::string& dir)
+    {
+        const QStringList found = QDir(Q(dir)).entryList({"GSDML-*.xml"}, QDir::Files);
+        if (found.size() != 1) return std::nullopt;
+        return Join_Path(dir, S(found.front()));
     }
 
     static void Expect_Map_Matches_Bank(const std::optional<std::string>& map, const std::optional<std::string>& bank)

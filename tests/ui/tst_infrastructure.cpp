@@ -169,7 +169,8 @@ private Q_SLOTS:
         });
         TQt_Save_Dialog dialog;
         const auto chosen = dialog.Execute({"PROFINET XML (*.xml)", "G-1.xml", folder, "G-1.xml"});
-        QCOMPARE(chosen, std::optional<std::string>(Join_Path(folder, "G-1.xml")));
+        // In the system's separators, whatever Qt's own paths use.
+        QCOMPARE(chosen, std::optional<std::string>(Join_Path(S(QDir::toNativeSeparators(dir.path())), "G-1.xml")));
         QCOMPARE(seen_dir, S(QDir(dir.path()).absolutePath()));
         QCOMPARE(seen_filters, QStringList{"PROFINET XML (*.xml) (G-1.xml)"});
     }

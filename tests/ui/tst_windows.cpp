@@ -432,6 +432,9 @@ private Q_SLOTS:
 
     void update_device_against_loopback_runs_the_tool()
     {
+#ifdef _WIN32
+        QSKIP("the tool here is a shell script; scripts/test_windows.sh runs the real tool under Wine");
+#endif
         if (!Create_Icmp_Echo_Client()->Send("127.0.0.1", "probe", 0)) QSKIP("ICMP echo is not permitted here");
         Start();
         QVERIFY(!Create_Project(program_->Workspace, "Plant A"));

@@ -15,6 +15,7 @@
 #include "platform/Dynamic_Library.h"
 #include "platform/Stop_Request.h"
 #include "platform/System_Folders.h"
+#include "platform/System_Names.h"
 
 namespace {
 
@@ -23,12 +24,13 @@ struct TTool_Options {
     bool No_Window = false;
 };
 
-const char* Help_Text =
+const std::string Help_Text =
     "Usage: Ethernet_Update [--no-window] [--timeout-ms N] [--tries N]\n"
     "Carries out the update job Ethernet_Update.xml that the configurator wrote into its workspace: each image\n"
     "goes to the converter by TFTP, is read back when the job asks so, and the report goes to standard output\n"
     "and to Ethernet_Update.log in the workspace (this program's folder for a writable portable copy, else the\n"
-    "user's data folder, ~/.local/share/RO40210).\n\n"
+    "user's data folder, " + std::string(User_Data_Folder_Text) +
+    ").\n\n"
     "  --no-window     report on standard output only, even with a display\n"
     "  --timeout-ms N  the first wait for an answer before sending again (default 1000); later waits follow\n"
     "                  the measured round trip, up to N rounded up to whole seconds (the time-out the device is told)\n"

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/Console.h"
 
@@ -19,9 +20,30 @@ std::vector<std::string> Program_Arguments(int /*argc*/, char** /*argv*/)
     return args;
 }
 
+namespace {
+
+UINT Console_Code_Page_Found = 0;
+
+void Restore_Console_Code_Page() { ::SetConsoleOutputCP(Console_Code_Page_Found); }
+
+// Ctrl+C and closing the console end the program without the exit handlers.
+BOOL WINAPI Restore_On_Break(DWORD)
+{
+    Restore_Console_Code_Page();
+    return FALSE;
+}
+
+}  // namespace
+
+// The console is shared with the shell that started us: the code page it had is given back at exit.
 void Use_Utf8_Console()
 {
-    ::SetConsoleOutputCP(CP_UTF8);
+    const UINT found = ::GetConsoleOutputCP();
+    if (found != 0 && found != CP_UTF8 && Console_Code_Page_Found == 0 && ::SetConsoleOutputCP(CP_UTF8)) {
+        Console_Code_Page_Found = found;
+        std::atexit(Restore_Console_Code_Page);
+        ::SetConsoleCtrlHandler(Restore_On_Break, TRUE);
+    }
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
 }

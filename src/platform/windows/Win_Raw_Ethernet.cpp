@@ -4,11 +4,13 @@
 #include <iphlpapi.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "platform/Big_Endian.h"
 #include "platform/Raw_Ethernet.h"
+#include "platform/windows/Win_Text.h"
 
 namespace {
 
@@ -32,7 +34,12 @@ struct pcap_pkthdr {
     long tv_sec, tv_usec;
     unsigned caplen, len;
 };
+struct bpf_program {
+    unsigned bf_len;
+    void* bf_insns;
+};
 constexpr int Errbuf_Size = 256;
+constexpr unsigned Netmask_Unknown = 0xffffffff;
 constexpr unsigned If_Loopback = 0x1;
 
 struct TNpcap {
@@ -41,6 +48,9 @@ struct TNpcap {
     void (*freealldevs)(pcap_if_t*) = nullptr;
     pcap_t* (*open_live)(const char*, int, int, int, char*) = nullptr;
     int (*setnonblock)(pcap_t*, int, char*) = nullptr;
+    int (*compile)(pcap_t*, bpf_program*, const char*, int, unsigned) = nullptr;
+    int (*setfilter)(pcap_t*, bpf_program*) = nullptr;
+    void (*freecode)(bpf_program*) = nullptr;
     int (*sendpacket)(pcap_t*, const unsigned char*, int) = nullptr;
     int (*next_ex)(pcap_t*, pcap_pkthdr**, const unsigned char**) = nullptr;
     void (*close)(pcap_t*) = nullptr;
@@ -55,32 +65,23 @@ struct TNpcap {
     }
 };
 
-std::string Windows_Reason(DWORD error)
-{
-    char* text = nullptr;
-    const DWORD n = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                     nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string reason = n ? std::string(text, n) : "error " + std::to_string(error);
-    if (text) ::LocalFree(text);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) reason.pop_back();
-    return reason;
-}
-
 // Npcap installs its library in its own folder under System32.
 TNpcap& Npcap()
 {
     static TNpcap npcap = [] {
         TNpcap n;
-        char system_dir[MAX_PATH] = {};
-        const UINT len = ::GetSystemDirectoryA(system_dir, MAX_PATH);
-        const std::string folder = std::string(system_dir, len) + "\\Npcap";
-        n.Module = ::LoadLibraryExA((folder + "\\wpcap.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+        wchar_t system_dir[MAX_PATH] = {};
+        const UINT len = ::GetSystemDirectoryW(system_dir, MAX_PATH);
+        const std::wstring folder = std::wstring(system_dir, len) + L"\\Npcap";
+        n.Module = ::LoadLibraryExW((folder + L"\\wpcap.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
         if (!n.Module) {
-            n.Reason = "Npcap (wpcap.dll) is not installed: " + Windows_Reason(::GetLastError());
+            n.Reason = "Npcap (wpcap.dll) is not installed: " + System_Message(::GetLastError());
             return n;
         }
         const bool all = n.Get(n.findalldevs, "pcap_findalldevs") && n.Get(n.freealldevs, "pcap_freealldevs") &&
                          n.Get(n.open_live, "pcap_open_live") && n.Get(n.setnonblock, "pcap_setnonblock") &&
+                         n.Get(n.compile, "pcap_compile") && n.Get(n.setfilter, "pcap_setfilter") &&
+                         n.Get(n.freecode, "pcap_freecode") &&
                          n.Get(n.sendpacket, "pcap_sendpacket") && n.Get(n.next_ex, "pcap_next_ex") &&
                          n.Get(n.close, "pcap_close") && n.Get(n.geterr, "pcap_geterr");
         if (!all) {
@@ -211,6 +212,22 @@ private:
     uint16_t ether_type_;
 };
 
+// Only frames of our EtherType (also VLAN-tagged ones) are copied up from the driver, not every frame on the
+// network.
+std::optional<std::string> Set_Capture_Filter(pcap_t* handle, uint16_t ether_type)
+{
+    TNpcap& npcap = Npcap();
+    char type[8] = {};
+    std::snprintf(type, sizeof type, "0x%04x", ether_type);
+    const std::string filter = std::string("ether proto ") + type + " or (vlan and ether proto " + type + ")";
+    bpf_program program{};
+    if (npcap.compile(handle, &program, filter.c_str(), 1, Netmask_Unknown) != 0) return std::string(npcap.geterr(handle));
+    const bool set = npcap.setfilter(handle, &program) == 0;
+    npcap.freecode(&program);
+    if (!set) return std::string(npcap.geterr(handle));
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<TNet_Interface> List_Net_Interfaces()
@@ -235,7 +252,11 @@ TRaw_Open Open_Raw_Ethernet(const std::string& interface_name, uint16_t ether_ty
             npcap.close(handle);
             return {nullptr, interface_name + ": " + error};
         }
+        if (const auto failed = Set_Capture_Filter(handle, ether_type)) {
+            npcap.close(handle);
+            return {nullptr, interface_name + ": " + *failed};
+        }
         return {std::make_unique<TNpcap_Port>(handle, d.Interface.Mac, ether_type), ""};
     }
-    return {nullptr, interface_name + ": " + Windows_Reason(ERROR_NOT_FOUND)};
+    return {nullptr, interface_name + ": " + System_Message(ERROR_NOT_FOUND)};
 }

@@ -1,6 +1,7 @@
 #include "ui/services/Qt_Save_Dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 
 #include "common/UComon_Files.h"
@@ -38,5 +39,6 @@ std::optional<std::string> TQt_Save_Dialog::Execute(const TSave_Request& request
     dialog.setDirectory(Q(request.Initial_Dir));
     if (!request.File_Name.empty()) dialog.selectFile(Q(Join_Path(request.Initial_Dir, request.File_Name)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return S(dialog.selectedFiles().front());
+    // Qt answers with "/" on every system; the program shows and joins paths with the system's separator.
+    return S(QDir::toNativeSeparators(dialog.selectedFiles().front()));
 }

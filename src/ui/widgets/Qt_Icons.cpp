@@ -2,12 +2,11 @@
 
 #include <QGuiApplication>
 #include <QHash>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QtGlobal>
 
-// The resources live in a static library: register them before the first use.
-static void Init_Resources()
+#include "ui/widgets/Qt_Icons_Draw.h"
+
+void Init_Ui_Icons()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(Ui_Icons);
@@ -16,25 +15,14 @@ static void Init_Resources()
     (void)done;
 }
 
-QString Ui_Icon_Path(const QString& name)
-{
-    Init_Resources();
-    return QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
-}
-
 QPixmap Ui_Picture(const QString& name, int size)
 {
     static QHash<QString, QPixmap> rendered;
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     const QString key = name + QLatin1Char('@') + QString::number(size) + QLatin1Char('x') + QString::number(ratio);
     if (auto it = rendered.constFind(key); it != rendered.constEnd()) return *it;
-    const int pixels = qRound(size * ratio);
-    QPixmap pixmap(pixels, pixels);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(Ui_Icon_Path(name));
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
+    Init_Ui_Icons();
+    QPixmap pixmap = Draw_Ui_Picture(name, qRound(size * ratio));
     pixmap.setDevicePixelRatio(ratio);
     rendered.insert(key, pixmap);
     return pixmap;

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Fetches and unpacks pugixml's Debian source package into build-deps/pugixml (once), for the Windows build.
+# fetch_debian_source.sh PACKAGE[=VERSION] FOLDER: fetches and unpacks a Debian source package into FOLDER
+# (once: an existing FOLDER is kept), for what the Windows build compiles itself.
 # apt runs with a source list and state of its own under build-deps/apt, so the machine's apt
 # configuration and package lists stay as they are. The archive is the one the machine's own list names.
 set -euo pipefail
+package="$1"
+folder="$2"
 cd "$(dirname "$0")/.."
 deps="$PWD/build-deps"
-[ -f "$deps/pugixml/src/pugixml.cpp" ] && exit 0
+[ -d "$folder" ] && exit 0
 
 # The first Debian archive of the machine's own sources (deb822 or one-line form) and its release.
 archive=""
@@ -19,7 +22,7 @@ done
 if [ -z "$archive" ] && [ -f /etc/apt/sources.list ]; then
   archive="$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' /etc/apt/sources.list)"
 fi
-[ -n "$archive" ] || { echo "fetch_pugixml_source: no Debian archive in the apt sources" >&2; exit 1; }
+[ -n "$archive" ] || { echo "fetch_debian_source: no Debian archive in the apt sources" >&2; exit 1; }
 release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
 keyring="${keyring:-/usr/share/keyrings/debian-archive-keyring.gpg}"
 
@@ -31,9 +34,9 @@ apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::Sourc
              -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir" -o "Dir::Cache::archives=$apt_dir/archives"
              -o "APT::Sandbox::User=root" -q)
 apt-get "${apt_options[@]}" update
-work="$(mktemp -d "$deps/pugixml.XXXXXX")"
+mkdir -p "$(dirname "$folder")"
+work="$(mktemp -d "$folder.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-(cd "$work" && apt-get "${apt_options[@]}" source pugixml)
-rm -rf "$deps/pugixml"
-mv "$work"/pugixml-*/ "$deps/pugixml"
-echo "pugixml sources in $deps/pugixml"
+(cd "$work" && apt-get "${apt_options[@]}" source "$package")
+mv "$work"/"${package%%=*}"-*/ "$folder"
+echo "${package%%=*} sources in $folder"
