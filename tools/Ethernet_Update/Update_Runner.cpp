@@ -57,6 +57,46 @@ uint8_t Valid_Bit(TOperation_Kind kind) { return kind == TOperation_Kind::Firmwa
 
 int Timeout_Option_S(const TUpdate_Settings& settings) { return std::max(1, (settings.Timeout_Ms + 999) / 1000); }
 
+// Tells every block to the observer and writes a report line at each tenth.
+class Progress_Reporter {
+public:
+    Progress_Reporter(IUpdate_Observer& observer, size_t index, std::string phase, size_t total)
+        : observer_(observer), index_(index), phase_(std::move(phase)), total_(total)
+    {
+        observer_.Progress(index_, phase_, 0, total_);
+    }
+    bool operator()(size_t bytes)
+    {
+        observer_.Progress(index_, phase_, bytes, total_);
+        const size_t tenth = total_ ? bytes * 10 / total_ : 10;
+        if (tenth > reported_) {
+            reported_ = tenth;
+            observer_.Line("  " + phase_ + " " + std::to_string(bytes) + " of " + std::to_string(total_) + " bytes (" + Percent(bytes, total_) + ")");
+        }
+        return true;
+    }
+
+private:
+    IUpdate_Observer& observer_;
+    size_t index_;
+    std::string phase_;
+    size_t total_;
+    size_t reported_ = 0;
+};
+
+// What the job knows of one device; the operations on its address share it.
+struct TTarget_State {
+    TTarget_State(uint32_t address, const TUpdate_Settings& settings)
+        : Address(address), Timer(settings.Timeout_Ms, Timeout_Option_S(settings) * 1000)
+    {
+    }
+    uint32_t Address;
+    TRetransmit_Timer Timer;  // the round trip to the device, learnt by every exchange with it
+    bool In_Boot = false;     // in its boot loader for the job, not sent back yet
+    uint16_t Port_Used = 0;   // the boot port that answered the last request
+    uint16_t Sequence = 0;    // of the device's own requests
+};
+
 class TRunner {
 public:
     TRunner(const TUpdate_Job_File& job, const TUpdate_Settings& settings, IUpdate_Observer& observer)
@@ -64,8 +104,7 @@ public:
           settings_(settings),
           observer_(observer),
           bound_ms_(Job_Bound_Ms(job, settings)),
-          deadline_(TDeadline::After_Ms(bound_ms_)),
-          timer_(settings.Timeout_Ms, Timeout_Option_S(settings) * 1000)
+          deadline_(TDeadline::After_Ms(bound_ms_))
     {
     }
 
@@ -76,6 +115,7 @@ public:
         if (bound_ms_ > Configurator_Wait_Ms)
             observer_.Line("Note: this job may take up to " + std::to_string(bound_ms_ / 1000) + " s, longer than the configurator waits for it (" +
                            std::to_string(Configurator_Wait_Ms / 1000) + " s); it goes on after the configurator stops waiting");
+        std::map<uint32_t, TTarget_State> targets;
         for (size_t i = 0; i < job_.Operations.size(); ++i) {
             const TJob_Operation& op = job_.Operations[i];
             const std::string title = "Operation " + std::to_string(i + 1) + " of " + std::to_string(job_.Operations.size()) + ": " +
@@ -85,7 +125,9 @@ public:
                 observer_.Line(title + " " + op.File + ", " + std::to_string(op.Bytes.size()) + " bytes at " + Hex_Text(op.Start_Address));
             else
                 observer_.Line(title + " read from " + Hex_Text(op.Start_Address) + " into " + op.Read_To);
-            if (TStep f = Run_Operation(i, op)) {
+            const uint32_t address = *Parse_IPv4_Address(op.Target);
+            TTarget_State& target = targets.try_emplace(address, address, settings_).first->second;
+            if (TStep f = Run_Operation(i, op, target)) {
                 const std::string result = "operation " + std::to_string(i + 1) + " (" + Kind_Name(op.Kind) + ") " +
                                            (f->Cancelled ? "" : "failed: ") + f->Reason;  // a cancel's reason says so itself
                 observer_.Line("Result: " + result);
@@ -101,17 +143,17 @@ public:
     }
 
 private:
-    TTransfer_Params Params(size_t block_size = Tftp_Default_Block_Size, size_t window_size = 1)
+    TTransfer_Params Params(TTarget_State& target, size_t block_size = Tftp_Default_Block_Size, size_t window_size = 1)
     {
         TTransfer_Params p;
-        p.Timeout_Ms = timer_.Wait_Ms();
+        p.Timeout_Ms = target.Timer.Wait_Ms();
         p.Max_Timeout_Ms = Timeout_Option_S(settings_) * 1000;
         p.Tries = settings_.Tries;
         p.Block_Size = block_size;
         p.Window_Size = window_size;
         p.Deadline = deadline_;
         p.Cancel = recovering_ ? nullptr : settings_.Cancel;
-        p.Timer = &timer_;
+        p.Timer = &target.Timer;
         return p;
     }
 
@@ -126,11 +168,11 @@ private:
     }
 
     // One request of the device's own and the Done or Identity that answers it.
-    std::optional<TDevice_Packet> Ask(IUdp_Socket& socket, const TUdp_Endpoint& to, TDevice_Op op)
+    std::optional<TDevice_Packet> Ask(IUdp_Socket& socket, TTarget_State& target, uint16_t port, TDevice_Op op)
     {
-        const TDevice_Packet request = Device_Request(op, ++sequence_);
+        const TDevice_Packet request = Device_Request(op, ++target.Sequence);
         std::optional<TDevice_Packet> reply;
-        Exchange(socket, to, Encode_Device(request), Params(), [&](const TUdp_Datagram& d) {
+        Exchange(socket, {target.Address, port}, Encode_Device(request), Params(target), [&](const TUdp_Datagram& d) {
             reply = Decode_Device(d.Bytes.data(), d.Bytes.size());
             return reply && Answers(*reply, request);
         });
@@ -147,49 +189,49 @@ private:
 
     // A device in its application is asked to restart into its boot loader; one that does not answer
     // there is taken to be in its boot loader already.
-    TStep Enter_Boot_Loader(uint32_t target)
+    TStep Enter_Boot_Loader(TTarget_State& target)
     {
-        if (in_boot_.count(target)) return std::nullopt;
+        if (target.In_Boot) return std::nullopt;
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket)) return f;
-        const TUdp_Endpoint app{target, job_.Application_Port};
-        std::optional<TDevice_Packet> identity = Ask(*socket, app, TDevice_Op::Identify);
+        const uint16_t app = job_.Application_Port;
+        std::optional<TDevice_Packet> identity = Ask(*socket, target, app, TDevice_Op::Identify);
         if (TStep f = Interrupted()) return f;
         if (!identity) {
-            observer_.Line("  no answer on the application port " + std::to_string(app.Port) + ": the device is taken to be in its boot loader");
-            in_boot_[target] = true;
+            observer_.Line("  no answer on the application port " + std::to_string(app) + ": the device is taken to be in its boot loader");
+            target.In_Boot = true;
             return std::nullopt;
         }
         const std::string code = Printable_Text(identity->Device_Code);
         if (identity->Device_Code != Identity::Device_Code)
-            return TStep_Failure{"the device at " + IPv4_Text(target) + " is a " + code + ", not an " + Identity::Device_Code};
+            return TStep_Failure{"the device at " + IPv4_Text(target.Address) + " is a " + code + ", not an " + Identity::Device_Code};
         observer_.Line("  device " + code + ", firmware " + Printable_Text(identity->Firmware_Version) + ", valid images: " +
                        Images_Text(identity->Valid_Images));
         if (identity->Mode == TDevice_Mode::Application) {
             // A lost confirmation is no failure: the device may be restarting already, and the boot
             // loader's answer (or its silence) tells.
-            std::optional<TDevice_Packet> done = Ask(*socket, app, TDevice_Op::Go_Boot);
+            std::optional<TDevice_Packet> done = Ask(*socket, target, app, TDevice_Op::Go_Boot);
             if (done && done->Status != 0) return TStep_Failure{"the device refused to restart into its boot loader: " + Printable_Text(done->Message)};
             observer_.Line(done ? "  the device restarts into its boot loader" : "  no confirmation of the restart into the boot loader: waiting for it");
             Wait_For_Boot_Loader(*socket, target);
         }
-        in_boot_[target] = true;
+        target.In_Boot = true;
         return std::nullopt;
     }
 
     // Asks the boot ports in turn, briefly, until the restarted device's boot loader answers; the write
     // request that follows tells a device that never did.
-    void Wait_For_Boot_Loader(IUdp_Socket& socket, uint32_t target)
+    void Wait_For_Boot_Loader(IUdp_Socket& socket, TTarget_State& target)
     {
         const TDeadline wait_end = TDeadline::After_Ms(Boot_Wait_Ms);
-        TTransfer_Params quick = Params();
+        TTransfer_Params quick = Params(target);
         quick.Timeout_Ms = Boot_Poll_Ms;
         quick.Tries = 1;
         quick.Timer = nullptr;  // the silence of a restart says nothing of the round trip
         for (int i = 0; !wait_end.Passed() && !Interrupted(); ++i) {
             const uint16_t port = i % 2 ? job_.Boot_Port_Sec : job_.Boot_Port;
-            const TDevice_Packet request = Device_Request(TDevice_Op::Identify, ++sequence_);
-            const bool answered = Exchange(socket, {target, port}, Encode_Device(request), quick, [&](const TUdp_Datagram& d) {
+            const TDevice_Packet request = Device_Request(TDevice_Op::Identify, ++target.Sequence);
+            const bool answered = Exchange(socket, {target.Address, port}, Encode_Device(request), quick, [&](const TUdp_Datagram& d) {
                 std::optional<TDevice_Packet> reply = Decode_Device(d.Bytes.data(), d.Bytes.size());
                 return reply && Answers(*reply, request);
             }).has_value();
@@ -221,14 +263,15 @@ private:
         return w;
     }
 
-    // The first answer to a request: from the boot port, else from the second one. Sets port_used_.
-    std::optional<TUdp_Datagram> Request(IUdp_Socket& socket, uint32_t target, uint16_t port, uint16_t port_sec, const TTftp_Packet& request)
+    // The first answer to a request: from the boot port, else from the second one. The port that answered
+    // is the target's from then on.
+    std::optional<TUdp_Datagram> Request(IUdp_Socket& socket, TTarget_State& target, uint16_t port, uint16_t port_sec, const TTftp_Packet& request)
     {
         const std::vector<uint8_t> bytes = Encode_Tftp(request);
         const auto is_tftp = [](const TUdp_Datagram& d) { return Decode_Tftp(d.Bytes.data(), d.Bytes.size()).has_value(); };
         for (uint16_t p : {port, port_sec}) {
-            if (std::optional<TUdp_Datagram> d = Exchange(socket, {target, p}, bytes, Params(), is_tftp)) {
-                port_used_ = p;
+            if (std::optional<TUdp_Datagram> d = Exchange(socket, {target.Address, p}, bytes, Params(target), is_tftp)) {
+                target.Port_Used = p;
                 return d;
             }
             if (Interrupted() || port_sec == port) break;
@@ -237,14 +280,14 @@ private:
         return std::nullopt;
     }
 
-    std::string No_Boot_Loader(uint32_t target, const TJob_Operation& op) const
+    std::string No_Boot_Loader(uint32_t address, const TJob_Operation& op) const
     {
-        return "no boot loader answers at " + IPv4_Text(target) + " on port " + std::to_string(op.Port) +
+        return "no boot loader answers at " + IPv4_Text(address) + " on port " + std::to_string(op.Port) +
                (op.Port_Sec != op.Port ? " or " + std::to_string(op.Port_Sec) : "") + " (" + std::to_string(settings_.Tries) + " tries each)";
     }
 
     // The server's first answer read as the start of a transfer: the agreed options, or the failure.
-    TStep Agree(const TUdp_Datagram& d, IUdp_Socket& socket, const TTftp_Wish& wish, TTftp_Agreed& agreed, const std::string& what)
+    TStep Agree(const TUdp_Datagram& d, IUdp_Socket& socket, uint16_t port, const TTftp_Wish& wish, TTftp_Agreed& agreed, const std::string& what)
     {
         const TTftp_Packet p = *Decode_Tftp(d.Bytes.data(), d.Bytes.size());
         if (p.Op == TTftp_Op::ERROR) {
@@ -264,12 +307,12 @@ private:
         }
         // An ACK 0 or a first DATA: a server without options, the transfer runs as plain TFTP.
         if (!wish.Extra.empty() && agreed.Extra.size() < wish.Extra.size())
-            observer_.Line("  note: the server on port " + std::to_string(port_used_) +
+            observer_.Line("  note: the server on port " + std::to_string(port) +
                            " did not take the device's options: it is a plain TFTP server, not the converter's boot loader");
         return std::nullopt;
     }
 
-    TStep Write(size_t index, uint32_t target, const TJob_Operation& op)
+    TStep Write(size_t index, TTarget_State& target, const TJob_Operation& op)
     {
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket)) return f;
@@ -277,17 +320,17 @@ private:
         const std::string name = From_Path(To_Path(op.File).filename());
         std::optional<TUdp_Datagram> answer = Request(*socket, target, op.Port, op.Port_Sec, Tftp_Request(TTftp_Op::WRQ, name, Request_Options(wish)));
         if (TStep f = Interrupted()) return f;
-        if (!answer) return TStep_Failure{No_Boot_Loader(target, op)};
+        if (!answer) return TStep_Failure{No_Boot_Loader(target.Address, op)};
         TTftp_Agreed agreed;
-        if (TStep f = Agree(*answer, *socket, wish, agreed, "write")) return f;
+        if (TStep f = Agree(*answer, *socket, target.Port_Used, wish, agreed, "write")) return f;
         const TTftp_Packet first = *Decode_Tftp(answer->Bytes.data(), answer->Bytes.size());
         if (first.Op != TTftp_Op::OACK && !(first.Op == TTftp_Op::ACK && first.Block == 0))
             return TStep_Failure{"the server answered the write request with neither OACK nor ACK 0"};
-        observer_.Line("  boot loader on port " + std::to_string(port_used_) + ", block size " + std::to_string(agreed.Block_Size) +
+        observer_.Line("  boot loader on port " + std::to_string(target.Port_Used) + ", block size " + std::to_string(agreed.Block_Size) +
                        ", window " + std::to_string(agreed.Window_Size));
         Progress_Reporter progress(observer_, index, "written", op.Bytes.size());
         const TTransfer_Link link{*socket, answer->From};
-        const TTransfer_Result r = Send_Blocks(link, Params(agreed.Block_Size, agreed.Window_Size), op.Bytes,
+        const TTransfer_Result r = Send_Blocks(link, Params(target, agreed.Block_Size, agreed.Window_Size), op.Bytes,
                                                [&](uint32_t, size_t bytes) { return progress(bytes); });
         if (r.Ok()) return std::nullopt;
         // The last block's answer may be all that was lost: the device tells what it holds.
@@ -307,7 +350,7 @@ private:
 
     // Reads the operation's region from the first port, else the second: length bytes, or what the device
     // answers as its size (at most limit).
-    TStep Read_Region(size_t index, uint32_t target, const TJob_Operation& op, std::array<uint16_t, 2> ports, std::optional<size_t> length,
+    TStep Read_Region(size_t index, TTarget_State& target, const TJob_Operation& op, std::array<uint16_t, 2> ports, std::optional<size_t> length,
                       size_t limit, const TRead_Words& words, std::vector<uint8_t>& read)
     {
         const std::string what = words.What;
@@ -324,7 +367,7 @@ private:
         if (TStep f = Interrupted()) return f;
         if (!answer) return TStep_Failure{"no answer to the " + what + " request on port " + std::to_string(ports[0])};
         TTftp_Agreed agreed;
-        if (TStep f = Agree(*answer, *socket, wish, agreed, what)) return f;
+        if (TStep f = Agree(*answer, *socket, target.Port_Used, wish, agreed, what)) return f;
         TTftp_Packet first = *Decode_Tftp(answer->Bytes.data(), answer->Bytes.size());
         const TTransfer_Link link{*socket, answer->From};
         std::optional<TTftp_Packet> first_data;
@@ -342,26 +385,27 @@ private:
         TReceive_Hooks hooks;
         hooks.On_Block = [&](uint32_t, size_t bytes) { return progress(bytes); };
         // The device resends a lost block only after the time-out it was told, in whole seconds.
-        TTransfer_Params params = Params(agreed.Block_Size, agreed.Window_Size);
+        TTransfer_Params params = Params(target, agreed.Block_Size, agreed.Window_Size);
         params.Timeout_Ms = params.Max_Timeout_Ms;
         const TTransfer_Result r = Receive_Blocks(link, params, last_sent, first_data, length.value_or(limit), read, hooks);
         if (!r.Ok()) return Transfer_Failure(link, r, what, total);
         return std::nullopt;
     }
 
-    TStep Read_Back(size_t index, uint32_t target, const TJob_Operation& op)
+    TStep Read_Back(size_t index, TTarget_State& target, const TJob_Operation& op)
     {
         std::vector<uint8_t> read;
-        if (TStep f = Read_Region(index, target, op, {port_used_, port_used_}, op.Bytes.size(), op.Bytes.size(), Read_Back_Words, read)) return f;
+        const std::array<uint16_t, 2> ports{target.Port_Used, target.Port_Used};
+        if (TStep f = Read_Region(index, target, op, ports, op.Bytes.size(), op.Bytes.size(), Read_Back_Words, read)) return f;
         return Compare(read, op.Bytes);
     }
 
     // A read job: the region into its file, and the device back to its application (when the job says so)
     // whatever the read gave.
-    TStep Read_To_File(size_t index, uint32_t target, const TJob_Operation& op)
+    TStep Read_To_File(size_t index, TTarget_State& target, const TJob_Operation& op)
     {
         if (TStep f = Enter_Boot_Loader(target)) return f;
-        port_used_ = op.Port;
+        target.Port_Used = op.Port;
         std::vector<uint8_t> read;
         TStep failed = Read_Region(index, target, op, {op.Port, op.Port_Sec}, std::nullopt, Read_Limit, Read_Words, read);
         if (!failed)
@@ -394,47 +438,47 @@ private:
     }
 
     // The boot loader's Identity, from the port the transfers went to.
-    std::optional<TDevice_Packet> Boot_Identity(uint32_t target, const TJob_Operation& op)
+    std::optional<TDevice_Packet> Boot_Identity(TTarget_State& target, const TJob_Operation& op)
     {
         std::unique_ptr<IUdp_Socket> socket;
         if (Open_Socket(socket)) return std::nullopt;
-        std::optional<TDevice_Packet> identity = Ask(*socket, {target, port_used_ ? port_used_ : op.Port}, TDevice_Op::Identify);
+        std::optional<TDevice_Packet> identity = Ask(*socket, target, target.Port_Used ? target.Port_Used : op.Port, TDevice_Op::Identify);
         return identity && identity->Mode == TDevice_Mode::Boot_Loader ? identity : std::nullopt;
     }
 
-    bool Holds_Image(uint32_t target, const TJob_Operation& op)
+    bool Holds_Image(TTarget_State& target, const TJob_Operation& op)
     {
         std::optional<TDevice_Packet> identity = Boot_Identity(target, op);
         return identity && identity->Images.size() == Identity_Regions && identity->Images[Region_Index(op.Kind)] == Summary_Of(op.Bytes) &&
                (identity->Valid_Images & Valid_Bit(op.Kind));
     }
 
-    bool Application_Answers(uint32_t target)
+    bool Application_Answers(TTarget_State& target)
     {
         std::unique_ptr<IUdp_Socket> socket;
         if (Open_Socket(socket)) return false;
-        std::optional<TDevice_Packet> identity = Ask(*socket, {target, job_.Application_Port}, TDevice_Op::Identify);
+        std::optional<TDevice_Packet> identity = Ask(*socket, target, job_.Application_Port, TDevice_Op::Identify);
         return identity && identity->Mode == TDevice_Mode::Application;
     }
 
-    TStep Back_To_Application(uint32_t target)
+    TStep Back_To_Application(TTarget_State& target)
     {
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket)) return f;
-        std::optional<TDevice_Packet> done = Ask(*socket, {target, port_used_}, TDevice_Op::Go_App);
+        std::optional<TDevice_Packet> done = Ask(*socket, target, target.Port_Used, TDevice_Op::Go_App);
         if (done && done->Status != 0) return TStep_Failure{"the device refused to return to its application: " + Printable_Text(done->Message)};
         // The confirmation may be lost while the device restarts: its application's answer tells.
         if (!done && !Application_Answers(target)) return TStep_Failure{"the device did not confirm the return to its application"};
         observer_.Line("  the device restarts into its application");
-        in_boot_.erase(target);
+        target.In_Boot = false;
         return std::nullopt;
     }
 
     // After a failure in the boot loader: a device whose region still holds a sound image goes back to its
     // application; one whose region is empty stays, so that the image can be sent again.
-    TStep_Failure Leave_Device(uint32_t target, const TJob_Operation& op, TStep_Failure failure, bool written)
+    TStep_Failure Leave_Device(TTarget_State& target, const TJob_Operation& op, TStep_Failure failure, bool written)
     {
-        if (!in_boot_.count(target)) return failure;
+        if (!target.In_Boot) return failure;
         recovering_ = true;
         deadline_ = TDeadline::After_Ms(Recovery_Ms);
         const std::string region = std::string("the ") + Kind_Name(op.Kind) + " region";
@@ -454,9 +498,8 @@ private:
         return failure;
     }
 
-    TStep Run_Operation(size_t index, const TJob_Operation& op)
+    TStep Run_Operation(size_t index, const TJob_Operation& op, TTarget_State& target)
     {
-        const uint32_t target = *Parse_IPv4_Address(op.Target);
         if (!op.Read_To.empty()) return Read_To_File(index, target, op);
         if (TStep f = Enter_Boot_Loader(target)) return Leave_Device(target, op, *f, false);
         if (TStep f = Write(index, target, op)) return Leave_Device(target, op, *f, false);
@@ -471,43 +514,12 @@ private:
         return std::nullopt;
     }
 
-    // Tells every block to the observer and writes a report line at each tenth.
-    class Progress_Reporter {
-    public:
-        Progress_Reporter(IUpdate_Observer& observer, size_t index, std::string phase, size_t total)
-            : observer_(observer), index_(index), phase_(std::move(phase)), total_(total)
-        {
-            observer_.Progress(index_, phase_, 0, total_);
-        }
-        bool operator()(size_t bytes)
-        {
-            observer_.Progress(index_, phase_, bytes, total_);
-            const size_t tenth = total_ ? bytes * 10 / total_ : 10;
-            if (tenth > reported_) {
-                reported_ = tenth;
-                observer_.Line("  " + phase_ + " " + std::to_string(bytes) + " of " + std::to_string(total_) + " bytes (" + Percent(bytes, total_) + ")");
-            }
-            return true;
-        }
-
-    private:
-        IUpdate_Observer& observer_;
-        size_t index_;
-        std::string phase_;
-        size_t total_;
-        size_t reported_ = 0;
-    };
-
     const TUpdate_Job_File& job_;
     TUpdate_Settings settings_;
     IUpdate_Observer& observer_;
     int64_t bound_ms_;
     TDeadline deadline_;
-    TRetransmit_Timer timer_;   // the round trip to the device, learnt by every exchange of the job
     bool recovering_ = false;   // after a failure or a cancel: the device is sent back, whatever the user asked
-    std::map<uint32_t, bool> in_boot_;
-    uint16_t port_used_ = 0;
-    uint16_t sequence_ = 0;
 };
 
 }  // namespace

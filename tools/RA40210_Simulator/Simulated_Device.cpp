@@ -15,13 +15,6 @@
 
 namespace {
 
-// The device's services; a further one (another protocol on its own port) is one more row.
-const TDevice_Service Device_Services[] = {
-    {"application", &TSimulator_Options::App_Port, &TSimulated_Device::Handle_Application},
-    {"boot loader", &TSimulator_Options::Boot_Port, &TSimulated_Device::Handle_Boot_Loader},
-    {"boot loader (second port)", &TSimulator_Options::Boot_Port_Sec, &TSimulated_Device::Handle_Boot_Loader},
-};
-
 constexpr int Service_Poll_Ms = 100;
 constexpr int Session_Tries = 5;
 constexpr size_t Max_Window_Size = 64;
@@ -118,23 +111,52 @@ TSimulated_Device::TSimulated_Device(const TSimulator_Options& options)
 
 TSimulated_Device::~TSimulated_Device() { Stop(); }
 
+std::vector<TDevice_Service> TSimulated_Device::Services()
+{
+    const TDatagram_Handler application = [this](IUdp_Socket& socket, const TUdp_Datagram& d) { Handle_Application(socket, d); };
+    const TDatagram_Handler boot_loader = [this](IUdp_Socket& socket, const TUdp_Datagram& d) { Handle_Boot_Loader(socket, d); };
+    const TDatagram_Handler silent = [](IUdp_Socket&, const TUdp_Datagram&) {};
+    return {
+        Port_Service("application", options_.App_Port, application),
+        Port_Service("boot loader", options_.Boot_Port, options_.Mute_Boot_Port ? silent : boot_loader),
+        Port_Service("boot loader (second port)", options_.Boot_Port_Sec, boot_loader),
+        {"search", [this] { return Start_Search(); }},
+    };
+}
+
 std::optional<std::string> TSimulated_Device::Start()
 {
-    for (const TDevice_Service& service : Device_Services) {
-        std::string error;
-        std::unique_ptr<IUdp_Socket> socket = Open_Service_Socket(options_.Address, service, error);
-        if (!socket) return std::string(service.Name) + ": " + error;
-        std::lock_guard<std::mutex> lock(threads_mutex_);
-        threads_.emplace_back([this, &service, s = std::move(socket)]() mutable { Serve(std::move(s), service); });
-    }
     Follow_Set_Address();
+    for (const TDevice_Service& service : Services())
+        if (std::optional<std::string> failure = service.Start()) return std::string(service.Name) + ": " + *failure;
+    return std::nullopt;
+}
+
+TDevice_Service TSimulated_Device::Port_Service(const char* name, uint16_t port, TDatagram_Handler handle)
+{
+    return {name, [this, name, port, handle = std::move(handle)]() -> std::optional<std::string> {
+                std::string error;
+                std::unique_ptr<IUdp_Socket> socket = Open_Service_Socket(options_.Address, port, error);
+                if (!socket) return error;
+                Keep_Running(std::thread([this, name, port, handle, s = std::move(socket)]() mutable { Serve(std::move(s), name, port, handle); }));
+                return std::nullopt;
+            }};
+}
+
+std::optional<std::string> TSimulated_Device::Start_Search()
+{
     if (options_.Dcp_Interface.empty()) return std::nullopt;
     TRaw_Open opened = Open_Raw_Ethernet(options_.Dcp_Interface, Dcp_Ether_Type);
-    if (!opened.Port) return "search: " + opened.Reason;
-    if (!opened.Port->Join_Multicast(Dcp_Identify_Group)) return "search: " + options_.Dcp_Interface + " takes no group address";
-    std::lock_guard<std::mutex> lock(threads_mutex_);
-    threads_.emplace_back([this, p = std::move(opened.Port)]() mutable { Serve_Search(std::move(p)); });
+    if (!opened.Port) return opened.Reason;
+    if (!opened.Port->Join_Multicast(Dcp_Identify_Group)) return options_.Dcp_Interface + " takes no group address";
+    Keep_Running(std::thread([this, p = std::move(opened.Port)]() mutable { Serve_Search(std::move(p)); }));
     return std::nullopt;
+}
+
+void TSimulated_Device::Keep_Running(std::thread service)
+{
+    std::lock_guard<std::mutex> lock(threads_mutex_);
+    threads_.push_back(std::move(service));
 }
 
 void TSimulated_Device::Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port)
@@ -205,27 +227,27 @@ void TSimulated_Device::Follow_Set_Address()
     wanted_address_ = a ? a : options_.Address;
 }
 
-std::unique_ptr<IUdp_Socket> TSimulated_Device::Open_Service_Socket(uint32_t address, const TDevice_Service& service, std::string& error)
+std::unique_ptr<IUdp_Socket> TSimulated_Device::Open_Service_Socket(uint32_t address, uint16_t port, std::string& error)
 {
-    return With_Faults(Open_Udp_Socket({address, options_.*(service.Port)}, error), faults_);
+    return With_Faults(Open_Udp_Socket({address, port}, error), faults_);
 }
 
-void TSimulated_Device::Serve(std::unique_ptr<IUdp_Socket> socket, const TDevice_Service& service)
+void TSimulated_Device::Serve(std::unique_ptr<IUdp_Socket> socket, const char* name, uint16_t port, const TDatagram_Handler& handle)
 {
     uint32_t tried = options_.Address;
     while (!stopping_) {
         if (const uint32_t wanted = wanted_address_; wanted != tried) {
             tried = wanted;
             std::string error;
-            if (std::unique_ptr<IUdp_Socket> moved = Open_Service_Socket(wanted, service, error)) {
+            if (std::unique_ptr<IUdp_Socket> moved = Open_Service_Socket(wanted, port, error)) {
                 socket = std::move(moved);
                 bound_address_ = wanted;
-                Log(std::string(service.Name) + ": listening on " + IPv4_Text(wanted));
+                Log(std::string(name) + ": listening on " + IPv4_Text(wanted));
             } else {
-                Log(std::string(service.Name) + ": cannot listen on " + IPv4_Text(wanted) + " (" + error + ")");
+                Log(std::string(name) + ": cannot listen on " + IPv4_Text(wanted) + " (" + error + ")");
             }
         }
-        if (std::optional<TUdp_Datagram> d = socket->Receive(Service_Poll_Ms)) (this->*service.Handle)(*socket, *d, service);
+        if (std::optional<TUdp_Datagram> d = socket->Receive(Service_Poll_Ms)) handle(*socket, *d);
     }
 }
 
@@ -267,7 +289,7 @@ TDevice_Packet TSimulated_Device::Identity(const TDevice_Packet& request) const
     return p;
 }
 
-void TSimulated_Device::Handle_Application(IUdp_Socket& socket, const TUdp_Datagram& d, const TDevice_Service&)
+void TSimulated_Device::Handle_Application(IUdp_Socket& socket, const TUdp_Datagram& d)
 {
     if (!Answers_In(TDevice_Mode::Application)) return;
     std::optional<TDevice_Packet> request = Decode_Device(d.Bytes.data(), d.Bytes.size());
@@ -281,10 +303,9 @@ void TSimulated_Device::Handle_Application(IUdp_Socket& socket, const TUdp_Datag
     }
 }
 
-void TSimulated_Device::Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datagram& d, const TDevice_Service& service)
+void TSimulated_Device::Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datagram& d)
 {
     if (!Answers_In(TDevice_Mode::Boot_Loader)) return;
-    if (options_.Mute_Boot_Port && service.Port == &TSimulator_Options::Boot_Port) return;
     if (std::optional<TDevice_Packet> request = Decode_Device(d.Bytes.data(), d.Bytes.size())) {
         if (request->Op == TDevice_Op::Identify) Reply(socket, d.From, Encode_Device(Identity(*request)));
         if (request->Op == TDevice_Op::Go_Boot) Reply(socket, d.From, Encode_Device(Device_Done(*request, 0, "")));

@@ -4,11 +4,13 @@
 // goes on answering meanwhile. A transfer's thread is joined once it has ended, and only a few run at once.
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "RA40210_Simulator/Device_Memory.h"
 #include "RA40210_Simulator/Faulty_Socket.h"
@@ -18,14 +20,15 @@
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Packet.h"
 
-class TSimulated_Device;
-
-// One service of the device: a port from the options and what answers a datagram that arrives there.
+// One service of the device, a row of its table: its name (in the log, and when it cannot start) and what
+// starts it. Once started it answers on a thread of its own until the device stops.
 struct TDevice_Service {
     const char* Name;
-    uint16_t TSimulator_Options::*Port;
-    void (TSimulated_Device::*Handle)(IUdp_Socket& socket, const TUdp_Datagram& datagram, const TDevice_Service& service);
+    std::function<std::optional<std::string>()> Start;  // why the service cannot start
 };
+
+// What a service on a UDP port does with a datagram that arrives there.
+using TDatagram_Handler = std::function<void(IUdp_Socket& socket, const TUdp_Datagram& datagram)>;
 
 class TSimulated_Device {
 public:
@@ -36,9 +39,6 @@ public:
     // Ends the services and waits for the transfers under way.
     void Stop();
 
-    void Handle_Application(IUdp_Socket& socket, const TUdp_Datagram& d, const TDevice_Service& service);
-    void Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datagram& d, const TDevice_Service& service);
-
     const std::optional<std::string>& Memory_Fault() const { return memory_.Fault(); }
 
     // One transfer on a socket of its own with the peer that requested it; it ends when the transfer
@@ -47,14 +47,22 @@ public:
     void Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request);
 
 private:
+    // The device's services; a further one (another protocol on its own port) is one more row.
+    std::vector<TDevice_Service> Services();
+    // A service on a UDP port of the device.
+    TDevice_Service Port_Service(const char* name, uint16_t port, TDatagram_Handler handle);
+    std::optional<std::string> Start_Search();
+    void Keep_Running(std::thread service);
+    void Handle_Application(IUdp_Socket& socket, const TUdp_Datagram& d);
+    void Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datagram& d);
     bool Answers_In(TDevice_Mode mode) const;
     void Restart_Into(TDevice_Mode mode);
     void Log(const std::string& text);
     void Reply(IUdp_Socket& socket, const TUdp_Endpoint& to, const std::vector<uint8_t>& bytes);
     TDevice_Packet Identity(const TDevice_Packet& request) const;
-    std::unique_ptr<IUdp_Socket> Open_Service_Socket(uint32_t address, const TDevice_Service& service, std::string& error);
-    // Answers the service's datagrams, moving to the address a Set gave where it can be bound.
-    void Serve(std::unique_ptr<IUdp_Socket> socket, const TDevice_Service& service);
+    std::unique_ptr<IUdp_Socket> Open_Service_Socket(uint32_t address, uint16_t port, std::string& error);
+    // Answers the port's datagrams, moving to the address a Set gave where it can be bound.
+    void Serve(std::unique_ptr<IUdp_Socket> socket, const char* name, uint16_t port, const TDatagram_Handler& handle);
     // Answers the converter search on the options' interface until the device stops.
     void Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port);
     // A Set of name, address or reset from the search; its block error.
