@@ -9,6 +9,9 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <memory>
+
 #include "ui/widgets/Qt_Text.h"
 
 // What a screen reader calls the control: its caption, or its hint where the caption is no name (an edit's
@@ -111,12 +114,108 @@ void Sync_Caption(QWidget* window, const TForm& f)
     if (window->windowTitle() != caption) window->setWindowTitle(caption);
 }
 
-void TBindings::Label(QLabel* w, const TControl& c, TFit fit) { bound_.push_back({w, &c, TKind::Label, fit}); }
-void TBindings::Button(QAbstractButton* w, const TControl& c) { Add(w, c, TKind::Button); }
-void TBindings::Check(QCheckBox* w, const TControl& c) { bound_.push_back({w, &c, TKind::Check, TFit::Text}); }
-void TBindings::Combo(QComboBox* w, const TControl& c) { Add(w, c, TKind::Combo); }
-void TBindings::Edit(QLineEdit* w, const TControl& c) { Add(w, c, TKind::Edit); }
-void TBindings::List(QListWidget* w, const TControl& c) { Add(w, c, TKind::List); }
+namespace {
+
+// Where an edit's cursor and selection stood before the user's change: Qt reports them only after it.
+struct TEdit_Place {
+    int Cursor = 0, Selection_Start = -1, Selection_Length = 0;
+};
+
+// The user's change: what lies between where the cursor or the selection stood before and where the cursor
+// stands now was typed or pasted.
+TEdit_Change Change_Of(const QString& text, const TEdit_Place& before, int cursor)
+{
+    const int from = before.Selection_Length > 0 ? before.Selection_Start : before.Cursor;
+    const int begin = std::clamp(std::min(from, cursor), 0, static_cast<int>(text.size()));
+    const int end = std::clamp(cursor, begin, static_cast<int>(text.size()));
+    return {S(text), S(text.left(begin)).size(), S(text.left(end)).size()};
+}
+
+}  // namespace
+
+void TBindings::Label(QLabel* w, const TControl& c, TFit fit) { Add(w, c, TKind::Label, fit); }
+
+void TBindings::Button(QAbstractButton* w, const TControl& c, THandler click)
+{
+    Add(w, c, TKind::Button);
+    if (click) QObject::connect(w, &QAbstractButton::clicked, w, [this, click = std::move(click)] { Run(click); });
+}
+
+void TBindings::Check(QCheckBox* w, TControl& c, THandler click)
+{
+    Check(w, c, [&c, click = std::move(click)](bool checked) {
+        c.Checked = checked;
+        if (click) click();
+    });
+}
+
+void TBindings::Check(QCheckBox* w, const TControl& c, std::function<void(bool)> take)
+{
+    Add(w, c, TKind::Check, TFit::Text);
+    QObject::connect(w, &QCheckBox::clicked, w, [this, take = std::move(take)](bool checked) { Run([&] { take(checked); }); });
+}
+
+void TBindings::Combo(QComboBox* w, TControl& c, THandler change)
+{
+    Combo(w, c, [&c, change = std::move(change)](int index) {
+        c.Item_Index = index;
+        if (change) change();
+    });
+}
+
+void TBindings::Combo(QComboBox* w, const TControl& c, std::function<void(int)> take)
+{
+    Add(w, c, TKind::Combo);
+    QObject::connect(w, &QComboBox::activated, w, [this, take = std::move(take)](int index) { Run([&] { take(index); }); });
+}
+
+void TBindings::Edit(QLineEdit* w, TControl& c, THandler change)
+{
+    Edit(w, c, [&c, change = std::move(change)](const TEdit_Change& edit) {
+        c.Caption = edit.Text;
+        if (change) change();
+    });
+}
+
+void TBindings::Edit(QLineEdit* w, const TControl& c, std::function<void(const TEdit_Change&)> take)
+{
+    Add(w, c, TKind::Edit);
+    auto before = std::make_shared<TEdit_Place>();
+    const auto remember = [w, before] { *before = {w->cursorPosition(), w->selectionStart(), w->selectionLength()}; };
+    QObject::connect(w, &QLineEdit::cursorPositionChanged, w, remember);
+    QObject::connect(w, &QLineEdit::selectionChanged, w, remember);
+    QObject::connect(w, &QLineEdit::textEdited, w, [this, w, before, take = std::move(take)](const QString& typed) {
+        const int cursor = w->cursorPosition();
+        Run([&] { take(Change_Of(typed, *before, cursor)); });
+        // Where the logic changed the text (lower case, a cut of what was typed), the cursor stays behind what
+        // it kept of the typing.
+        const int shown = static_cast<int>(w->text().size());
+        const int cut = static_cast<int>(typed.size()) - shown;
+        if (w->text() != typed) w->setCursorPosition(std::clamp(cursor - cut, 0, shown));
+    });
+}
+
+void TBindings::List(QListWidget* w, TControl& c, THandler click, THandler dbl_click)
+{
+    Add(w, c, TKind::List);
+    QObject::connect(w, &QListWidget::currentRowChanged, w, [this, &c, click = std::move(click)](int row) {
+        if (row == c.Item_Index) return;  // a refresh, not the user
+        c.Item_Index = row;
+        Run(click);
+    });
+    if (!dbl_click) return;
+    QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this, w, &c, dbl_click = std::move(dbl_click)](QListWidgetItem* item) {
+        c.Item_Index = w->row(item);
+        Run(dbl_click);
+    });
+}
+
+void TBindings::Run(const THandler& handler) const
+{
+    if (handler) handler();
+    if (After_Change) After_Change();
+    else Refresh();
+}
 
 void TBindings::Refresh() const
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "common/UComon_Ui.h"
@@ -25,23 +26,38 @@ void Sync_List(QListWidget* w, const TControl& c);  // items and the selected li
 void Sync_Tab(QTabWidget* tabs, int index, const TControl& c); // tab caption, hint, enabled, visible
 void Sync_Caption(QWidget* window, const TForm& f);             // the window caption
 
-// The widgets of one window, each with the logic's state it shows. Refresh copies every state into its widget;
-// where the state gives no position or size, the widget keeps what the window gave it (labels and check boxes
-// without a size fit their text).
+// The widgets of one window, each with the logic's state it shows, both ways. Refresh copies every state into
+// its widget; where the state gives no position or size, the widget keeps what the window gave it (labels and
+// check boxes without a size fit their text). A user's change of a control writes its state and runs the
+// handler given, or hands the new value to a handler that takes it and writes the state itself; after every
+// such change After_Change runs (by default Refresh).
 class TBindings {
 public:
+    using THandler = std::function<void()>;
+    TBindings() = default;
+    TBindings(const TBindings&) = delete;  // its widgets' connections hold its address
+    TBindings& operator=(const TBindings&) = delete;
     // Text: the label fits its text unless the state gives a size; Keep: it keeps the size the window gave it.
     enum class TFit { Keep, Text };
     void Label(QLabel* w, const TControl& c, TFit fit = TFit::Text);
-    void Button(QAbstractButton* w, const TControl& c);
-    void Check(QCheckBox* w, const TControl& c);
-    void Combo(QComboBox* w, const TControl& c);
-    void Edit(QLineEdit* w, const TControl& c);
-    void List(QListWidget* w, const TControl& c);
+    void Button(QAbstractButton* w, const TControl& c, THandler click = {});
+    void Check(QCheckBox* w, TControl& c, THandler click = {});
+    void Check(QCheckBox* w, const TControl& c, std::function<void(bool)> take);
+    void Combo(QComboBox* w, TControl& c, THandler change = {});
+    void Combo(QComboBox* w, const TControl& c, std::function<void(int)> take);
+    void Edit(QLineEdit* w, TControl& c, THandler change = {});
+    // The logic takes the new text with the part of it that was typed (where the logic changes the text, the
+    // cursor stays behind what it kept of the typing).
+    void Edit(QLineEdit* w, const TControl& c, std::function<void(const TEdit_Change&)> take);
+    void List(QListWidget* w, TControl& c, THandler click = {}, THandler dbl_click = {});
     void Plain(QWidget* w, const TControl& c) { Add(w, c, TKind::Plain); }  // panels, shapes, pictures
     void Refresh() const;
     // The widget that shows c, or nullptr.
     QWidget* Widget_Of(const TControl* c) const;
+    // Runs after every change a user made: the window refreshes (and closes, where its logic says so).
+    THandler After_Change;
+    // Runs handler (when given) as a user's change, then After_Change.
+    void Run(const THandler& handler) const;
 
 private:
     enum class TKind { Label, Button, Check, Combo, Edit, List, Plain };
@@ -51,6 +67,6 @@ private:
         TKind Kind;
         TFit Fit;
     };
-    void Add(QWidget* w, const TControl& c, TKind kind) { bound_.push_back({w, &c, kind, TFit::Keep}); }
+    void Add(QWidget* w, const TControl& c, TKind kind, TFit fit = TFit::Keep) { bound_.push_back({w, &c, kind, fit}); }
     std::vector<TBound> bound_;
 };

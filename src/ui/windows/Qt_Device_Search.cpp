@@ -16,7 +16,7 @@ TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pum
     Centred_On_Screen = true;
     Bindings.Label(New_Plain_Label(this), logic_.L_Interface);
     CB_Interface = new QComboBox(this);
-    Bindings.Combo(CB_Interface, logic_.CB_Interface);
+    Bindings.Combo(CB_Interface, logic_.CB_Interface, [this] { logic_.CB_InterfaceChange(); });
     LV_Devices = new QTreeWidget(this);
     LV_Devices->setRootIsDecorated(false);
     LV_Devices->setColumnCount(static_cast<int>(TFDevice_Search::Column_Count));
@@ -29,42 +29,24 @@ TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pum
     Btn_Search = new TPicture_Button("search", 16, TPicture_Button::With_Caption, this);
     Btn_Flash = new TPicture_Button("flash", 16, TPicture_Button::With_Caption, this);
     Btn_Assign = new TPicture_Button("settings", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_Search, logic_.Btn_Search);
-    Bindings.Button(Btn_Flash, logic_.Btn_Flash);
-    Bindings.Button(Btn_Assign, logic_.Btn_Assign);
+    Bindings.Button(Btn_Search, logic_.Btn_Search, [this] { logic_.Btn_SearchClick(); });
+    Bindings.Button(Btn_Flash, logic_.Btn_Flash, [this] { logic_.Btn_FlashClick(); });
+    Bindings.Button(Btn_Assign, logic_.Btn_Assign, [this] { logic_.Btn_AssignClick(); });
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     for (QAbstractButton* b : {Btn_Search, Btn_Flash, Btn_Assign, Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
     Default_Button = Btn_OK;
 
-    connect(CB_Interface, &QComboBox::activated, this, [this](int index) {
-        logic_.CB_Interface.Item_Index = index;
-        logic_.CB_InterfaceChange();
-        Refresh();
-    });
-    connect(Btn_Search, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_SearchClick();
-        Refresh();
-    });
-    connect(Btn_Flash, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_FlashClick();
-        Refresh();
-    });
-    connect(Btn_Assign, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_AssignClick();
-        Refresh();
-    });
+    // The rows are the window's own (Sync_Rows); their changes run as every bound control's do.
     connect(LV_Devices, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const int row = item ? LV_Devices->indexOfTopLevelItem(item) : -1;
         if (row == logic_.LV_Devices.Item_Index) return;  // a refresh, not the user
         logic_.LV_Devices.Item_Index = row;
-        logic_.LV_DevicesClick();
-        Refresh();
+        Bindings.Run([this] { logic_.LV_DevicesClick(); });
     });
     connect(LV_Devices, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         logic_.LV_Devices.Item_Index = LV_Devices->indexOfTopLevelItem(item);
-        logic_.LV_DevicesDblClick();
-        After_Handler();
+        Bindings.Run([this] { logic_.LV_DevicesDblClick(); });
     });
     pump.Before_Wait = [this] { Refresh(); };
     Set_Client_Size(logic_.Form, Fixed);

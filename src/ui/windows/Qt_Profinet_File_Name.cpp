@@ -19,8 +19,6 @@ TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidge
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Default_Button = Btn_OK;
 
-    connect(E_XML_User, &QLineEdit::textEdited, this, [this](const QString& t) { logic_.E_XML_User.Caption = S(t); });
-
     Set_Client_Size(logic_.Form, Fixed);
     Refresh();
 }
