@@ -11,7 +11,6 @@
 #include "ui/widgets/Qt_Elided_Label.h"
 #include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/widgets/Qt_Plain_Label.h"
-#include "ui/widgets/Qt_Text.h"
 
 TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent)
     : TQt_Logic_Dialog(logic, parent), tool_wait_(tool_wait)

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "ui/widgets/Qt_Picture_Button.h"
-#include "ui/widgets/Qt_Text.h"
 
 TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {

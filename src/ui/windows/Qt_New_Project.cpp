@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "ui/widgets/Qt_Plain_Label.h"
-#include "ui/widgets/Qt_Text.h"
 
 TQt_New_Project::TQt_New_Project(TFNew_Project& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {

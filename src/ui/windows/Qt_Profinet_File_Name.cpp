@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "ui/widgets/Qt_Plain_Label.h"
-#include "ui/widgets/Qt_Text.h"
 
 TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidget* parent)
     : TQt_Logic_Dialog(logic, parent)
