@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <memory>
@@ -50,11 +51,11 @@ template <class W> static void Sync_Text(W* w, const TControl& c)
     Sync_Common(w, c);
 }
 
-static QStringList Items_Of(const TControl& c)
+static QStringList Q_List(const std::vector<std::string>& texts)
 {
-    QStringList items;
-    for (const std::string& item : c.Items) items << Q(item);
-    return items;
+    QStringList list;
+    for (const std::string& t : texts) list << Q(t);
+    return list;
 }
 
 void Sync_Label(QLabel* w, const TControl& c) { Sync_Text(w, c); }
@@ -69,7 +70,7 @@ void Sync_Check(QCheckBox* w, const TControl& c)
 
 void Sync_Combo(QComboBox* w, const TControl& c)
 {
-    const QStringList items = Items_Of(c);
+    const QStringList items = Q_List(c.Items);
     QStringList shown;
     for (int i = 0; i < w->count(); ++i) shown << w->itemText(i);
     if (shown != items) {
@@ -85,7 +86,7 @@ void Sync_Edit(QLineEdit* w, const TControl& c) { Sync_Text(w, c); }
 
 void Sync_List(QListWidget* w, const TControl& c)
 {
-    const QStringList items = Items_Of(c);
+    const QStringList items = Q_List(c.Items);
     QStringList shown;
     for (int i = 0; i < w->count(); ++i) shown << w->item(i)->text();
     // Refilling the list passes through "no line selected": that is no choice of the user's.
@@ -96,6 +97,32 @@ void Sync_List(QListWidget* w, const TControl& c)
     }
     const int index = c.Item_Index < w->count() ? c.Item_Index : -1;
     if (w->currentRow() != index) w->setCurrentRow(index);
+    Sync_Common(w, c);
+}
+
+static QStringList Row_Shown(const QTreeWidget* w, int row)
+{
+    QStringList texts;
+    for (int col = 0; col < w->columnCount(); ++col) texts << w->topLevelItem(row)->text(col);
+    return texts;
+}
+
+void Sync_Table(QTreeWidget* w, const TControl& c, const TTable_Texts& texts)
+{
+    const QStringList titles = Q_List(texts.Titles);
+    QStringList shown;
+    for (int col = 0; col < w->columnCount(); ++col) shown << w->headerItem()->text(col);
+    if (shown != titles) w->setHeaderLabels(titles);
+    bool same = w->topLevelItemCount() == static_cast<int>(texts.Rows.size());
+    for (int r = 0; same && r < w->topLevelItemCount(); ++r) same = Row_Shown(w, r) == Q_List(texts.Rows[static_cast<size_t>(r)]);
+    if (!same) {
+        w->clear();
+        for (const std::vector<std::string>& row : texts.Rows) w->addTopLevelItem(new QTreeWidgetItem(Q_List(row)));
+        for (int col = 0; col + 1 < w->columnCount(); ++col) w->resizeColumnToContents(col);
+    }
+    const int index = c.Item_Index;
+    QTreeWidgetItem* wanted = index >= 0 && index < w->topLevelItemCount() ? w->topLevelItem(index) : nullptr;
+    if (w->currentItem() != wanted) w->setCurrentItem(wanted);
     Sync_Common(w, c);
 }
 
@@ -210,6 +237,22 @@ void TBindings::List(QListWidget* w, TControl& c, THandler click, THandler dbl_c
     });
 }
 
+void TBindings::Table(QTreeWidget* w, TControl& c, std::function<TTable_Texts()> texts, THandler click, THandler dbl_click)
+{
+    bound_.push_back({w, &c, TKind::Table, TFit::Keep, std::move(texts)});
+    QObject::connect(w, &QTreeWidget::currentItemChanged, w, [this, w, &c, click = std::move(click)](QTreeWidgetItem* item) {
+        const int row = item ? w->indexOfTopLevelItem(item) : -1;
+        if (row == c.Item_Index) return;  // a refresh, not the user
+        c.Item_Index = row;
+        Run(click);
+    });
+    if (!dbl_click) return;
+    QObject::connect(w, &QTreeWidget::itemDoubleClicked, w, [this, w, &c, dbl_click = std::move(dbl_click)](QTreeWidgetItem* item) {
+        c.Item_Index = w->indexOfTopLevelItem(item);
+        Run(dbl_click);
+    });
+}
+
 void TBindings::Run(const THandler& handler) const
 {
     if (handler) handler();
@@ -228,6 +271,7 @@ void TBindings::Refresh() const
         case TKind::Combo: Sync_Combo(static_cast<QComboBox*>(b.Widget), c); break;
         case TKind::Edit: Sync_Edit(static_cast<QLineEdit*>(b.Widget), c); break;
         case TKind::List: Sync_List(static_cast<QListWidget*>(b.Widget), c); break;
+        case TKind::Table: Sync_Table(static_cast<QTreeWidget*>(b.Widget), c, b.Table_Texts()); break;
         case TKind::Plain: Sync_Common(b.Widget, c); break;
         }
         // Fitting first, so a size that the state gives wins.

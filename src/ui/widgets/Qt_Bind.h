@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
+class QTreeWidget;
 class QWidget;
 
 // Copies the logic's state of one control into its widget. Each call sets only what differs, so refreshing
@@ -23,6 +24,12 @@ void Sync_Check(QCheckBox* w, const TControl& c);
 void Sync_Combo(QComboBox* w, const TControl& c);
 void Sync_Edit(QLineEdit* w, const TControl& c);
 void Sync_List(QListWidget* w, const TControl& c);  // items and the selected line
+// A list with columns: the column titles, the rows' texts, and the line c selects.
+struct TTable_Texts {
+    std::vector<std::string> Titles;
+    std::vector<std::vector<std::string>> Rows;
+};
+void Sync_Table(QTreeWidget* w, const TControl& c, const TTable_Texts& texts);
 void Sync_Tab(QTabWidget* tabs, int index, const TControl& c); // tab caption, hint, enabled, visible
 void Sync_Caption(QWidget* window, const TForm& f);             // the window caption
 
@@ -50,6 +57,8 @@ public:
     // cursor stays behind what it kept of the typing).
     void Edit(QLineEdit* w, const TControl& c, std::function<void(const TEdit_Change&)> take);
     void List(QListWidget* w, TControl& c, THandler click = {}, THandler dbl_click = {});
+    // texts gives the titles and rows each refresh; c holds the selected line.
+    void Table(QTreeWidget* w, TControl& c, std::function<TTable_Texts()> texts, THandler click = {}, THandler dbl_click = {});
     void Plain(QWidget* w, const TControl& c) { Add(w, c, TKind::Plain); }  // panels, shapes, pictures
     void Refresh() const;
     // The widget that shows c, or nullptr.
@@ -60,12 +69,13 @@ public:
     void Run(const THandler& handler) const;
 
 private:
-    enum class TKind { Label, Button, Check, Combo, Edit, List, Plain };
+    enum class TKind { Label, Button, Check, Combo, Edit, List, Table, Plain };
     struct TBound {
         QWidget* Widget;
         const TControl* Control;
         TKind Kind;
         TFit Fit;
+        std::function<TTable_Texts()> Table_Texts = {};
     };
     void Add(QWidget* w, const TControl& c, TKind kind, TFit fit = TFit::Keep) { bound_.push_back({w, &c, kind, fit}); }
     std::vector<TBound> bound_;
