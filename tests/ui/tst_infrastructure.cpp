@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -282,7 +283,10 @@ private Q_SLOTS:
         QComboBox combo(&window), taking(&window);
         QLineEdit edit(&window);
         QListWidget list(&window);
-        TControl box, pick, taken, text, lines;
+        QTreeWidget table(&window);
+        table.setColumnCount(2);
+        TControl box, pick, taken, text, lines, rows;
+        const TTable_Texts texts{{"Name", "Address"}, {{"one", "10.0.0.1"}, {"two", "10.0.0.2"}}};
         pick.Items = taken.Items = lines.Items = {"one", "two"};
         std::vector<std::string> log;
         const auto note = [&](const std::string& what) { return [&log, what] { log.push_back(what); }; };
@@ -293,7 +297,11 @@ private Q_SLOTS:
         bindings.Combo(&taking, taken, [&](int index) { log.push_back("took " + std::to_string(index)); });
         bindings.Edit(&edit, text, note("edit"));
         bindings.List(&list, lines, note("click"), note("double click"));
+        bindings.Table(&table, rows, [&] { return texts; }, note("row"), note("row twice"));
         bindings.Refresh();
+        QCOMPARE(table.topLevelItemCount(), 2);
+        QCOMPARE(table.topLevelItem(1)->text(1), QString("10.0.0.2"));
+        QCOMPARE(table.headerItem()->text(0), QString("Name"));
 
         check.click();
         QVERIFY(box.Checked);
@@ -307,8 +315,13 @@ private Q_SLOTS:
         QCOMPARE(lines.Item_Index, 1);
         Q_EMIT list.itemDoubleClicked(list.item(0));
         QCOMPARE(lines.Item_Index, 0);
-        const std::vector<std::string> expected = {"check", "after", "combo",  "after", "took 1", "after", "edit",
-                                                   "after", "edit",  "after",  "click", "after",  "double click", "after"};
+        table.setCurrentItem(table.topLevelItem(1));
+        QCOMPARE(rows.Item_Index, 1);
+        Q_EMIT table.itemDoubleClicked(table.topLevelItem(0), 0);
+        QCOMPARE(rows.Item_Index, 0);
+        const std::vector<std::string> expected = {"check", "after", "combo", "after", "took 1", "after",
+                                                   "edit",  "after", "edit",  "after", "click",  "after",
+                                                   "double click", "after", "row", "after", "row twice", "after"};
         QCOMPARE(log, expected);
     }
 

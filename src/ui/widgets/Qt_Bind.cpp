@@ -225,15 +225,11 @@ void TBindings::Edit(QLineEdit* w, const TControl& c, std::function<void(const T
 void TBindings::List(QListWidget* w, TControl& c, THandler click, THandler dbl_click)
 {
     Add(w, c, TKind::List);
-    QObject::connect(w, &QListWidget::currentRowChanged, w, [this, &c, click = std::move(click)](int row) {
-        if (row == c.Item_Index) return;  // a refresh, not the user
-        c.Item_Index = row;
-        Run(click);
-    });
+    QObject::connect(w, &QListWidget::currentRowChanged, w,
+                     [this, &c, click = std::move(click)](int row) { Choose(c, row, click, TChoice::Click); });
     if (!dbl_click) return;
     QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this, w, &c, dbl_click = std::move(dbl_click)](QListWidgetItem* item) {
-        c.Item_Index = w->row(item);
-        Run(dbl_click);
+        Choose(c, w->row(item), dbl_click, TChoice::Double_Click);
     });
 }
 
@@ -241,16 +237,19 @@ void TBindings::Table(QTreeWidget* w, TControl& c, std::function<TTable_Texts()>
 {
     bound_.push_back({w, &c, TKind::Table, TFit::Keep, std::move(texts)});
     QObject::connect(w, &QTreeWidget::currentItemChanged, w, [this, w, &c, click = std::move(click)](QTreeWidgetItem* item) {
-        const int row = item ? w->indexOfTopLevelItem(item) : -1;
-        if (row == c.Item_Index) return;  // a refresh, not the user
-        c.Item_Index = row;
-        Run(click);
+        Choose(c, item ? w->indexOfTopLevelItem(item) : -1, click, TChoice::Click);
     });
     if (!dbl_click) return;
     QObject::connect(w, &QTreeWidget::itemDoubleClicked, w, [this, w, &c, dbl_click = std::move(dbl_click)](QTreeWidgetItem* item) {
-        c.Item_Index = w->indexOfTopLevelItem(item);
-        Run(dbl_click);
+        Choose(c, w->indexOfTopLevelItem(item), dbl_click, TChoice::Double_Click);
     });
+}
+
+void TBindings::Choose(TControl& c, int row, const THandler& handler, TChoice choice) const
+{
+    if (choice == TChoice::Click && row == c.Item_Index) return;  // a refresh, not the user
+    c.Item_Index = row;
+    Run(handler);
 }
 
 void TBindings::Run(const THandler& handler) const

@@ -78,5 +78,8 @@ private:
         std::function<TTable_Texts()> Table_Texts = {};
     };
     void Add(QWidget* w, const TControl& c, TKind kind, TFit fit = TFit::Keep) { bound_.push_back({w, &c, kind, fit}); }
+    // The user chose line row of a list: by a click (which a refresh moving to the same line is not) or twice.
+    enum class TChoice { Click, Double_Click };
+    void Choose(TControl& c, int row, const THandler& handler, TChoice choice) const;
     std::vector<TBound> bound_;
 };
