@@ -33,12 +33,6 @@ int Next_Utf16_Units(const std::string& text, size_t& i)
     return cp != No_Code_Point && cp > 0xFFFF ? 2 : 1;
 }
 
-// True when byte i of text continues a character that starts before it.
-bool Inside_Character(const std::string& text, size_t i)
-{
-    return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-}
-
 // The longest start of text that fits in max_units UTF-16 code units, never splitting a character.
 std::string Limit_Utf16(const std::string& text, int max_units)
 {
@@ -55,29 +49,6 @@ std::string Limit_Utf16(const std::string& text, int max_units)
 }
 
 int Utf16_Units(const std::string& text) { return static_cast<int>(Utf8_To_Utf16(text).size()); }
-
-// Where the typing lies in after, which the user made of before: the bytes [Begin, End) between the start and
-// the end that both texts share. cursor, where known, is the byte offset in after behind the typing; it tells
-// which of several equal letters was typed.
-struct TTyped_Span {
-    size_t Begin, End;
-};
-TTyped_Span Typed_Span(const std::string& before, const std::string& after, std::optional<size_t> cursor)
-{
-    const size_t shorter = std::min(before.size(), after.size());
-    const bool known = cursor && *cursor <= after.size() && after.size() - *cursor <= before.size();
-    size_t tail = known ? after.size() - *cursor : 0;
-    const size_t head_room = known ? std::min(*cursor, before.size() - tail) : shorter;
-    size_t head = 0;
-    while (head < head_room && before[head] == after[head]) ++head;
-    while (head > 0 && (Inside_Character(after, head) || Inside_Character(before, head))) --head;
-    if (!known) {
-        const size_t tail_room = shorter - head;
-        while (tail < tail_room && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
-        while (tail > 0 && Inside_Character(after, after.size() - tail)) --tail;
-    }
-    return {head, after.size() - tail};
-}
 
 }  // namespace
 
@@ -274,15 +245,17 @@ bool TFParGen::KeyPress(int control, char32_t key)
     return false;
 }
 
-void TFParGen::On_Change(int control, const std::string& text, std::optional<size_t> cursor)
+void TFParGen::On_Change(int control, const TEdit_Change& change)
 {
     const TParGen_Control_Def* d = Def_Of(control, Is_Edit);
     if (!d) return;
     TControl& c = Controls[static_cast<size_t>(control)];
     // Limit and lower case act on what was typed only: a loaded text stays as it was.
-    const TTyped_Span span = Typed_Span(c.Caption, text, cursor);
-    const std::string start = text.substr(0, span.Begin), end = text.substr(span.End);
-    std::string typed = text.substr(span.Begin, span.End - span.Begin);
+    const std::string& text = change.Text;
+    const size_t begin = std::min(change.Typed_Begin, text.size());
+    const size_t end_at = std::clamp(change.Typed_End, begin, text.size());
+    const std::string start = text.substr(0, begin), end = text.substr(end_at);
+    std::string typed = text.substr(begin, end_at - begin);
     const int units = Utf16_Units(text);
     if (d->Max_Length > 0 && units > d->Max_Length && units > Utf16_Units(c.Caption))
         typed = Limit_Utf16(typed, std::max(0, d->Max_Length - Utf16_Units(start) - Utf16_Units(end)));

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,9 +53,9 @@ public:
     bool FormCloseQuery();
     // A key typed into a field; false when the key is discarded.
     bool KeyPress(int control, char32_t key);
-    // The text of an edit field changed to text. Limits and lower case apply to what was typed only, never to
-    // a text that was loaded; cursor, where the edit knows it, is the byte offset in text behind the typing.
-    void On_Change(int control, const std::string& text, std::optional<size_t> cursor = std::nullopt);
+    // The user changed the text of an edit field. Limits and lower case apply to what was typed only, never to
+    // a text that was loaded.
+    void On_Change(int control, const TEdit_Change& change);
     // A pick list moved to item_index.
     void On_Change(int control, int item_index);
     // A check box was clicked into the state checked.

@@ -18,6 +18,13 @@ struct TControl {
     int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
+// A user's change of an edit: the new text, and the bytes [Typed_Begin, Typed_End) of it that were typed or
+// pasted (empty where the change only removed text).
+struct TEdit_Change {
+    std::string Text;
+    size_t Typed_Begin = 0, Typed_End = 0;
+};
+
 inline void Place(TControl& c, int left, int top, int width, int height)
 {
     c.Left = left;

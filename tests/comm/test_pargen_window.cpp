@@ -7,6 +7,7 @@
 #include "comm/pargen_fixture.h"
 #include "support/Test_Fakes.h"
 #include "support/Test_Temp_Dir.h"
+#include "support/Typed_Change.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
 
     int Index(const char* name) { return TFParGen::Control_Index(name); }
     TControl& C(const char* name) { return window.Control(name); }
-    void Type(const char* name, const std::string& text) { window.On_Change(Index(name), text); }
+    void Type(const char* name, const std::string& text) { window.On_Change(Index(name), Typed_Change(C(name).Caption, text)); }
     std::string File() { return Read_File(workspace.File_ParGen).value_or("(no file)"); }
 
     TTemp_Dir dir;
@@ -253,7 +254,7 @@ TEST_F(ParGen_Window, LowerCaseActsOnTheTypedLettersOnly)
     };
     for (const auto& c : cases) {
         C("E_PROFINET_Name_Station").Caption = c.Before;
-        window.On_Change(Index("E_PROFINET_Name_Station"), c.Typed, c.Cursor);
+        window.On_Change(Index("E_PROFINET_Name_Station"), Typed_Change(C("E_PROFINET_Name_Station").Caption, c.Typed, c.Cursor));
         EXPECT_EQ(C("E_PROFINET_Name_Station").Caption, c.Shown) << c.Before << " -> " << c.Typed;
     }
 }

@@ -6,11 +6,13 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -277,6 +279,57 @@ private Q_SLOTS:
         QVERIFY(painted);
         // Rendered once per size: the same pixmap comes back.
         QCOMPARE(Ui_Picture(name, 32).cacheKey(), Ui_Picture(name, 32).cacheKey());
+    }
+
+    // A user's change writes the control's state, then runs its handler, then After_Change; a handler that takes
+    // the value writes the state itself.
+    void bindings_write_the_state_then_run_the_handler_then_after_change()
+    {
+        QWidget window;
+        QCheckBox check(&window);
+        QComboBox combo(&window), taking(&window);
+        QLineEdit edit(&window);
+        QListWidget list(&window);
+        QTreeWidget table(&window);
+        table.setColumnCount(2);
+        TControl box, pick, taken, text, lines, rows;
+        const TTable_Texts texts{{"Name", "Address"}, {{"one", "10.0.0.1"}, {"two", "10.0.0.2"}}};
+        pick.Items = taken.Items = lines.Items = {"one", "two"};
+        std::vector<std::string> log;
+        const auto note = [&](const std::string& what) { return [&log, what] { log.push_back(what); }; };
+        TBindings bindings;
+        bindings.After_Change = note("after");
+        bindings.Check(&check, box, note("check"));
+        bindings.Combo(&combo, pick, note("combo"));
+        bindings.Combo(&taking, taken, [&](int index) { log.push_back("took " + std::to_string(index)); });
+        bindings.Edit(&edit, text, note("edit"));
+        bindings.List(&list, lines, note("click"), note("double click"));
+        bindings.Table(&table, rows, [&] { return texts; }, note("row"), note("row twice"));
+        bindings.Refresh();
+        QCOMPARE(table.topLevelItemCount(), 2);
+        QCOMPARE(table.topLevelItem(1)->text(1), QString("10.0.0.2"));
+        QCOMPARE(table.headerItem()->text(0), QString("Name"));
+
+        check.click();
+        QVERIFY(box.Checked);
+        Q_EMIT combo.activated(1);
+        QCOMPARE(pick.Item_Index, 1);
+        Q_EMIT taking.activated(1);
+        QCOMPARE(taken.Item_Index, -1);
+        QTest::keyClicks(&edit, "ab");
+        QCOMPARE(text.Caption, std::string("ab"));
+        list.setCurrentRow(1);
+        QCOMPARE(lines.Item_Index, 1);
+        Q_EMIT list.itemDoubleClicked(list.item(0));
+        QCOMPARE(lines.Item_Index, 0);
+        table.setCurrentItem(table.topLevelItem(1));
+        QCOMPARE(rows.Item_Index, 1);
+        Q_EMIT table.itemDoubleClicked(table.topLevelItem(0), 0);
+        QCOMPARE(rows.Item_Index, 0);
+        const std::vector<std::string> expected = {"check", "after", "combo", "after", "took 1", "after",
+                                                   "edit",  "after", "edit",  "after", "click",  "after",
+                                                   "double click", "after", "row", "after", "row twice", "after"};
+        QCOMPARE(log, expected);
     }
 
     void sync_copies_state_and_leaves_unchanged_widgets_alone()

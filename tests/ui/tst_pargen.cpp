@@ -194,6 +194,44 @@ private Q_SLOTS:
         });
     }
 
+    // The edit tells the logic where the typing went: only it is lowered, whatever the text around it.
+    void station_name_lowers_only_the_keys_typed_where_they_were_typed_data()
+    {
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<int>("start");   // the cursor, or where the selection starts
+        QTest::addColumn<int>("length");  // the selection's length
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("at the end") << "PLC-A" << 5 << 0 << "X" << "PLC-Ax" << 6;
+        QTest::newRow("the first of two equal letters") << "aA" << 1 << 0 << "A" << "aaA" << 2;
+        QTest::newRow("the second of two equal letters") << "aA" << 2 << 0 << "A" << "aAa" << 3;
+        QTest::newRow("over a selection") << "PLC-A" << 1 << 2 << "Z" << "Pz-A" << 2;
+        QTest::newRow("at the start, up to the limit") << "ABCDEFGHIJKLMN" << 0 << 0 << "XY" << "xABCDEFGHIJKLMN" << 1;
+    }
+    void station_name_lowers_only_the_keys_typed_where_they_were_typed()
+    {
+        QFETCH(QString, loaded);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, cursor);
+        TComm_Settings stored;
+        stored.PROFINET_NAME_STATION = S(loaded);
+        TSetup s(stored);
+        Run_Modal(*s.Window, [&] {
+            QLineEdit* station = s.Edit("E_PROFINET_Name_Station");
+            station->setFocus();
+            if (length > 0) station->setSelection(start, length);
+            else station->setCursorPosition(start);
+            QTest::keyClicks(station, keys);
+            QCOMPARE(station->text(), shown);
+            QCOMPARE(station->cursorPosition(), cursor);
+            QCOMPARE(s.Logic->Control("E_PROFINET_Name_Station").Caption, S(shown));
+        });
+    }
+
     void a_loaded_name_longer_than_the_limit_is_never_cut()
     {
         const std::string long_name(40, 'h');

@@ -22,9 +22,13 @@ TQt_About::TQt_About(TFAbout& logic, QWidget* parent) : QDialog(parent), logic_(
     blue.setColor(QPalette::WindowText, Qt::blue);
     Label4->setPalette(blue);
     LbButton1 = new TPicture_Button("ok", 14, TPicture_Button::With_Caption, this);
+    bindings_.After_Change = [this] {
+        Refresh();
+        if (logic_.Modal_Result != TModal_Result::None) accept();
+    };
     bindings_.Plain(Image2, logic_.Image2);
     bindings_.Label(Label4, logic_.Label4);
-    bindings_.Button(LbButton1, logic_.LbButton1);
+    bindings_.Button(LbButton1, logic_.LbButton1, [this] { logic_.LbButton1Click(); });
 
     for (const TControl* c : {&logic_.Label1, &logic_.Label2, &logic_.Label6, &logic_.Label9, &logic_.Label3,
                               &logic_.Label10, &logic_.Label8, &logic_.Label12}) {
@@ -37,10 +41,6 @@ TQt_About::TQt_About(TFAbout& logic, QWidget* parent) : QDialog(parent), logic_(
         bindings_.Label(label, *c);
     }
     for (TClick_Label* clickable : {Image2, Label4}) clickable->On_Click = [this] { logic_.Label4Click(); };
-    connect(LbButton1, &QAbstractButton::clicked, this, [this] {
-        logic_.LbButton1Click();
-        accept();
-    });
 
     Image2->setAccessibleName(Q(logic_.Label4.Caption));  // the logo links to the same page
     Refresh();

@@ -11,7 +11,6 @@
 #include "ui/widgets/Qt_Elided_Label.h"
 #include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/widgets/Qt_Plain_Label.h"
-#include "ui/widgets/Qt_Text.h"
 
 TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent)
     : TQt_Logic_Dialog(logic, parent), tool_wait_(tool_wait)
@@ -23,11 +22,9 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
         E_IP[i] = new QLineEdit(this);
         E_IP[i]->installEventFilter(this);
         Bindings.Edit(E_IP[i], *edits[i]);
-        TControl& state = *edits[i];
-        connect(E_IP[i], &QLineEdit::textEdited, this, [&state](const QString& t) { state.Caption = S(t); });
     }
     Btn_Search = new TPicture_Button("search", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_Search, logic_.Btn_Search);
+    Bindings.Button(Btn_Search, logic_.Btn_Search, [this] { logic_.Btn_SearchClick(); });
     for (const TControl& dot : logic_.L_Dots) Bindings.Label(New_Plain_Label(this), dot);
     Bindings.Label(New_Plain_Label(this), logic_.L_Update_Option);
     L_Result = new TElided_Label(this);
@@ -42,38 +39,23 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     Btn_Update = new TPicture_Button("update", 16, TPicture_Button::With_Caption, this);
     Bindings.Combo(CB_Update_Options, logic_.CB_Update_Options);
     Bindings.Check(CB_Update_Option_Read_Back, logic_.CB_Update_Option_Read_Back);
-    Bindings.Button(Btn_Update, logic_.Btn_Update);
+    Bindings.Button(Btn_Update, logic_.Btn_Update, [this] {
+        logic_.Btn_UpdateClick();
+        tool_wait_.Finish();
+    });
     Btn_Read = new TPicture_Button("open", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_Read, logic_.Btn_Read);
+    Bindings.Button(Btn_Read, logic_.Btn_Read, [this] {
+        logic_.Btn_ReadClick();
+        tool_wait_.Finish();
+    });
     Btn_New_From_Device = new TPicture_Button("new", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_New_From_Device, logic_.Btn_New_From_Device);
+    Bindings.Button(Btn_New_From_Device, logic_.Btn_New_From_Device, [this] { logic_.Btn_New_From_DeviceClick(); });
     Default_Button = Btn_Update;
     // Keyboard order: the address edits and their search, the options, the buttons.
     QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Option_Read_Back, CB_Update_Options,
                          Btn_New_From_Device, Btn_Cancel, Btn_Read, Btn_Update};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-    connect(CB_Update_Options, &QComboBox::activated, this, [this](int index) { logic_.CB_Update_Options.Item_Index = index; });
-    connect(CB_Update_Option_Read_Back, &QCheckBox::clicked, this,
-            [this](bool checked) { logic_.CB_Update_Option_Read_Back.Checked = checked; });
-    connect(Btn_Update, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_UpdateClick();
-        tool_wait_.Finish();
-        Refresh();
-    });
-    connect(Btn_Read, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_ReadClick();
-        tool_wait_.Finish();
-        Refresh();
-    });
-    connect(Btn_New_From_Device, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_New_From_DeviceClick();
-        Refresh();
-    });
-    connect(Btn_Search, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_SearchClick();
-        Refresh();
-    });
     ping_pump.Before_Wait = [this] { Refresh(); };
     tool_wait_.Before_Wait = [this] { Refresh(); };
 }

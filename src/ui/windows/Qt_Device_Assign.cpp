@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "ui/widgets/Qt_Picture_Button.h"
-#include "ui/widgets/Qt_Text.h"
 
 TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {
@@ -22,25 +21,13 @@ TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : 
         e->setMaxLength(3);
         e->installEventFilter(this);
         Bindings.Edit(e, state);
-        connect(e, &QLineEdit::textEdited, this, [&state](const QString& t) { state.Caption = S(t); });
     }
     E_Name = new QLineEdit(this);
-    Bindings.Edit(E_Name, logic_.E_Name);
-    connect(E_Name, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int at = E_Name->cursorPosition();  // lowering keeps the length: the cursor stays where it was
-        logic_.E_NameChange(S(t));
-        Refresh();
-        E_Name->setCursorPosition(at);
-    });
+    Bindings.Edit(E_Name, logic_.E_Name, [this](const TEdit_Change& change) { logic_.E_NameChange(change.Text); });
     CB_Keep = new QCheckBox(this);
     Bindings.Check(CB_Keep, logic_.CB_Keep);
-    connect(CB_Keep, &QCheckBox::clicked, this, [this](bool checked) { logic_.CB_Keep.Checked = checked; });
     Btn_From_Configuration = new TPicture_Button("open", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_From_Configuration, logic_.Btn_From_Configuration);
-    connect(Btn_From_Configuration, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_From_ConfigurationClick();
-        Refresh();
-    });
+    Bindings.Button(Btn_From_Configuration, logic_.Btn_From_Configuration, [this] { logic_.Btn_From_ConfigurationClick(); });
     Btn_Reset = Closing_Button("close", logic_.Btn_Reset, [this] { logic_.Btn_ResetClick(); });
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });

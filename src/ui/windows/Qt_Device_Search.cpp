@@ -16,88 +16,38 @@ TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pum
     Centred_On_Screen = true;
     Bindings.Label(New_Plain_Label(this), logic_.L_Interface);
     CB_Interface = new QComboBox(this);
-    Bindings.Combo(CB_Interface, logic_.CB_Interface);
+    Bindings.Combo(CB_Interface, logic_.CB_Interface, [this] { logic_.CB_InterfaceChange(); });
     LV_Devices = new QTreeWidget(this);
     LV_Devices->setRootIsDecorated(false);
     LV_Devices->setColumnCount(static_cast<int>(TFDevice_Search::Column_Count));
     LV_Devices->setSelectionMode(QAbstractItemView::SingleSelection);
     LV_Devices->header()->setStretchLastSection(true);
-    Bindings.Plain(LV_Devices, logic_.LV_Devices);
+    Bindings.Table(LV_Devices, logic_.LV_Devices, [this] { return Table_Texts(); }, [this] { logic_.LV_DevicesClick(); },
+                   [this] { logic_.LV_DevicesDblClick(); });
     L_Status = New_Plain_Label(this);
     Bindings.Label(L_Status, logic_.L_Status, TBindings::TFit::Keep);
 
     Btn_Search = new TPicture_Button("search", 16, TPicture_Button::With_Caption, this);
     Btn_Flash = new TPicture_Button("flash", 16, TPicture_Button::With_Caption, this);
     Btn_Assign = new TPicture_Button("settings", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_Search, logic_.Btn_Search);
-    Bindings.Button(Btn_Flash, logic_.Btn_Flash);
-    Bindings.Button(Btn_Assign, logic_.Btn_Assign);
+    Bindings.Button(Btn_Search, logic_.Btn_Search, [this] { logic_.Btn_SearchClick(); });
+    Bindings.Button(Btn_Flash, logic_.Btn_Flash, [this] { logic_.Btn_FlashClick(); });
+    Bindings.Button(Btn_Assign, logic_.Btn_Assign, [this] { logic_.Btn_AssignClick(); });
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     for (QAbstractButton* b : {Btn_Search, Btn_Flash, Btn_Assign, Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
     Default_Button = Btn_OK;
 
-    connect(CB_Interface, &QComboBox::activated, this, [this](int index) {
-        logic_.CB_Interface.Item_Index = index;
-        logic_.CB_InterfaceChange();
-        Refresh();
-    });
-    connect(Btn_Search, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_SearchClick();
-        Refresh();
-    });
-    connect(Btn_Flash, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_FlashClick();
-        Refresh();
-    });
-    connect(Btn_Assign, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_AssignClick();
-        Refresh();
-    });
-    connect(LV_Devices, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        const int row = item ? LV_Devices->indexOfTopLevelItem(item) : -1;
-        if (row == logic_.LV_Devices.Item_Index) return;  // a refresh, not the user
-        logic_.LV_Devices.Item_Index = row;
-        logic_.LV_DevicesClick();
-        Refresh();
-    });
-    connect(LV_Devices, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        logic_.LV_Devices.Item_Index = LV_Devices->indexOfTopLevelItem(item);
-        logic_.LV_DevicesDblClick();
-        After_Handler();
-    });
     pump.Before_Wait = [this] { Refresh(); };
     Set_Client_Size(logic_.Form, Fixed);
 }
 
-void TQt_Device_Search::Sync_Rows()
+TTable_Texts TQt_Device_Search::Table_Texts() const
 {
-    QStringList titles, shown;
-    for (const TControl& c : logic_.LV_Columns) titles << Q(c.Caption);
-    for (int c = 0; c < LV_Devices->columnCount(); ++c) shown << LV_Devices->headerItem()->text(c);
-    if (shown != titles) LV_Devices->setHeaderLabels(titles);
-    bool same = LV_Devices->topLevelItemCount() == static_cast<int>(logic_.Rows.size());
-    for (int r = 0; same && r < LV_Devices->topLevelItemCount(); ++r)
-        for (size_t c = 0; same && c < TFDevice_Search::Column_Count; ++c)
-            same = LV_Devices->topLevelItem(r)->text(static_cast<int>(c)) == Q(logic_.Rows[static_cast<size_t>(r)][c]);
-    if (!same) {
-        LV_Devices->clear();
-        for (const TFDevice_Search::TRow& row : logic_.Rows) {
-            QStringList texts;
-            for (const std::string& t : row) texts << Q(t);
-            LV_Devices->addTopLevelItem(new QTreeWidgetItem(texts));
-        }
-        for (int c = 0; c + 1 < static_cast<int>(TFDevice_Search::Column_Count); ++c) LV_Devices->resizeColumnToContents(c);
-    }
-    const int index = logic_.LV_Devices.Item_Index;
-    QTreeWidgetItem* wanted = index >= 0 && index < LV_Devices->topLevelItemCount() ? LV_Devices->topLevelItem(index) : nullptr;
-    if (LV_Devices->currentItem() != wanted) LV_Devices->setCurrentItem(wanted);
-}
-
-void TQt_Device_Search::Refresh()
-{
-    TQt_Logic_Dialog::Refresh();
-    Sync_Rows();
+    TTable_Texts texts;
+    for (const TControl& c : logic_.LV_Columns) texts.Titles.push_back(c.Caption);
+    for (const TFDevice_Search::TRow& row : logic_.Rows) texts.Rows.emplace_back(row.begin(), row.end());
+    return texts;
 }
 
 void TQt_Device_Search::Before_Show()

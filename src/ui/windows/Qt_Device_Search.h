@@ -12,7 +12,6 @@ class TQt_Event_Pump;
 class TQt_Device_Search : public TQt_Logic_Dialog<TFDevice_Search> {
 public:
     TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pump, QWidget* parent = nullptr);
-    void Refresh() override;
 
     QComboBox* CB_Interface;
     QTreeWidget* LV_Devices;
@@ -27,5 +26,5 @@ protected:
     void Before_Show() override;
 
 private:
-    void Sync_Rows();
+    TTable_Texts Table_Texts() const;
 };

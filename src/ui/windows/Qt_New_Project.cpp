@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "ui/widgets/Qt_Plain_Label.h"
-#include "ui/widgets/Qt_Text.h"
 
 TQt_New_Project::TQt_New_Project(TFNew_Project& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
 {
@@ -20,7 +19,6 @@ TQt_New_Project::TQt_New_Project(TFNew_Project& logic, QWidget* parent) : TQt_Lo
     Bindings.Label(Label1, logic_.Label1);
     Bindings.Edit(E_New_Proj, logic_.E_New_Proj);
 
-    connect(E_New_Proj, &QLineEdit::textEdited, this, [this](const QString& t) { logic_.E_New_Proj.Caption = S(t); });
     E_New_Proj->installEventFilter(this);
     Default_Button = Btn_OK;
 

@@ -15,20 +15,8 @@ TQt_Open_Conf::TQt_Open_Conf(TFOpenConf& logic, QWidget* parent) : TQt_Logic_Dia
     Add_Strip_Button(Btn_OK);
     Add_Strip_Button(Btn_Cancel);
     Bindings.Label(Label1, logic_.Label1);
-    Bindings.List(ListBox1, logic_.ListBox1);
+    Bindings.List(ListBox1, logic_.ListBox1, [this] { logic_.ListBox1Click(); }, [this] { logic_.ListBox1DblClick(); });
     Default_Button = Btn_OK;
-
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row == logic_.ListBox1.Item_Index) return;  // a refresh, not the user
-        logic_.ListBox1.Item_Index = row;
-        logic_.ListBox1Click();
-        Refresh();
-    });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        logic_.ListBox1.Item_Index = ListBox1->row(item);
-        logic_.ListBox1DblClick();
-        After_Handler();
-    });
 
     Set_Client_Size(logic_.Form, Resizable);
     Refresh();

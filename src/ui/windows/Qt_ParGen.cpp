@@ -42,10 +42,7 @@ TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logi
     Panel_Group->verticalScrollBar()->setSingleStep(Line_Step);
     for (size_t p = 0; p < Panels.size(); ++p) {
         Panels[p] = new TQt_ParGen_Panel(content);
-        Panels[p]->On_Chevron = [this, p] {
-            logic_.Panel_Toggle(static_cast<int>(p));
-            Refresh();
-        };
+        Panels[p]->On_Chevron = [this, p] { Bindings.Run([this, p] { logic_.Panel_Toggle(static_cast<int>(p)); }); };
     }
     const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
     for (size_t i = 0; i < defs.size(); ++i)
@@ -76,35 +73,17 @@ QWidget* TQt_ParGen::Make_Field(int control, QWidget* body)
     case Kind::Byte_Edit: {
         // No length limit in the widget: it would cut a longer loaded text. The logic limits what is typed.
         auto* edit = new QLineEdit(body);
-        Bindings.Edit(edit, state);
-        connect(edit, &QLineEdit::textEdited, this, [this, control, edit](const QString& typed) {
-            const int cursor = static_cast<int>(edit->cursorPosition());
-            logic_.On_Change(control, S(typed), S(typed.left(cursor)).size());
-            Refresh();
-            // Where the logic changed the text (lower case, a cut of what was typed), the cursor stays behind
-            // what it kept of the typing.
-            const int shown = static_cast<int>(edit->text().size());
-            const int cut = static_cast<int>(typed.size()) - shown;
-            if (edit->text() != typed) edit->setCursorPosition(std::clamp(cursor - cut, 0, shown));
-        });
+        Bindings.Edit(edit, state, [this, control](const TEdit_Change& change) { logic_.On_Change(control, change); });
         return edit;
     }
     case Kind::Check_Box: {
         auto* box = new QCheckBox(body);
-        Bindings.Check(box, state);
-        connect(box, &QCheckBox::clicked, this, [this, control](bool checked) {
-            logic_.On_Click(control, checked);
-            Refresh();
-        });
+        Bindings.Check(box, state, [this, control](bool checked) { logic_.On_Click(control, checked); });
         return box;
     }
     case Kind::Pick_List: {
         auto* pick = new QComboBox(body);  // not editable: only the list's items can be chosen
-        Bindings.Combo(pick, state);
-        connect(pick, &QComboBox::activated, this, [this, control](int index) {
-            logic_.On_Change(control, index);
-            Refresh();
-        });
+        Bindings.Combo(pick, state, [this, control](int index) { logic_.On_Change(control, index); });
         return pick;
     }
     }

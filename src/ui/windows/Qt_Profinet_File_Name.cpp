@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "ui/widgets/Qt_Plain_Label.h"
-#include "ui/widgets/Qt_Text.h"
 
 TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidget* parent)
     : TQt_Logic_Dialog(logic, parent)
@@ -18,8 +17,6 @@ TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidge
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OK_Click(); });
     Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Default_Button = Btn_OK;
-
-    connect(E_XML_User, &QLineEdit::textEdited, this, [this](const QString& t) { logic_.E_XML_User.Caption = S(t); });
 
     Set_Client_Size(logic_.Form, Fixed);
     Refresh();

@@ -39,10 +39,7 @@ TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) :
     sga->Hint_Of = [this](int row, int col) { return logic_.sgaGridHint(row, col); };
     sga->On_Key = [this](int key) { return logic_.sgaKeyPress(key); };
     sga->On_Dbl_Click = [this](int row, int col) { logic_.sgaDblClickCell(row, col); };
-    sga->On_Edited = [this](int col, int row) {
-        logic_.sgaCellEdited(col, row);
-        Refresh();
-    };
+    sga->On_Edited = [this](int col, int row) { Bindings.Run([this, col, row] { logic_.sgaCellEdited(col, row); }); };
 
     Make_Row_Buttons();
     Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
@@ -65,11 +62,7 @@ void TQt_Set_Access::Make_Row_Buttons()
         button->setAutoDefault(false);
         button->setGeometry(places[i].Left, places[i].Top, places[i].Width, places[i].Height);
         this->*b.Widget = button;
-        Bindings.Button(button, logic_.*b.State);
-        connect(button, &QAbstractButton::clicked, this, [this, click = b.Click] {
-            (logic_.*click)();
-            Refresh();
-        });
+        Bindings.Button(button, logic_.*b.State, [this, click = b.Click] { (logic_.*click)(); });
     }
 }
 

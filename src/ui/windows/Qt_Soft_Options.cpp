@@ -54,10 +54,8 @@ void TQt_Soft_Options::Make_Language_Tab()
         I_L[k]->setScaledContents(true);
         L_L[k] = new TClick_Label(page);
         L_L[k]->move(left + Flag_Size + 10, top + (Flag_Size - L_L[k]->sizeHint().height()) / 2);
-        for (TClick_Label* clickable : {I_L[k], L_L[k]}) clickable->On_Click = [this, k] {
-            logic_.LangClick(k + 1);
-            Refresh();
-        };
+        for (TClick_Label* clickable : {I_L[k], L_L[k]})
+            clickable->On_Click = [this, k] { Bindings.Run([this, k] { logic_.LangClick(k + 1); }); };
         Bindings.Plain(I_L[k], logic_.*Slot_Pictures[k]);
         Bindings.Label(L_L[k], logic_.*Slot_Labels[k]);
         I_L[k]->setFocusPolicy(Qt::StrongFocus);  // every flag a Tab stop; its label stands in where it has none
@@ -70,18 +68,13 @@ void TQt_Soft_Options::Make_Language_Tab()
     L_Page_Lang->setAlignment(Qt::AlignCenter);
     Btn_Next = new QPushButton(page);
     Btn_Next->setGeometry(381, Pager_Top, 90, 26);
-    Bindings.Button(Btn_Prev, logic_.Btn_Prev);
+    Bindings.Button(Btn_Prev, logic_.Btn_Prev, [this] { logic_.Btn_NextClick(logic_.Btn_Prev); });
     Bindings.Label(L_Page_Lang, logic_.L_Page_Lang, TBindings::TFit::Keep);
-    Bindings.Button(Btn_Next, logic_.Btn_Next);
+    Bindings.Button(Btn_Next, logic_.Btn_Next, [this] { logic_.Btn_NextClick(logic_.Btn_Next); });
     // Tab takes the slots as the eye reads them, row by row, then the pager.
     QWidget* order[] = {I_L[0], L_L[0], I_L[3], L_L[3], I_L[1], L_L[1], I_L[4],
                         L_L[4], I_L[2], L_L[2], I_L[5], L_L[5], Btn_Prev, Btn_Next};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-    for (auto [button, state] : {std::pair{Btn_Prev, &logic_.Btn_Prev}, std::pair{Btn_Next, &logic_.Btn_Next}})
-        connect(button, &QAbstractButton::clicked, this, [this, state] {
-            logic_.Btn_NextClick(*state);
-            Refresh();
-        });
 }
 
 void TQt_Soft_Options::Make_Connection_Tab()
@@ -99,12 +92,8 @@ void TQt_Soft_Options::Make_Connection_Tab()
     LL_Check_Update->move(40, 116);
     Bind_Check(CB_En_Con, logic_.CB_En_Con);
     Bind_Check(CB_Update, logic_.CB_Update);
-    Bindings.Button(Btn_Check_Update, logic_.Btn_Check_Update);
+    Bindings.Button(Btn_Check_Update, logic_.Btn_Check_Update, [this] { logic_.Btn_Check_UpdateClick(); });
     Bindings.Label(LL_Check_Update, logic_.LL_Check_Update);
-    connect(Btn_Check_Update, &QAbstractButton::clicked, this, [this] {
-        logic_.Btn_Check_UpdateClick();
-        Refresh();
-    });
     LL_Check_Update->On_Link = [this](const std::string& link) { logic_.LL_Check_UpdateLinkClick(link); };
 }
 
@@ -120,14 +109,10 @@ void TQt_Soft_Options::Make_Settings_Tab()
     Bind_Check(CB_DoubleClick_Auto_Size, logic_.CB_DoubleClick_Auto_Size);
 }
 
+// Every check box of the window runs the same handler: it sets what depends on the boxes.
 void TQt_Soft_Options::Bind_Check(QCheckBox* box, TControl& state)
 {
-    Bindings.Check(box, state);
-    connect(box, &QCheckBox::clicked, this, [this, &state](bool checked) {
-        state.Checked = checked;
-        logic_.CB_En_ConClick();
-        Refresh();
-    });
+    Bindings.Check(box, state, [this] { logic_.CB_En_ConClick(); });
 }
 
 void TQt_Soft_Options::Refresh_Flags()

@@ -16,6 +16,10 @@ using TMember = TControl TFTesseleFirmWare::*;
 TQt_TesseleFirmWare::TQt_TesseleFirmWare(TFTesseleFirmWare& logic) : logic_(logic)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bindings_.After_Change = [this] {
+        Refresh();
+        if (logic_.Close_Requested) close();
+    };
     Make_Header();
     Make_Steps();
     Timer_Update.setSingleShot(false);
@@ -93,13 +97,8 @@ void TQt_TesseleFirmWare::Add_Button(TMember state, const char* icon, bool with_
 {
     auto* button = new TPicture_Button(icon, with_caption ? 24 : 36,
                                        with_caption ? TPicture_Button::With_Caption : TPicture_Button::Picture_Only, this);
-    bindings_.Button(button, logic_.*state);
     const TControl* sender = &(logic_.*state);
-    connect(button, &QAbstractButton::clicked, this, [this, sender] {
-        logic_.Btn_Click(sender);
-        Refresh();
-        if (logic_.Close_Requested) close();
-    });
+    bindings_.Button(button, *sender, [this, sender] { logic_.Btn_Click(sender); });
 }
 
 void TQt_TesseleFirmWare::Refresh()

@@ -6,6 +6,8 @@
 #include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/services/Qt_Screen.h"
 
+TQt_Dialog::TQt_Dialog(QWidget* parent) : TDialog_Frame(parent) { Bindings.After_Change = [this] { After_Handler(); }; }
+
 void TQt_Dialog::Prepare_Show()
 {
     Before_Show();
@@ -52,13 +54,9 @@ void TQt_Dialog::After_Handler()
     if (r != TModal_Result::None) done(r == TModal_Result::OK ? QDialog::Accepted : QDialog::Rejected);
 }
 
-QAbstractButton* TQt_Dialog::Closing_Button(const char* icon, const TControl& state, std::function<void()> handler)
+QAbstractButton* TQt_Dialog::Closing_Button(const char* icon, const TControl& state, TBindings::THandler handler)
 {
     auto* button = new TPicture_Button(icon, 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(button, state);
-    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
-        handler();
-        After_Handler();
-    });
+    Bindings.Button(button, state, std::move(handler));
     return button;
 }

@@ -9,7 +9,7 @@
 // itself modally with the result the logic set (closing by the close box or Escape counts as Cancel).
 class TQt_Dialog : public TDialog_Frame {
 public:
-    using TDialog_Frame::TDialog_Frame;
+    explicit TQt_Dialog(QWidget* parent);
     virtual void Refresh() = 0;
     // Runs the logic's FormShow (through Before_Show) and refreshes: the window as it is about to appear.
     void Prepare_Show();
@@ -19,10 +19,10 @@ protected:
     virtual void Before_Show() = 0;
     // The result the logic set; None while the window stays open.
     virtual TModal_Result Logic_Result() const = 0;
-    // After a handler: refresh, and close when the logic set a result.
+    // After a handler: refresh, and close when the logic set a result. The bindings run it after every change.
     void After_Handler();
     // A captioned picture button bound to state; a click runs the logic's handler, then After_Handler.
-    QAbstractButton* Closing_Button(const char* icon, const TControl& state, std::function<void()> handler);
+    QAbstractButton* Closing_Button(const char* icon, const TControl& state, TBindings::THandler handler);
     // Enter presses the focused button, else Default_Button.
     void keyPressEvent(QKeyEvent* event) override;
     TBindings Bindings;
