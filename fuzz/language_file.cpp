@@ -1,5 +1,6 @@
 // Language files: any file leaves a full table, and that table written as a language file reads back,
-// over the built-in texts, into the same table.
+// over the built-in texts, into the same table; a file the reader refuses (its text holds NUL characters,
+// as UTF-16 or UTF-32 without a byte-order mark gives) leaves the table as it was.
 #include "Fuzz_Support.h"
 #include "language/ULanguage.h"
 
@@ -7,7 +8,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     TLang_Strings first;
     Load_Default_Strings(first);
-    FUZZ_CHECK(Read_Language_File(Fuzz_File("Language.lng", Fuzz_Bytes(data, size)), first));
+    const std::string file = Fuzz_File("Language.lng", Fuzz_Bytes(data, size));
+    if (!Decode_Language_File(file).Text) {
+        FUZZ_CHECK(!Read_Language_File(file, first));
+        TLang_Strings defaults;
+        Load_Default_Strings(defaults);
+        FUZZ_CHECK(first == defaults);
+        return 0;
+    }
+    FUZZ_CHECK(Read_Language_File(file, first));
     FUZZ_CHECK(first.Count() == Lang_Table_Size);
     TLang_Strings second;
     Load_Default_Strings(second);
