@@ -243,7 +243,7 @@ void TFTesseleFirmWare::PROFINET_Map()
     if (!map.Lossy_Rows.empty() &&
         Services.Message_Box.Confirm(Lossy_Rows_Text(map, Lang_Strings), false) != TAnswer::Yes)
         return;
-    if (std::optional<std::string> failed = Write_Objects_Map(map, file)) Services.Message_Box.Show_Error(*failed);
+    if (TResult<> written = Write_Objects_Map(map, file); !written) Services.Message_Box.Show_Error(written.error());
     else Show_Written(file);
 }
 

@@ -56,8 +56,8 @@ int Load_Http_Module()
 int main(int argc, char** argv)
 {
     if (Answered_Without_Windows(argc, argv)) return 0;
-    if (const std::optional<std::string> why = Workspace_Unusable(Locate_Workspace(Executable_Dir()).Dir)) {
-        std::cerr << Program_Name << ": " << *why << "\n";
+    if (const TResult<> usable = Workspace_Usable(Locate_Workspace(Executable_Dir()).Dir); !usable) {
+        std::cerr << Program_Name << ": " << usable.error() << "\n";
         return 1;
     }
     QApplication app(argc, argv);

@@ -21,7 +21,7 @@ bool Fail(IUpdate_Observer& observer, const std::string& reason)
 
 std::string Update_Job_Path() { return Join_Path(Update_Folder(), Update_Job_File_Name); }
 std::string Update_Log_Path() { return Join_Path(Update_Folder(), Update_Log_File_Name); }
-std::optional<std::string> Update_Folder_Unusable() { return Workspace_Unusable(Update_Folder()); }
+TResult<> Update_Folder_Usable() { return Workspace_Usable(Update_Folder()); }
 
 bool Run_Update_Tool(const std::string& job_path, const TUpdate_Settings& settings, IUpdate_Observer& observer)
 {

@@ -177,21 +177,21 @@ uint8_t TSimulated_Device::Take_Set(const TDcp_Set_Contents& set)
         Log("fault: Set refused with block error " + std::to_string(options_.Refuse_Set));
         return static_cast<uint8_t>(options_.Refuse_Set);
     }
-    std::optional<std::string> fault;
+    TResult<> kept;
     if (set.Reset_Qualifier) {
         const TDcp_Reset_Mode mode = static_cast<TDcp_Reset_Mode>(*set.Reset_Qualifier >> 1);
         if (mode != TDcp_Reset_Mode::Communication && mode != TDcp_Reset_Mode::All_Data) return Dcp_Block_Error::Suboption_Not_Supported;
-        if (mode == TDcp_Reset_Mode::All_Data) fault = memory_.Store(*Region_Of_Kind(TRegion_Kind::Configuration), {});
-        if (!fault) fault = station_.Reset();
+        if (mode == TDcp_Reset_Mode::All_Data) kept = memory_.Store(*Region_Of_Kind(TRegion_Kind::Configuration), {});
+        if (kept) kept = station_.Reset();
         Log(mode == TDcp_Reset_Mode::All_Data ? "search: reset to factory, all data" : "search: reset to factory");
     } else {
         const TDcp_Assignment& a = set.Assignment;
-        fault = station_.Take(a);
+        kept = station_.Take(a);
         Log(std::string("search: set") + (a.Name_Of_Station ? " name " + *a.Name_Of_Station : "") +
             (a.Ip ? " address " + IPv4_Text(a.Ip->Address) : "") + (a.Permanent ? " (permanent)" : " (temporary)"));
     }
-    if (fault) {
-        Log("search: the setting cannot be kept: " + *fault);
+    if (!kept) {
+        Log("search: the setting cannot be kept: " + kept.error());
         return Dcp_Block_Error::Resource_Error;
     }
     Follow_Set_Address();
@@ -361,7 +361,7 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
     }
     std::vector<TTftp_Option> oack = agreement.Oack;
     Acknowledge_Device_Options(request, oack);
-    if (Find_Option(request.Options, Device_Option::Erase) == "1") memory_.Store(*region, {});
+    if (Find_Option(request.Options, Device_Option::Erase) == "1") (void)memory_.Store(*region, {});
     TTftp_Packet first = oack.empty() ? Tftp_Ack(0) : TTftp_Packet{};
     if (!oack.empty()) {
         first.Op = TTftp_Op::OACK;
@@ -394,14 +394,14 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
         if (std::optional<std::string> fault = memory_.Soundness(*region, data))
             return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::string("the ") + region->Name + " image is not sound (" + *fault +
                                                                    "); the previous image stays in use");
-        if (std::optional<std::string> r = memory_.Store(*region, data)) return Tftp_Error_Packet(TTftp_Error::Disk_Full, *r);
-        if (region->Kind == TRegion_Kind::Configuration) station_.Forget();  // the new image's name and address hold
+        if (TResult<> r = memory_.Store(*region, data); !r) return Tftp_Error_Packet(TTftp_Error::Disk_Full, r.error());
+        if (region->Kind == TRegion_Kind::Configuration) (void)station_.Forget();  // the new image's name and address hold
         if (Find_Option(request.Options, Device_Option::Css) == "1") {
             const TRegion* cell = Region_At(static_cast<uint32_t>(Int_Or_Default(Find_Option(request.Options, Device_Option::Css_Address).value_or(""), -1)));
             const int command = Int_Or_Default(Find_Option(request.Options, Device_Option::Css_Command).value_or(""), -1);
             if (!cell || cell->Kind != TRegion_Kind::Command_Cell || command < 0 || command > 255)
                 return Tftp_Error_Packet(TTftp_Error::Access_Violation, "no command cell at the CSS address");
-            memory_.Store(*cell, {static_cast<uint8_t>(command)});
+            (void)memory_.Store(*cell, {static_cast<uint8_t>(command)});
         }
         Log(std::string(region->Name) + ": " + std::to_string(data.size()) + " bytes taken into use");
         if (options_.Drop_Last_Ack) {
