@@ -27,7 +27,7 @@ bool Run_Update_Tool(const std::string& job_path, const TUpdate_Settings& settin
 {
     observer.Line("Ethernet_Update: job " + job_path);
     TUpdate_Job_File job;
-    if (std::optional<std::string> r = Read_Update_Job(job_path, job)) return Fail(observer, *r);
-    if (std::optional<std::string> r = Load_Job_Files(job)) return Fail(observer, *r);
+    if (TResult<> r = Read_Update_Job(job_path, job); !r) return Fail(observer, r.error());
+    if (TResult<> r = Load_Job_Files(job); !r) return Fail(observer, r.error());
     return Run_Update_Job(job, settings, observer);
 }
