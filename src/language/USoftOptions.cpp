@@ -137,15 +137,15 @@ void TFSoftOptions::LangClick(int slot)
     if (message_box_.Confirm(question, false) != TAnswer::Yes) return;
     const std::string stored = ws_.Language;
     ws_.Language = name;
-    const std::optional<std::string> unreadable = Load_Language(ws_, strings_);
+    const TResult<> loaded = Load_Language(ws_, strings_);
     // A file that cannot be read changes nothing: the texts of the language in use come back.
-    if (unreadable) {
+    if (!loaded) {
         ws_.Language = Language_In_Use;
-        Load_Language(ws_, strings_);
+        (void)Load_Language(ws_, strings_);
     }
     ws_.Language = stored;
-    if (unreadable) {
-        message_box_.Show_Error(*unreadable);
+    if (!loaded) {
+        message_box_.Show_Error(loaded.error());
         return;
     }
     Language_In_Use = name;
