@@ -118,23 +118,23 @@ TSimulated_Device::TSimulated_Device(const TSimulator_Options& options)
 
 TSimulated_Device::~TSimulated_Device() { Stop(); }
 
-std::optional<std::string> TSimulated_Device::Start()
+TResult<> TSimulated_Device::Start()
 {
     for (const TDevice_Service& service : Device_Services) {
         std::string error;
         std::unique_ptr<IUdp_Socket> socket = Open_Service_Socket(options_.Address, service, error);
-        if (!socket) return std::string(service.Name) + ": " + error;
+        if (!socket) return Failure(std::string(service.Name) + ": " + error);
         std::lock_guard<std::mutex> lock(threads_mutex_);
         threads_.emplace_back([this, &service, s = std::move(socket)]() mutable { Serve(std::move(s), service); });
     }
     Follow_Set_Address();
-    if (options_.Dcp_Interface.empty()) return std::nullopt;
+    if (options_.Dcp_Interface.empty()) return {};
     TRaw_Open opened = Open_Raw_Ethernet(options_.Dcp_Interface, Dcp_Ether_Type);
-    if (!opened.Port) return "search: " + opened.Reason;
-    if (!opened.Port->Join_Multicast(Dcp_Identify_Group)) return "search: " + options_.Dcp_Interface + " takes no group address";
+    if (!opened.Port) return Failure("search: " + opened.Reason);
+    if (!opened.Port->Join_Multicast(Dcp_Identify_Group)) return Failure("search: " + options_.Dcp_Interface + " takes no group address");
     std::lock_guard<std::mutex> lock(threads_mutex_);
     threads_.emplace_back([this, p = std::move(opened.Port)]() mutable { Serve_Search(std::move(p)); });
-    return std::nullopt;
+    return {};
 }
 
 void TSimulated_Device::Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port)

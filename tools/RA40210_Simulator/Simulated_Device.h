@@ -15,6 +15,7 @@
 #include "RA40210_Simulator/Simulator_Options.h"
 #include "RA40210_Simulator/Station_Settings.h"
 #include "platform/Raw_Ethernet.h"
+#include "platform/Result.h"
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Packet.h"
 
@@ -32,7 +33,7 @@ public:
     explicit TSimulated_Device(const TSimulator_Options& options);
     ~TSimulated_Device();
     // Binds every service's port and starts answering; the message when a port cannot be bound.
-    std::optional<std::string> Start();
+    TResult<> Start();
     // Ends the services and waits for the transfers under way.
     void Stop();
 
