@@ -39,7 +39,7 @@ void TFBoot::Run_Read()
     const TFile_Read read = Read_File(file, Configuration_Region_Size);
     if (read.Fault != TFile_Read::None) return;
     std::vector<uint8_t> image(read.Bytes.begin(), read.Bytes.end());
-    if (Bank_Image_Fault(image)) return;
+    if (!Check_Bank_Image(image)) return;
     Device_Image = std::move(image);
     Show_Comparison();
 }

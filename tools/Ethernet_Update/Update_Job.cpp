@@ -287,7 +287,7 @@ TResult<> Load_Job_Files(TUpdate_Job_File& job)
         op.Bytes.resize(bytes->size());
         std::memcpy(op.Bytes.data(), bytes->data(), bytes->size());
         if (op.Kind == TOperation_Kind::Configuration)
-            if (std::optional<std::string> fault = Bank_Image_Fault(op.Bytes)) return Failure(file + ": " + *fault);
+            if (TResult<> sound = Check_Bank_Image(op.Bytes); !sound) return Failure(file + ": " + sound.error());
     }
     return {};
 }

@@ -70,12 +70,12 @@ std::vector<uint8_t> TDevice_Memory::Read(const TRegion& region) const
     return content_[Index_Of(region)];
 }
 
-std::optional<std::string> TDevice_Memory::Soundness(const TRegion& region, const std::vector<uint8_t>& bytes) const
+TResult<> TDevice_Memory::Soundness(const TRegion& region, const std::vector<uint8_t>& bytes) const
 {
-    if (bytes.size() > region.Capacity) return "the image is larger than the region";
-    if (region.Kind == TRegion_Kind::Configuration) return Bank_Image_Fault(bytes);
-    if (bytes.empty()) return "the image is empty";
-    return std::nullopt;
+    if (bytes.size() > region.Capacity) return Failure("the image is larger than the region");
+    if (region.Kind == TRegion_Kind::Configuration) return Check_Bank_Image(bytes);
+    if (bytes.empty()) return Failure("the image is empty");
+    return {};
 }
 
 TResult<> TDevice_Memory::Store(const TRegion& region, const std::vector<uint8_t>& bytes)
@@ -102,8 +102,8 @@ uint8_t TDevice_Memory::Valid_Images() const
     uint8_t bits = 0;
     const TRegion& firmware = *Region_Of_Kind(TRegion_Kind::Firmware);
     const TRegion& configuration = *Region_Of_Kind(TRegion_Kind::Configuration);
-    if (!Soundness(firmware, content_[Index_Of(firmware)])) bits |= Valid_Firmware;
-    if (!Soundness(configuration, content_[Index_Of(configuration)])) bits |= Valid_Configuration;
+    if (Soundness(firmware, content_[Index_Of(firmware)])) bits |= Valid_Firmware;
+    if (Soundness(configuration, content_[Index_Of(configuration)])) bits |= Valid_Configuration;
     return bits;
 }
 

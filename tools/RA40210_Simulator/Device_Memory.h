@@ -32,8 +32,8 @@ public:
     const std::optional<std::string>& Fault() const { return fault_; }
 
     std::vector<uint8_t> Read(const TRegion& region) const;
-    // Why the bytes cannot be taken into use in region; nullopt when they can.
-    std::optional<std::string> Soundness(const TRegion& region, const std::vector<uint8_t>& bytes) const;
+    // Whether the bytes can be taken into use in region; on failure why not.
+    TResult<> Soundness(const TRegion& region, const std::vector<uint8_t>& bytes) const;
     // Replaces the region's content and its file; the message on failure.
     TResult<> Store(const TRegion& region, const std::vector<uint8_t>& bytes);
     // True when code is what the protection region at holds.

@@ -391,8 +391,8 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
         if (agreement.Agreed.Size && data.size() != *agreement.Agreed.Size)
             return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::to_string(data.size()) + " bytes arrived, " + std::to_string(*agreement.Agreed.Size) +
                                                                    " were announced; the previous image stays in use");
-        if (std::optional<std::string> fault = memory_.Soundness(*region, data))
-            return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::string("the ") + region->Name + " image is not sound (" + *fault +
+        if (TResult<> sound = memory_.Soundness(*region, data); !sound)
+            return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::string("the ") + region->Name + " image is not sound (" + sound.error() +
                                                                    "); the previous image stays in use");
         if (TResult<> r = memory_.Store(*region, data); !r) return Tftp_Error_Packet(TTftp_Error::Disk_Full, r.error());
         if (region->Kind == TRegion_Kind::Configuration) (void)station_.Forget();  // the new image's name and address hold
