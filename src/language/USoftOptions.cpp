@@ -160,8 +160,8 @@ void TFSoftOptions::Btn_Check_UpdateClick()
     Check_Version([this, showing = showing_](const TVersion_Answer& answer) {
         if (showing != showing_) return;
         // A check that could not be made says why: it found no answer, so it may not say there is no update.
-        if (answer.Failure) LL_Check_Update.Caption = *answer.Failure;
-        else LL_Check_Update.Caption = answer.Newer ? Download_Link(host_, strings_[314]) : strings_[315];
+        if (!answer) LL_Check_Update.Caption = answer.error();
+        else LL_Check_Update.Caption = *answer ? Download_Link(host_, strings_[314]) : strings_[315];
         LL_Check_Update.Visible = true;
         if (On_Async_Change) On_Async_Change();
     });

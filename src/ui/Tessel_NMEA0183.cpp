@@ -46,9 +46,9 @@ bool Answered_Without_Windows(int argc, char** argv)
 int Load_Http_Module()
 {
     TQt_Lazy_Http http(0);
-    const std::optional<std::string> why = http.Unavailable();
-    if (why) std::cerr << Program_Name << ": " << *why << "\n";
-    return why ? 1 : 0;
+    const TResult<> available = http.Available();
+    if (!available) std::cerr << Program_Name << ": " << available.error() << "\n";
+    return available ? 0 : 1;
 }
 
 }  // namespace
