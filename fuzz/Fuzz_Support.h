@@ -46,7 +46,7 @@ inline std::string Fuzz_Path(const char* name) { return Join_Path(Fuzz_Dir(), na
 inline std::string Fuzz_File(const char* name, std::string_view bytes)
 {
     const std::string path = Fuzz_Path(name);
-    FUZZ_CHECK(!Write_File_Atomic(path, bytes));
+    FUZZ_CHECK(Write_File_Atomic(path, bytes));
     return path;
 }
 

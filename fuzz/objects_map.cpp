@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::error_code ignore;
     std::filesystem::remove(To_Path(map_path), ignore);
     const TProject_Layout project = Read_Project_Layout(ws);
-    const std::optional<std::string> failed = Create_Objects_Map(ws, map_path);
-    FUZZ_CHECK(failed.has_value() == project.Error.has_value());
-    FUZZ_CHECK(File_Exists(map_path) == !failed);
-    if (failed) return 0;
+    const TResult<> created = Create_Objects_Map(ws, map_path);
+    FUZZ_CHECK(!created == project.Error.has_value());
+    FUZZ_CHECK(File_Exists(map_path) == created.ok());
+    if (!created) return 0;
 
     size_t fields = 0;
     for (const TLayout_Entry& e : project.Layout.Entries) {

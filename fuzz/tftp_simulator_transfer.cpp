@@ -57,7 +57,7 @@ size_t Agreed_Block_Size(const std::vector<TFuzz_Event>& log)
 
 bool Sound(const TRegion& region, const std::vector<uint8_t>& image)
 {
-    return region.Kind == TRegion_Kind::Configuration ? !Bank_Image_Fault(image) : !image.empty();
+    return region.Kind == TRegion_Kind::Configuration ? Check_Bank_Image(image).ok() : !image.empty();
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     TUpdate_Job_File job;
-    const std::optional<std::string> reason = Parse_Update_Job(Fuzz_Bytes(data, size), job);
-    if (reason) {
-        FUZZ_CHECK(!reason->empty());
+    const TResult<> parsed = Parse_Update_Job(Fuzz_Bytes(data, size), job);
+    if (!parsed) {
+        FUZZ_CHECK(!parsed.error().empty());
         return 0;
     }
     FUZZ_CHECK(Parse_IPv4_Address(job.Target).has_value());

@@ -101,8 +101,8 @@ int main(int argc, char** argv)
     std::vector<std::pair<std::string, std::string>> files = {{"English.lng", English_File()}};
     for (const TPicture& p : Pictures) files.emplace_back(p.file, Bmp(p));
     for (const auto& [name, bytes] : files)
-        if (std::optional<std::string> error = Write_File_Atomic(Join_Path(dir, name), bytes)) {
-            std::cerr << *error << "\n";
+        if (TResult<> written = Write_File_Atomic(Join_Path(dir, name), bytes); !written) {
+            std::cerr << written.error() << "\n";
             return 1;
         }
     return 0;

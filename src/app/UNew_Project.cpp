@@ -40,7 +40,7 @@ std::optional<TProject_Refusal> Create_Project(TWorkspace& Workspace, const std:
     if (Dir_Exists(dir)) return TProject_Refusal{Msg_Exists};
     // Built whole under a temporary name and put in place before anything names it: a kill or a full disk
     // at any point leaves no folder that blocks the name, or a complete configuration that is not active.
-    if (std::optional<std::string> failed = Create_Folder_With(dir, {"bin"})) return TProject_Refusal{Msg_Not_Created, {}, *failed};
+    if (TResult<TFolder_Creation> made = Create_Folder_With(dir, {"bin"}); !made) return TProject_Refusal{Msg_Not_Created, {}, made.error()};
     TWorkspace next = Workspace;
     Activate_Project(next, name);
     if (record && !record(next)) {

@@ -243,7 +243,7 @@ void TFTesseleFirmWare::PROFINET_Map()
     if (!map.Lossy_Rows.empty() &&
         Services.Message_Box.Confirm(Lossy_Rows_Text(map, Lang_Strings), false) != TAnswer::Yes)
         return;
-    if (std::optional<std::string> failed = Write_Objects_Map(map, file)) Services.Message_Box.Show_Error(*failed);
+    if (TResult<> written = Write_Objects_Map(map, file); !written) Services.Message_Box.Show_Error(written.error());
     else Show_Written(file);
 }
 
@@ -259,7 +259,7 @@ void TFTesseleFirmWare::Timer_UpdateTimer()
     Timer_Update.Enabled = false;
     // The timed check tells only of a newer version: nothing else is reported.
     Check_Version(Services.Http, Maker_Host, [this](const TVersion_Answer& answer) {
-        const bool newer = answer.Newer;
+        const bool newer = answer.ok() && *answer;
         if (newer) LL_Update.Caption = Download_Link(Maker_Host, Lang_Strings[19]);
         LL_Update.Visible = newer;
         Timer_Update.Interval = Check_Interval;

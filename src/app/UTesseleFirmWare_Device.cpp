@@ -20,8 +20,8 @@ void TFTesseleFirmWare::Update_Device()
         Services.Message_Box.Show_Error(bank.Load.error);
         return;
     }
-    if (std::optional<std::string> error = Write_Project_Bank_File(Workspace, bank.Bytes)) {
-        Services.Message_Box.Show_Error(*error);
+    if (TResult<> written = Write_Project_Bank_File(Workspace, bank.Bytes); !written) {
+        Services.Message_Box.Show_Error(written.error());
         return;
     }
     if (Boot) Boot->Form_Type = 1;

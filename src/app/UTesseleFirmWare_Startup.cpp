@@ -43,7 +43,7 @@ TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, co
     Workspace.Window_Title = Identity::Window_Title;
     Workspace.SW_Code = Identity::SW_Code;
     Workspace.SW_Desc = Identity::SW_Desc;
-    Load_Language(Workspace, Lang_Strings);
+    (void)Load_Language(Workspace, Lang_Strings);  // an unreadable file leaves the built-in texts
     Restore_Project(Workspace);
     Remove_Workspace_Debris(Workspace);
     return settings;

@@ -36,7 +36,7 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
     const std::string named = dir.empty() ? dir : Workspace_Folder(dir);
     if (!dir.empty() && Path_Missing(named)) return Cli_Failure("ro40210: workspace folder '" + named + "' does not exist");
     const TWorkspace_Place place = dir.empty() ? Locate_Workspace(exe_dir) : Workspace_Place_In(named, exe_dir);
-    if (const std::optional<std::string> why = Workspace_Unusable(place.Dir)) return Cli_Failure("ro40210: " + *why);
+    if (const TResult<> usable = Workspace_Usable(place.Dir); !usable) return Cli_Failure("ro40210: " + usable.error());
 
     TWorkspace& ws = context.Workspace;
     const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir, place);

@@ -14,9 +14,9 @@ static int Run_Bank(TCli_Context& context)
     if (!Configuration_Passes_Checks(context, files)) return Exit_Failure;
     TBank_Build bank = Build_Bank_Image(files);
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
-    std::optional<std::string> error = file.empty() ? Write_Project_Bank_File(context.Workspace, bank.Bytes)
-                                                    : Write_Bank_File(file, bank.Bytes);
-    if (error) return Cli_Failure(*error);
+    TResult<> written = file.empty() ? Write_Project_Bank_File(context.Workspace, bank.Bytes)
+                                     : Write_Bank_File(file, bank.Bytes);
+    if (!written) return Cli_Failure(written.error());
     std::cout << (file.empty() ? Bank_File_Path(context.Workspace) : file) << "\n";
     return Exit_Ok;
 }

@@ -13,7 +13,7 @@ static int Run_Import(TCli_Context& context)
     const TFile_Read read = Read_File(file, Configuration_Region_Size);
     if (read.Fault != TFile_Read::None) return Cli_Failure("import: " + read.Message);
     const std::vector<uint8_t> bytes(read.Bytes.begin(), read.Bytes.end());
-    if (std::optional<std::string> fault = Bank_Image_Fault(bytes)) return Cli_Failure("import: " + file + ": " + *fault);
+    if (TResult<> sound = Check_Bank_Image(bytes); !sound) return Cli_Failure("import: " + file + ": " + sound.error());
     const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(bytes));
     if (int rc = Cli_Create_Project(context, context.Args[1]); rc != Exit_Ok) return rc;
     if (TXml_Written failed = Write_Imported_Files(context.Workspace, import))

@@ -21,7 +21,7 @@ static int Run_Inspect(TCli_Context& context)
     const std::vector<uint8_t> bytes(read.Bytes.begin(), read.Bytes.end());
     std::cout << (json ? Inspect_Bank_Json(bytes) : Inspect_Bank_Text(bytes));
     if (int rc = Cli_Printed("inspect"); rc != Exit_Ok) return rc;
-    if (std::optional<std::string> fault = Bank_Image_Fault(bytes)) return Cli_Failure("inspect: " + file + ": " + *fault);
+    if (TResult<> sound = Check_Bank_Image(bytes); !sound) return Cli_Failure("inspect: " + file + ": " + sound.error());
     return Exit_Ok;
 }
 

@@ -16,7 +16,7 @@ static int Run_Map(TCli_Context& context)
     if (map.Error) return Cli_Failure(*map.Error);
     if (!map.Lossy_Rows.empty())
         TCli_Stderr_Box().Show_Warning("map: " + Lossy_Rows_Text(map, context.Lang_Strings));
-    if (std::optional<std::string> error = Write_Objects_Map(map, file)) return Cli_Failure(*error);
+    if (TResult<> written = Write_Objects_Map(map, file); !written) return Cli_Failure(written.error());
     return Exit_Ok;
 }
 

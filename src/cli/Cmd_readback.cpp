@@ -22,8 +22,8 @@ int Cli_Read_Device(TCli_Context& context, const std::string& command, const std
     if (int rc = cli.Run_Tool(report); rc != Exit_Ok) return rc;
     const TFile_Read read = Read_File(target, Configuration_Region_Size);
     if (read.Fault != TFile_Read::None) return Cli_Failure(command + ": " + read.Message);
-    if (std::optional<std::string> fault = Bank_Image_Fault({read.Bytes.begin(), read.Bytes.end()}))
-        return Cli_Failure(command + ": " + target + ": " + *fault);
+    if (TResult<> sound = Check_Bank_Image({read.Bytes.begin(), read.Bytes.end()}); !sound)
+        return Cli_Failure(command + ": " + target + ": " + sound.error());
     return Exit_Ok;
 }
 

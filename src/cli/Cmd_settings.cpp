@@ -11,10 +11,12 @@ namespace {
 // Without arguments lists ParGen.xml; with ELEMENT=VALUE arguments changes it as the window's OK would.
 int Run_Settings(TCli_Context& context)
 {
-    std::vector<TParGen_Assignment> changes(context.Args.size());
-    for (size_t i = 0; i < context.Args.size(); ++i)
-        if (std::optional<std::string> wrong = Parse_ParGen_Assignment(context.Args[i], changes[i]))
-            return Cli_Usage_Error("settings: " + *wrong);
+    std::vector<TParGen_Assignment> changes;
+    for (const std::string& arg : context.Args) {
+        TResult<TParGen_Assignment> change = Parse_ParGen_Assignment(arg);
+        if (!change) return Cli_Usage_Error("settings: " + change.error());
+        changes.push_back(*change);
+    }
 
     const std::string& path = context.Workspace.File_ParGen;
     // Read and written under the configuration's lock: a second run waits, then changes what this one wrote.

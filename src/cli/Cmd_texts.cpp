@@ -14,7 +14,7 @@ static int Run_Texts(TCli_Context& context)
         if (i + 1 >= args.size()) return Cli_Usage_Error("texts: --language needs a value");
         TWorkspace ws = context.Workspace;
         ws.Language = args[++i];
-        if (std::optional<std::string> unreadable = Load_Language(ws, strings)) return Cli_Failure("texts: " + *unreadable);
+        if (TResult<> loaded = Load_Language(ws, strings); !loaded) return Cli_Failure("texts: " + loaded.error());
     }
     std::cout << Language_File_Text(strings);
     return Cli_Printed("texts");

@@ -16,7 +16,7 @@ static int Run_Update(TCli_Context& context)
     if (!Configuration_Passes_Checks(context, files)) return Exit_Failure;
     const TBank_Build bank = Build_Bank_Image(files);
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
-    if (std::optional<std::string> error = Write_Project_Bank_File(ws, bank.Bytes)) return Cli_Failure(*error);
+    if (TResult<> written = Write_Project_Bank_File(ws, bank.Bytes); !written) return Cli_Failure(written.error());
 
     // Ctrl+C reaches the tool too; this side asks it to stop as well and waits for its clean end.
     static std::atomic<bool> stop{false};

@@ -30,15 +30,14 @@ static std::string Expected_Values(const TParGen_Element& e)
     return "one of " + list;
 }
 
-std::optional<std::string> Parse_ParGen_Assignment(const std::string& arg, TParGen_Assignment& out)
+TResult<TParGen_Assignment> Parse_ParGen_Assignment(const std::string& arg)
 {
     const size_t eq = arg.find('=');
-    if (eq == std::string::npos) return "'" + arg + "' is not ELEMENT=VALUE";
+    if (eq == std::string::npos) return Failure("'" + arg + "' is not ELEMENT=VALUE");
     const std::string name = arg.substr(0, eq);
     const TParGen_Element* e = Find_ParGen_Element(name);
-    if (!e) return "'" + name + "' is not an element of ParGen.xml";
+    if (!e) return Failure("'" + name + "' is not an element of ParGen.xml");
     std::optional<std::string> text = Accepted_Text(*e, arg.substr(eq + 1));
-    if (!text) return name + " takes " + Expected_Values(*e);
-    out = {e, *text};
-    return std::nullopt;
+    if (!text) return Failure(name + " takes " + Expected_Values(*e));
+    return TParGen_Assignment{e, *text};
 }

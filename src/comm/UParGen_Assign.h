@@ -1,8 +1,8 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "comm/UParGen.h"
+#include "platform/Result.h"
 
 // The 39 elements as "ELEMENT=VALUE" lines in file order, each value as the file stores it.
 std::string ParGen_Listing(const TComm_Settings& s);
@@ -12,6 +12,6 @@ struct TParGen_Assignment {
     const TParGen_Element* Element = nullptr;
     std::string Text;
 };
-// Reads arg into out. A flag takes "1" or "0", a list one of its items (letter case aside), a text anything.
-// Returns what is wrong with arg, nullopt when it is usable.
-std::optional<std::string> Parse_ParGen_Assignment(const std::string& arg, TParGen_Assignment& out);
+// Reads arg. A flag takes "1" or "0", a list one of its items (letter case aside), a text anything.
+// On failure what is wrong with arg.
+TResult<TParGen_Assignment> Parse_ParGen_Assignment(const std::string& arg);

@@ -59,15 +59,15 @@ bool Force_Dirs(const std::string& path)
     return Dir_Exists(path);
 }
 
-std::optional<std::string> Make_Usable_Dir(const std::string& path)
+TResult<> Make_Usable_Dir(const std::string& path)
 {
     const fs::path dir = To_Path(path);
     std::error_code ec;
     fs::create_directories(dir, ec);
     // Only a folder the user may search gives its own "." entry.
     if (!ec) (void)fs::status(dir / ".", ec);
-    if (!ec) return std::nullopt;
-    return ec.message();
+    if (!ec) return {};
+    return Failure(ec.message());
 }
 
 std::string Executable_Dir()
@@ -87,4 +87,4 @@ std::optional<std::string> Read_File(const std::string& path)
     return std::move(read.Bytes);
 }
 
-std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes) { return Replace_File(path, bytes); }
+TResult<> Write_File_Atomic(const std::string& path, std::string_view bytes) { return Replace_File(path, bytes); }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/File_Read.h"
+#include "platform/Result.h"
 #include "platform/System_Names.h"  // Path_Sep
 
 // UTF-8 text to and from filesystem paths.
@@ -25,7 +26,7 @@ bool Remove_Empty_Dir(const std::string& path);
 bool Force_Dirs(const std::string& path);
 // Creates the folder with any missing parents and makes sure its entries can be reached; the system's
 // reason when the folder cannot be used.
-std::optional<std::string> Make_Usable_Dir(const std::string& path);
+TResult<> Make_Usable_Dir(const std::string& path);
 // The folder of the running executable, without a trailing separator.
 std::string Executable_Dir();
 
@@ -35,5 +36,5 @@ TFile_Read Read_File(const std::string& path, std::uint64_t max_size);
 std::optional<std::string> Read_File(const std::string& path);
 // Replaces the file atomically: writes a temporary file beside it, then renames it over the old one,
 // keeping the old file's permission bits and owner (File_Replace.h).
-// Returns the system's message on failure, nullopt on success; the old file is then untouched.
-std::optional<std::string> Write_File_Atomic(const std::string& path, std::string_view bytes);
+// On failure the system's message; the old file is then untouched.
+TResult<> Write_File_Atomic(const std::string& path, std::string_view bytes);

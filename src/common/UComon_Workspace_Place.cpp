@@ -89,9 +89,9 @@ TWorkspace_Place Workspace_Place_In(const std::string& dir, const std::string& e
     return place;
 }
 
-std::optional<std::string> Workspace_Unusable(const std::string& dir)
+TResult<> Workspace_Usable(const std::string& dir)
 {
-    const std::optional<std::string> why = Make_Usable_Dir(dir);
-    if (!why) return std::nullopt;
-    return "the workspace folder '" + dir + "' cannot be used: " + *why;
+    const TResult<> usable = Make_Usable_Dir(dir);
+    if (usable) return {};
+    return Failure("the workspace folder '" + dir + "' cannot be used: " + usable.error());
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Dynamic_Library.h"
+#include "platform/Result.h"
 #include "platform/System_Names.h"
 
 // The mark an installer leaves beside the programs it installed (the Windows setup): such a copy keeps its
@@ -54,6 +55,6 @@ TWorkspace_Place Workspace_Place_In(const std::string& dir, const std::string& e
 // (an absolute one) or ~/.local/share/RO40210 elsewhere. Empty when the environment names no home.
 std::string User_Workspace_Dir(const TPlace_Probe& probe);
 
-// Why the workspace folder dir cannot be used (made when missing): the folder and the system's reason; nullopt
-// when it can. Every program needs it, so each ends there.
-std::optional<std::string> Workspace_Unusable(const std::string& dir);
+// Makes sure the workspace folder dir can be used (made when missing); on failure the folder and the system's
+// reason. Every program needs it, so each ends there.
+TResult<> Workspace_Usable(const std::string& dir);

@@ -82,6 +82,12 @@ std::optional<std::string> Xml_Unsavable_Element(const pugi::xml_document& doc)
     return finder.Element;
 }
 
+TXml_Written Xml_Written(const TResult<>& written)
+{
+    if (written) return std::nullopt;
+    return written.error();
+}
+
 TXml_Written Save_Xml(const pugi::xml_document& doc, const std::string& path)
 {
     if (std::optional<std::string> element = Xml_Unsavable_Element(doc)) return TXml_Write_Failure::Unsavable(*element);
@@ -95,7 +101,7 @@ TXml_Written Save_Xml(const pugi::xml_document& doc, const std::string& path)
         if (c == '\r') escaped += "&#13;";
         else escaped += c;
     }
-    return Write_File_Atomic(path, escaped);
+    return Xml_Written(Write_File_Atomic(path, escaped));
 }
 
 std::string Xml_Escape(std::string_view s)

@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include "platform/Result.h"
+
 // Outcome of loading an XML file: Missing when there is no file, else the parse result.
 struct TXml_Load {
     enum Status { Ok, Missing, Error } status = Missing;
@@ -32,6 +34,8 @@ struct TXml_Write_Failure {
     std::string Message;
 };
 using TXml_Written = std::optional<TXml_Write_Failure>;
+// A file write's result as an XML write's.
+TXml_Written Xml_Written(const TResult<>& written);
 
 // True when text is UTF-8 made only of characters that an XML 1.0 document can hold.
 bool Xml_Can_Hold(std::string_view text);

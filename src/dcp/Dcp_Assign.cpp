@@ -23,6 +23,6 @@ std::string Address_Conflict_Text(const TLang_Strings& Lang_Strings, const TIPv4
 
 std::string Station_Name_Message(const TLang_Strings& Lang_Strings, const std::string& name)
 {
-    const std::optional<std::string> fault = Station_Name_Fault(name);
-    return fault ? Lang_Strings[868] + *fault : "";
+    const TResult<> allowed = Check_Station_Name(name);
+    return allowed ? "" : Lang_Strings[868] + allowed.error();
 }

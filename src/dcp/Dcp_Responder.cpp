@@ -49,10 +49,10 @@ void TDcp_Responder::Handle(const TDcp_Frame& request, uint64_t now_ms)
     } else if (request.Frame_Id == Dcp_Frame_Id::Get_Set && request.Service_Id == Dcp_Service::Set &&
                request.Destination == me.Mac && request.Find(Dcp_Block::Control_Signal)) {
         if (on_signal_) on_signal_(request.Source);
-        port_.Send(Encode_Dcp_Frame(Signal_Response(request, me.Mac)));
+        (void)port_.Send(Encode_Dcp_Frame(Signal_Response(request, me.Mac)));
     } else if (request.Frame_Id == Dcp_Frame_Id::Get_Set && request.Service_Id == Dcp_Service::Set && request.Destination == me.Mac &&
                !request.Blocks.empty()) {
-        port_.Send(Encode_Dcp_Frame(Set_Response(request, me.Mac, Results_Of_Set(request))));
+        (void)port_.Send(Encode_Dcp_Frame(Set_Response(request, me.Mac, Results_Of_Set(request))));
     }
 }
 
@@ -65,7 +65,7 @@ void TDcp_Responder::Poll(uint64_t now_ms)
             ++it;
             continue;
         }
-        port_.Send(it->second);
+        (void)port_.Send(it->second);
         it = due_.erase(it);
     }
 }

@@ -24,6 +24,14 @@ void Listen(const TDcp_Link& link, uint32_t xid, uint64_t window_ms, const std::
     }
 }
 
+// Sends the request; false, with the system's reason in send_error, when it could not be sent.
+bool Sent(const TDcp_Link& link, const TDcp_Frame& request, std::optional<std::string>& send_error)
+{
+    const TResult<> sent = link.Port.Send(Encode_Dcp_Frame(request));
+    if (!sent) send_error = sent.error();
+    return sent.ok();
+}
+
 }  // namespace
 
 uint32_t Next_Dcp_Xid()
@@ -55,8 +63,7 @@ TDcp_Identify_Result Identify_With(const TDcp_Link& link, std::vector<TDcp_Block
     const uint32_t xid = Next_Dcp_Xid();
     const TDcp_Frame request = Identify_Request(link.Port.Own_Mac(), xid, Dcp_Response_Delay_Factor, std::move(filters));
     TDcp_Identify_Result result;
-    result.Send_Error = link.Port.Send(Encode_Dcp_Frame(request));
-    if (result.Send_Error) return result;
+    if (!Sent(link, request, result.Send_Error)) return result;
     Listen(link, xid, Dcp_Identify_Window_Ms, [&](const TDcp_Frame& frame) {
         // A device that ignores the name filter is not the one asked for.
         std::optional<TDcp_Device> d = Decode_Identify_Response(frame);
@@ -86,8 +93,7 @@ TDcp_Signal_Result Dcp_Signal(const TDcp_Link& link, const TMac_Address& device)
 {
     const uint32_t xid = Next_Dcp_Xid();
     TDcp_Signal_Result result;
-    result.Send_Error = link.Port.Send(Encode_Dcp_Frame(Signal_Request(link.Port.Own_Mac(), device, xid)));
-    if (result.Send_Error) return result;
+    if (!Sent(link, Signal_Request(link.Port.Own_Mac(), device, xid), result.Send_Error)) return result;
     Listen(link, xid, Dcp_Signal_Window_Ms, [&](const TDcp_Frame& frame) {
         result.Confirmed = frame.Source == device && Is_Signal_Done(frame);
         return result.Confirmed;
@@ -100,8 +106,7 @@ TDcp_Set_Result Dcp_Set(const TDcp_Link& link, TDcp_Frame request)
     request.Source = link.Port.Own_Mac();
     request.Xid = Next_Dcp_Xid();
     TDcp_Set_Result result;
-    result.Send_Error = link.Port.Send(Encode_Dcp_Frame(request));
-    if (result.Send_Error) return result;
+    if (!Sent(link, request, result.Send_Error)) return result;
     Listen(link, request.Xid, Dcp_Set_Window_Ms, [&](const TDcp_Frame& frame) {
         if (frame.Source != request.Destination) return false;
         const std::optional<std::vector<TDcp_Block_Result>> results = Decode_Set_Response(frame);

@@ -42,19 +42,19 @@ bool Is_IPv4_Form(const std::vector<std::string>& labels)
 
 }  // namespace
 
-std::optional<std::string> Station_Name_Fault(const std::string& name)
+TResult<> Check_Station_Name(const std::string& name)
 {
-    if (name.empty()) return "the name is empty";
-    if (name.size() > Max_Name) return "longer than 240 characters";
+    if (name.empty()) return Failure("the name is empty");
+    if (name.size() > Max_Name) return Failure("longer than 240 characters");
     if (!std::all_of(name.begin(), name.end(), [](char c) { return Is_Name_Char(c) || c == '.'; }))
-        return "only a-z, 0-9, \"-\" and \".\" may be used";
+        return Failure("only a-z, 0-9, \"-\" and \".\" may be used");
     const std::vector<std::string> labels = Labels(name);
     for (const std::string& l : labels) {
-        if (l.empty()) return "a part between dots is empty";
-        if (l.size() > Max_Label) return "a part between dots is longer than 63 characters";
-        if (l.front() == '-' || l.back() == '-') return "a part starts or ends with \"-\"";
+        if (l.empty()) return Failure("a part between dots is empty");
+        if (l.size() > Max_Label) return Failure("a part between dots is longer than 63 characters");
+        if (l.front() == '-' || l.back() == '-') return Failure("a part starts or ends with \"-\"");
     }
-    if (Is_Port_Name(labels.front())) return "it has the form of a port name (port-xyz or port-xyz-abcde)";
-    if (Is_IPv4_Form(labels)) return "it has the form of an IPv4 address";
-    return std::nullopt;
+    if (Is_Port_Name(labels.front())) return Failure("it has the form of a port name (port-xyz or port-xyz-abcde)");
+    if (Is_IPv4_Form(labels)) return Failure("it has the form of an IPv4 address");
+    return {};
 }

@@ -154,7 +154,7 @@ std::string Language_Asset(const TWorkspace& ws, const std::string& file_name)
     return "";
 }
 
-std::optional<std::string> Load_Language(TWorkspace& ws, TLang_Strings& strings)
+TResult<> Load_Language(TWorkspace& ws, TLang_Strings& strings)
 {
     Load_Default_Strings(strings);
     std::string file = Language_Asset(ws, ws.Language + ".lng");
@@ -162,11 +162,11 @@ std::optional<std::string> Load_Language(TWorkspace& ws, TLang_Strings& strings)
         ws.Language = "English";
         file = Language_Asset(ws, "English.lng");
     }
-    if (file.empty()) return std::nullopt;
+    if (file.empty()) return {};
     const TLanguage_Text read = Decode_Language_File(file);
-    if (!read.Text) return read.Fault;
+    if (!read.Text) return Failure(read.Fault);
     Apply_Language_Text(*read.Text, strings);
-    return std::nullopt;
+    return {};
 }
 
 std::string Language_File_Text(const TLang_Strings& strings)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/UComon_Workspace.h"
+#include "platform/Result.h"
 
 inline constexpr int Lang_Table_Size = 1600;
 // "This text holds a character that cannot be saved: ", followed by the element's name.
@@ -50,9 +51,9 @@ bool Read_Language_File(const std::string& path, TLang_Strings& strings);
 // ws.Shipped_Language_Dir; empty when neither exists or file_name is not a plain name.
 std::string Language_Asset(const TWorkspace& ws, const std::string& file_name);
 // Built-in texts, then the file of ws.Language (Language_Asset); when that file is missing,
-// ws.Language becomes "English" and "English.lng" is applied if present. Why the file could not be read,
-// when it could not (the built-in texts stay then).
-std::optional<std::string> Load_Language(TWorkspace& ws, TLang_Strings& strings);
+// ws.Language becomes "English" and "English.lng" is applied if present. On failure why the file could not
+// be read (the built-in texts stay then).
+TResult<> Load_Language(TWorkspace& ws, TLang_Strings& strings);
 
 // The table as a language file (UTF-8, LF line ends) that Read_Language_File reads back, over the
 // built-in texts, into the same table: one line per entry that differs from a single blank, or whose

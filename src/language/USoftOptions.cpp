@@ -137,15 +137,15 @@ void TFSoftOptions::LangClick(int slot)
     if (message_box_.Confirm(question, false) != TAnswer::Yes) return;
     const std::string stored = ws_.Language;
     ws_.Language = name;
-    const std::optional<std::string> unreadable = Load_Language(ws_, strings_);
+    const TResult<> loaded = Load_Language(ws_, strings_);
     // A file that cannot be read changes nothing: the texts of the language in use come back.
-    if (unreadable) {
+    if (!loaded) {
         ws_.Language = Language_In_Use;
-        Load_Language(ws_, strings_);
+        (void)Load_Language(ws_, strings_);
     }
     ws_.Language = stored;
-    if (unreadable) {
-        message_box_.Show_Error(*unreadable);
+    if (!loaded) {
+        message_box_.Show_Error(loaded.error());
         return;
     }
     Language_In_Use = name;
@@ -160,8 +160,8 @@ void TFSoftOptions::Btn_Check_UpdateClick()
     Check_Version([this, showing = showing_](const TVersion_Answer& answer) {
         if (showing != showing_) return;
         // A check that could not be made says why: it found no answer, so it may not say there is no update.
-        if (answer.Failure) LL_Check_Update.Caption = *answer.Failure;
-        else LL_Check_Update.Caption = answer.Newer ? Download_Link(host_, strings_[314]) : strings_[315];
+        if (!answer) LL_Check_Update.Caption = answer.error();
+        else LL_Check_Update.Caption = *answer ? Download_Link(host_, strings_[314]) : strings_[315];
         LL_Check_Update.Visible = true;
         if (On_Async_Change) On_Async_Change();
     });

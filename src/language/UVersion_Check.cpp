@@ -51,11 +51,11 @@ bool Is_Newer_Version(const std::string& answer)
 
 void Check_Version(IHttp_Get& http, const std::string& host, std::function<void(const TVersion_Answer&)> done)
 {
-    if (std::optional<std::string> why = http.Unavailable()) {
-        done({false, std::move(why)});
+    if (TResult<> available = http.Available(); !available) {
+        done(Failure(available.error()));
         return;
     }
     http.Get(Version_Check_Url(host), [done = std::move(done)](std::optional<std::string> body) {
-        done({body && Is_Newer_Version(*body)});
+        done(body && Is_Newer_Version(*body));
     });
 }

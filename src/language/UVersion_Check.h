@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.h"
+
 // Addresses on the maker's web site; host may carry a port ("127.0.0.1:8080").
 std::string Version_Check_Url(std::string_view host);
 std::string Download_Page_Url(std::string_view host);
@@ -17,19 +19,17 @@ class IHttp_Get {
 public:
     virtual ~IHttp_Get() = default;
     virtual void Get(const std::string& url, std::function<void(std::optional<std::string> body)> done) = 0;
-    // Why no request can be made at all (the client's module cannot be loaded); nullopt when requests can go.
-    virtual std::optional<std::string> Unavailable() { return std::nullopt; }
+    // Whether requests can go; on failure why none can be made at all (the client's module cannot be loaded).
+    virtual TResult<> Available() { return {}; }
 };
 
 // "1.008" -> 1008: the first, third, fourth and fifth characters after the first blank; -1 otherwise.
 int Conv_Version(const std::string& Ver_str);
 // True when the update server's answer ("VER. 1.009") names a version newer than this software's.
 bool Is_Newer_Version(const std::string& answer);
-// What a version check found.
-struct TVersion_Answer {
-    bool Newer = false;
-    std::optional<std::string> Failure = {};  // the check could not be made at all: the system's reason
-};
+// What a version check found: whether the server names a newer version, or why the check could not be made at
+// all (the system's reason).
+using TVersion_Answer = TResult<bool>;
 // Asks the update server at host and calls done; a request that fails counts as "not newer", a client that
 // cannot ask at all as a failure.
 void Check_Version(IHttp_Get& http, const std::string& host, std::function<void(const TVersion_Answer&)> done);

@@ -67,15 +67,16 @@ TObjects_Map Compose_Objects_Map(const TProject_Files& files)
     return map;
 }
 
-std::optional<std::string> Write_Objects_Map(const TObjects_Map& map, const std::string& FileName)
+TResult<> Write_Objects_Map(const TObjects_Map& map, const std::string& FileName)
 {
     return Write_File_Atomic(FileName, Utf8_To_Win1252(map.Text));
 }
 
-std::optional<std::string> Create_Objects_Map(const TWorkspace& ws, const std::string& FileName)
+TResult<> Create_Objects_Map(const TWorkspace& ws, const std::string& FileName)
 {
     const TObjects_Map map = Compose_Objects_Map(ws);
-    return map.Error ? map.Error : Write_Objects_Map(map, FileName);
+    if (map.Error) return Failure(*map.Error);
+    return Write_Objects_Map(map, FileName);
 }
 
 std::string Lossy_Rows_Text(const TObjects_Map& map, const TLang_Strings& Lang_Strings)

@@ -6,6 +6,7 @@
 #include "common/UComon_Project_Files.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
+#include "platform/Result.h"
 
 // The Count byte numbers Start, Start+1, ... joined by "-"; Count 0 gives the empty text.
 std::string Byte_List(int Start, int Count);
@@ -23,8 +24,8 @@ TObjects_Map Compose_Objects_Map(const TWorkspace& ws);
 // The same from the project files already loaded.
 TObjects_Map Compose_Objects_Map(const TProject_Files& files);
 // Writes a composed map to FileName in Windows-1252, replacing it; the system's text on failure.
-std::optional<std::string> Write_Objects_Map(const TObjects_Map& map, const std::string& FileName);
+TResult<> Write_Objects_Map(const TObjects_Map& map, const std::string& FileName);
 // Both in one: nothing is written when a project file is malformed.
-std::optional<std::string> Create_Objects_Map(const TWorkspace& ws, const std::string& FileName);
+TResult<> Create_Objects_Map(const TWorkspace& ws, const std::string& FileName);
 // What the user is told of the lossy rows: text 43 and the row numbers ("2, 5").
 std::string Lossy_Rows_Text(const TObjects_Map& map, const TLang_Strings& Lang_Strings);

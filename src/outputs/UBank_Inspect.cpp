@@ -7,14 +7,14 @@
 #include "common/UComon_Json.h"
 #include "outputs/USaveBincc.h"
 
-std::optional<std::string> Bank_Image_Fault(const std::vector<uint8_t>& bytes)
+TResult<> Check_Bank_Image(const std::vector<uint8_t>& bytes)
 {
     if (bytes.size() != Bank_File_Size)
-        return "the image holds " + std::to_string(bytes.size()) + " bytes; a configuration image holds " + std::to_string(Bank_File_Size);
+        return Failure("the image holds " + std::to_string(bytes.size()) + " bytes; a configuration image holds " + std::to_string(Bank_File_Size));
     const TBank_Contents c = Decode_Bank_Image(bytes);
     if (c.Checksum_Computed != c.Checksum)
-        return "the stored checksum " + Hex_Text(c.Checksum) + " is not the sum of bytes 0 to 2043 (" + Hex_Text(c.Checksum_Computed) + ")";
-    return std::nullopt;
+        return Failure("the stored checksum " + Hex_Text(c.Checksum) + " is not the sum of bytes 0 to 2043 (" + Hex_Text(c.Checksum_Computed) + ")");
+    return {};
 }
 
 std::string Inspect_Bank_Text(const std::vector<uint8_t>& bytes)
@@ -24,8 +24,8 @@ std::string Inspect_Bank_Text(const std::vector<uint8_t>& bytes)
     out << "Size: " << bytes.size() << " bytes\n";
     for (const TBank_Value& v : Bank_Record_Values(c)) out << v.Name << ": " << v.Text << "\n";
     out << "Checksum_Computed: " << Hex_Text(c.Checksum_Computed) << "\n";
-    const std::optional<std::string> fault = Bank_Image_Fault(bytes);
-    out << "Sound: " << (fault ? "no, " + *fault : std::string("yes")) << "\n";
+    const TResult<> sound = Check_Bank_Image(bytes);
+    out << "Sound: " << (sound ? std::string("yes") : "no, " + sound.error()) << "\n";
     for (const TBank_Entry_Values& e : c.Entries)
         out << "Sentence " << e.Sentence_Number << " " << Bank_Sentence_Name(e.Sentence_Number) << ": port " << Bank_Channel_Name(e.Channel)
             << ", byte offset " << e.Byte_Position << ", index " << e.Index << "\n";
@@ -42,9 +42,9 @@ std::string Inspect_Bank_Json(const std::vector<uint8_t>& bytes)
         out << (first ? "" : ", ") << Json_String(v.Name) << ": " << (v.Number ? v.Text : Json_String(v.Text));
         first = false;
     }
-    const std::optional<std::string> fault = Bank_Image_Fault(bytes);
-    out << "}, \"checksum_computed\": " << Json_String(Hex_Text(c.Checksum_Computed)) << ", \"sound\": " << (fault ? "false" : "true");
-    if (fault) out << ", \"fault\": " << Json_String(*fault);
+    const TResult<> sound = Check_Bank_Image(bytes);
+    out << "}, \"checksum_computed\": " << Json_String(Hex_Text(c.Checksum_Computed)) << ", \"sound\": " << (sound ? "true" : "false");
+    if (!sound) out << ", \"fault\": " << Json_String(sound.error());
     out << ", \"sentences\": [";
     first = true;
     for (const TBank_Entry_Values& e : c.Entries) {

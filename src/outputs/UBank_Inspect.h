@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Result.h"
+
 // The device's configuration region: no image it holds, sound or not, is larger.
 inline constexpr std::uint64_t Configuration_Region_Size = 0x10000;
 
-// Why the bytes are no sound image (their size, or a checksum that does not hold); nullopt when sound.
-std::optional<std::string> Bank_Image_Fault(const std::vector<uint8_t>& bytes);
+// Whether the bytes are a sound image; on failure why not (their size, or a checksum that does not hold).
+TResult<> Check_Bank_Image(const std::vector<uint8_t>& bytes);
 
 // Every named field of the record, the checksum and whether it holds, and each used sentence entry.
 // An image of the wrong size is shown as far as it reaches.

@@ -39,7 +39,7 @@ void TFBoot::Run_Read()
     const TFile_Read read = Read_File(file, Configuration_Region_Size);
     if (read.Fault != TFile_Read::None) return;
     std::vector<uint8_t> image(read.Bytes.begin(), read.Bytes.end());
-    if (Bank_Image_Fault(image)) return;
+    if (!Check_Bank_Image(image)) return;
     Device_Image = std::move(image);
     Show_Comparison();
 }
@@ -68,6 +68,6 @@ void TFBoot::Btn_New_From_DeviceClick()
     // The window goes on with the new configuration: an update from here sends its image.
     const TBank_Build bank = Build_Bank_Image(Workspace);
     if (bank.Load.status == TXml_Load::Error) Services.Message_Box.Show_Error(bank.Load.error);
-    else if (std::optional<std::string> error = Write_Project_Bank_File(Workspace, bank.Bytes)) Services.Message_Box.Show_Error(*error);
+    else if (TResult<> written = Write_Project_Bank_File(Workspace, bank.Bytes); !written) Services.Message_Box.Show_Error(written.error());
     Services.Message_Box.Show_Warning(Not_Stored_Text(Lang_Strings, import));
 }

@@ -255,7 +255,7 @@ TXml_Written GSDML_Write(const TWorkspace& Workspace, const std::string& path)
     if (settings.Load.status == TXml_Load::Error) return settings.Load.error;
     // The station name is the one value of the file: the same check as every other XML file's values.
     if (!Xml_Can_Hold(settings.Station_Name)) return TXml_Write_Failure::Unsavable("PROFINET_NAME_STATION");
-    return Write_File_Atomic(path, GSDML_Document(settings));
+    return Xml_Written(Write_File_Atomic(path, GSDML_Document(settings)));
 }
 
 TProfinetXML::TProfinetXML(const TWorkspace& Workspace, const TLang_Strings& Lang_Strings, ISave_Dialog& Save_Dialog,

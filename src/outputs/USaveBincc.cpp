@@ -172,12 +172,12 @@ std::string Bank_Dir(const TWorkspace& Workspace) { return Join_Path(Workspace.P
 
 std::string Bank_File_Path(const TWorkspace& Workspace) { return Join_Path(Bank_Dir(Workspace), Bank_File_Name); }
 
-std::optional<std::string> Write_Bank_File(const std::string& path, const std::vector<uint8_t>& bytes)
+TResult<> Write_Bank_File(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     return Write_File_Atomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::optional<std::string> Write_Project_Bank_File(const TWorkspace& Workspace, const std::vector<uint8_t>& bytes)
+TResult<> Write_Project_Bank_File(const TWorkspace& Workspace, const std::vector<uint8_t>& bytes)
 {
     Force_Dirs(Bank_Dir(Workspace));  // a failure shows in the write's own message
     return Write_Bank_File(Bank_File_Path(Workspace), bytes);

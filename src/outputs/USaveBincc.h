@@ -9,6 +9,7 @@
 #include "common/UComon_Workspace.h"
 #include "common/UComon_Xml.h"
 #include "nmea/UNMEA_0183_Layout.h"
+#include "platform/Result.h"
 
 // The device's configuration record and the sentence table behind it, as written to bank.bin.
 inline constexpr size_t Bank_Image_Size = 0x800;
@@ -56,6 +57,6 @@ TBank_Build Build_Bank_Image(const TProject_Files& files);
 std::string Bank_Dir(const TWorkspace& Workspace);
 std::string Bank_File_Path(const TWorkspace& Workspace);
 // Replaces the file atomically; the system's message on failure.
-std::optional<std::string> Write_Bank_File(const std::string& path, const std::vector<uint8_t>& bytes);
+TResult<> Write_Bank_File(const std::string& path, const std::vector<uint8_t>& bytes);
 // Writes the project's bank.bin, making its bin folder first when it is missing.
-std::optional<std::string> Write_Project_Bank_File(const TWorkspace& Workspace, const std::vector<uint8_t>& bytes);
+TResult<> Write_Project_Bank_File(const TWorkspace& Workspace, const std::vector<uint8_t>& bytes);

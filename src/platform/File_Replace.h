@@ -1,9 +1,10 @@
 #pragma once
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Result.h"
 
 // Files and folders are put in place whole: each is built beside its place under a temporary name that no
 // other program makes (".NAME.ro40210-tmp-PID-N"), locked from before anyone else can take it until it is
@@ -11,14 +12,15 @@
 // Remove_Stale_Temporaries clears it from the folders that are ours.
 
 // Replaces the file at path with bytes, keeping the permission bits of the file it replaces, and its owner
-// where the writer may give it (on Windows its attributes; a read-only file is not replaced there). nullopt
-// on success, else the path and the system's message; the old file is then untouched.
-std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes);
+// where the writer may give it (on Windows its attributes; a read-only file is not replaced there). On
+// failure the path and the system's message; the old file is then untouched.
+TResult<> Replace_File(const std::string& path, std::string_view bytes);
 // Creates the folder path together with the given subfolders, or nothing at all; path must not exist.
 // ready, when given, runs once they are built, just before they are put in place; when it returns false
-// nothing is made (and the result is an empty message).
-std::optional<std::string> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
-                                              const std::function<bool()>& ready = {});
+// nothing is made and the result is Cancelled.
+enum class TFolder_Creation { Made, Cancelled };
+TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
+                                             const std::function<bool()>& ready = {});
 // Whether name is one of the temporary names above.
 bool Is_Temporary_Name(std::string_view name);
 // Removes the temporaries in folder that no live writer holds; a folder goes only with its empty subfolders,

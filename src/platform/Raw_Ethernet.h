@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Result.h"
+
 using TMac_Address = std::array<uint8_t, 6>;
 
 // An Ethernet interface the user may pick: the name it is opened by, its hardware address, its first IPv4
@@ -25,8 +27,8 @@ public:
     virtual const TMac_Address& Own_Mac() const = 0;
     // Frames to this group address are received too; false when the interface refuses it.
     virtual bool Join_Multicast(const TMac_Address& group) = 0;
-    // The system's reason when the frame could not be handed to the interface.
-    virtual std::optional<std::string> Send(const std::vector<uint8_t>& frame) = 0;
+    // On failure the system's reason why the frame could not be handed to the interface.
+    virtual TResult<> Send(const std::vector<uint8_t>& frame) = 0;
     // The next frame received, at once; nullopt when none is waiting.
     virtual std::optional<std::vector<uint8_t>> Receive() = 0;
 };

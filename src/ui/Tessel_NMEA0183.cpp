@@ -51,9 +51,9 @@ bool Answered_Without_Windows(int argc, char** argv)
 int Load_Http_Module()
 {
     TQt_Lazy_Http http(0);
-    const std::optional<std::string> why = http.Unavailable();
-    if (why) std::cerr << Program_Name << ": " << *why << "\n";
-    return why ? 1 : 0;
+    const TResult<> available = http.Available();
+    if (!available) std::cerr << Program_Name << ": " << available.error() << "\n";
+    return available ? 0 : 1;
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ int Load_Http_Module()
 int main(int argc, char** argv)
 {
     if (Answered_Without_Windows(argc, argv)) return 0;
-    if (const std::optional<std::string> why = Workspace_Unusable(Locate_Workspace(Executable_Dir()).Dir)) {
-        std::cerr << Program_Name << ": " << *why << "\n";
+    if (const TResult<> usable = Workspace_Usable(Locate_Workspace(Executable_Dir()).Dir); !usable) {
+        std::cerr << Program_Name << ": " << usable.error() << "\n";
         return 1;
     }
     QApplication app(argc, argv);

@@ -107,7 +107,7 @@ TEST(Dcp_Set, NameOfStationRules)
         {"10.210.0", true},
         {"1234.1.1.1", true},
     };
-    for (const auto& [name, ok] : cases) EXPECT_EQ(!Station_Name_Fault(name), ok) << name;
+    for (const auto& [name, ok] : cases) EXPECT_EQ(Check_Station_Name(name).ok(), ok) << name;
 }
 
 class Dcp_Set_Exchange : public testing::Test {

@@ -15,7 +15,7 @@ struct Load_Language_Test : testing::Test {
     void Load(const std::string& language)
     {
         ws.Language = language;
-        Load_Language(ws, strings);
+        (void)Load_Language(ws, strings);
     }
 };
 

@@ -215,7 +215,7 @@ TEST_F(Soft_Options_Test, UnreadableLanguageFileIsReportedAndChangesNothing)
     for (char c : std::string("STR12 = Informazioni\n")) utf16 += std::string{c, '\0'};
     Write_Test_File(dir / "Italiano.lng", utf16);
     ws.Language = "Deutsch";
-    Load_Language(ws, strings);
+    (void)Load_Language(ws, strings);
     form.FormShow();
     box.Answer = TAnswer::Yes;
     form.LangClick(2);

@@ -42,7 +42,7 @@ struct Texts_Command_Test : testing::Test {
         ws.Language_Dir = dir / "LANGUAGE";
         ws.Language = language;
         TLang_Strings s;
-        Load_Language(ws, s);
+        (void)Load_Language(ws, s);
         return s;
     }
 };

@@ -24,8 +24,8 @@ protected:
     std::vector<std::string> Created_Lines()
     {
         const std::string out = dir / "map.csv";
-        const std::optional<std::string> error = Create_Objects_Map(ws, out);
-        EXPECT_FALSE(error) << error.value_or("");
+        const TResult<> created = Create_Objects_Map(ws, out);
+        EXPECT_TRUE(created) << created.error();
         const std::string bytes = Read_File(out).value_or("");
         std::vector<std::string> lines;
         std::string joined;
@@ -133,11 +133,11 @@ TEST_F(Objects_Map, FailuresLeaveTheOldMap)
     for (const Case& c : cases) {
         dir.Write("ParGen.xml", c.pargen);
         dir.Write("NMEA_0183_Set_Access.xml", c.access);
-        const std::optional<std::string> error = Create_Objects_Map(ws, out);
-        ASSERT_TRUE(error) << c.pargen << c.access;
-        EXPECT_FALSE(error->empty());
+        const TResult<> created = Create_Objects_Map(ws, out);
+        ASSERT_FALSE(created) << c.pargen << c.access;
+        EXPECT_FALSE(created.error().empty());
         EXPECT_EQ(Read_File(out), "old");
     }
     dir.Write("NMEA_0183_Set_Access.xml", Access_Xml({}));
-    EXPECT_TRUE(Create_Objects_Map(ws, Join_Path(dir / "no_such_folder", "map.csv")));
+    EXPECT_FALSE(Create_Objects_Map(ws, Join_Path(dir / "no_such_folder", "map.csv")));
 }

@@ -234,9 +234,9 @@ TEST_F(Bank_Image, WriteReplacesTheFileAndReportsAMissingFolder)
     std::vector<uint8_t> bytes = Build();
     ASSERT_TRUE(Force_Dirs(Bank_Dir(ws)));
     Write_Test_File(Bank_File_Path(ws), "old");
-    EXPECT_EQ(Write_Bank_File(Bank_File_Path(ws), bytes), std::nullopt);
+    EXPECT_TRUE(Write_Bank_File(Bank_File_Path(ws), bytes));
     std::optional<std::string> stored = Read_File(Bank_File_Path(ws));
     ASSERT_TRUE(stored);
     EXPECT_EQ(std::vector<uint8_t>(stored->begin(), stored->end()), bytes);
-    EXPECT_NE(Write_Bank_File(Join_Path(dir / "missing", "bank.bin"), bytes), std::nullopt);
+    EXPECT_FALSE(Write_Bank_File(Join_Path(dir / "missing", "bank.bin"), bytes));
 }

@@ -61,7 +61,7 @@ TEST(Bank_Readback, ImportThenBankGivesBackTheSameBytes)
     for (const TConfiguration& c : cases) {
         TTemp_Dir source, imported;
         const std::vector<uint8_t> bank = Bank_Of(source, c);
-        ASSERT_EQ(Bank_Image_Fault(bank), std::nullopt) << c.what;
+        ASSERT_TRUE(Check_Bank_Image(bank)) << c.what;
         const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(bank));
         const TWorkspace ws = Project_Workspace(imported);
         ASSERT_EQ(Write_Imported_Files(ws, import), std::nullopt) << c.what;

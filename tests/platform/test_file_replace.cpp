@@ -15,7 +15,7 @@ TEST(File_Replace, AtomicWriteReplacesTheWholeFileAndLeavesNothingBeside)
     TTemp_Dir dir;
     const std::string file = dir / "bank.bin";
     for (const std::string& bytes : {std::string(3584, '\x01'), std::string("short"), std::string()}) {
-        ASSERT_EQ(Write_File_Atomic(file, bytes), std::nullopt);
+        ASSERT_TRUE(Write_File_Atomic(file, bytes));
         EXPECT_EQ(Read_File(file), bytes);
         EXPECT_EQ(Names_In(dir.Path()), std::vector<std::string>{"bank.bin"});
     }
@@ -31,9 +31,9 @@ TEST(File_Replace, FailedAtomicWriteKeepsTheOldStateAndNamesThePath)
         dir / "missing/file.txt",    // the folder to write in does not exist
     };
     for (const std::string& path : cases) {
-        const std::optional<std::string> error = Write_File_Atomic(path, "new");
-        ASSERT_TRUE(error.has_value()) << path;
-        EXPECT_EQ(error->rfind(path + ": ", 0), 0u) << *error;
+        const TResult<> written = Write_File_Atomic(path, "new");
+        ASSERT_FALSE(written) << path;
+        EXPECT_EQ(written.error().rfind(path + ": ", 0), 0u) << written.error();
         EXPECT_EQ(Names_In(dir.Path()), std::vector<std::string>{"folder"}) << path;
         EXPECT_EQ(Read_File(kept), "kept");
     }
@@ -65,7 +65,7 @@ TEST(File_Replace, WriteLeavesTheFolderAsItFoundIt)
 {
     TTemp_Dir dir;
     dir.Write(".map.csv.ro40210-tmp-1-1", "half");
-    ASSERT_EQ(Write_File_Atomic(dir / "map.csv", "x"), std::nullopt);
+    ASSERT_TRUE(Write_File_Atomic(dir / "map.csv", "x"));
     EXPECT_EQ(Names_In(dir.Path()), (std::vector<std::string>{".map.csv.ro40210-tmp-1-1", "map.csv"}));
 }
 
@@ -79,9 +79,24 @@ TEST(File_Replace, SweepNeverTakesALiveWritersTemporary)
     });
     const std::string file = dir / "ParGen.xml";
     int failed = 0;
-    for (int round = 0; round < 2000 && failed == 0; ++round) failed += Write_File_Atomic(file, std::to_string(round)).has_value();
+    for (int round = 0; round < 2000 && failed == 0; ++round) failed += !Write_File_Atomic(file, std::to_string(round));
     done = true;
     sweeper.join();
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(Names_In(dir.Path()), std::vector<std::string>{"ParGen.xml"});
+}
+
+// A folder whose making is called off is no failure: its own outcome, and nothing is left.
+TEST(File_Replace, FolderCalledOffIsCancelledAndLeavesNothing)
+{
+    TTemp_Dir dir;
+    const TResult<TFolder_Creation> called_off = Create_Folder_With(dir / "P", {"bin"}, [] { return false; });
+    ASSERT_TRUE(called_off);
+    EXPECT_EQ(*called_off, TFolder_Creation::Cancelled);
+    EXPECT_TRUE(Names_In(dir.Path()).empty());
+    const TResult<TFolder_Creation> made = Create_Folder_With(dir / "P", {"bin"}, [] { return true; });
+    ASSERT_TRUE(made);
+    EXPECT_EQ(*made, TFolder_Creation::Made);
+    EXPECT_EQ(Names_In(dir / "P"), std::vector<std::string>{"bin"});
+    EXPECT_FALSE(Create_Folder_With(dir / "P", {"bin"}));
 }

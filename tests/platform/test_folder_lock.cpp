@@ -16,7 +16,7 @@ TEST(Folder_Lock, ReadModifyWritesUnderTheLockLoseNothing)
         for (int i = 0; i < 200; ++i) {
             const TFolder_Lock lock(dir.Path());
             const int n = std::stoi(Read_File(counter).value_or("0"));
-            ASSERT_EQ(Write_File_Atomic(counter, std::to_string(n + 1)), std::nullopt);
+            ASSERT_TRUE(Write_File_Atomic(counter, std::to_string(n + 1)));
         }
     };
     std::thread first(add), second(add);

@@ -13,5 +13,5 @@ int main(int argc, char** argv)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::string text = std::to_string(args.size());
     for (const std::string& a : args) text += "|" + a;
-    return Write_File_Atomic(Join_Path(Executable_Dir(), "args.txt"), text) ? 1 : 0;
+    return Write_File_Atomic(Join_Path(Executable_Dir(), "args.txt"), text) ? 0 : 1;
 }

@@ -28,13 +28,13 @@ public:
     TFake_Port(TFake_Wire& wire, const TMac_Address& mac) : wire_(wire), mac_(mac) {}
     const TMac_Address& Own_Mac() const override { return mac_; }
     bool Join_Multicast(const TMac_Address&) override { return true; }
-    std::optional<std::string> Send(const std::vector<uint8_t>& frame) override
+    TResult<> Send(const std::vector<uint8_t>& frame) override
     {
-        if (wire_.Send_Error) return wire_.Send_Error;
+        if (wire_.Send_Error) return Failure(*wire_.Send_Error);
         wire_.Sent.push_back(frame);
         if (wire_.Answer)
             for (TTimed_Frame& f : wire_.Answer(frame)) wire_.Pending.push_back({wire_.Time.now + f.Delay_Ms, std::move(f.Bytes)});
-        return std::nullopt;
+        return {};
     }
     std::optional<std::vector<uint8_t>> Receive() override
     {

@@ -89,7 +89,11 @@ public:
     {
         Requests.push_back({url, std::move(done)});
     }
-    std::optional<std::string> Unavailable() override { return Unavailable_Reason; }
+    TResult<> Available() override
+    {
+        if (Unavailable_Reason) return Failure(*Unavailable_Reason);
+        return {};
+    }
     void Answer(size_t k, std::optional<std::string> body) { Requests.at(k).Done(std::move(body)); }
 };
 

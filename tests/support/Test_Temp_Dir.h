@@ -50,7 +50,7 @@ inline std::vector<std::string> Names_In(const std::string& folder)
 
 inline void Write_Test_File(const std::string& path, const std::string& bytes)
 {
-    ASSERT_FALSE(Write_File_Atomic(path, bytes).has_value()) << path;
+    ASSERT_TRUE(Write_File_Atomic(path, bytes)) << path;
 }
 
 inline std::string TTemp_Dir::Write(const std::string& name, const std::string& bytes) const

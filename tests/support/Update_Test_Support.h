@@ -60,7 +60,7 @@ public:
         Write_Test_File(Workspace.File_NMEA_Access, "<NMEA_0183><NMEA_Listener><row Enable=\"Y\" Sentence=\"" + sentence +
                                                         "\" Index=\"\" Serial_Channel=\"RS232\" Mnemonic=\"\"/></NMEA_Listener></NMEA_0183>");
         const TBank_Build bank = Build_Bank_Image(Workspace);
-        EXPECT_EQ(Write_Project_Bank_File(Workspace, bank.Bytes), std::nullopt);
+        EXPECT_TRUE(Write_Project_Bank_File(Workspace, bank.Bytes));
         Bank = bank.Bytes;
         Firmware = Bytes_Of(Firmware_Bytes(firmware_size));
         Write_Test_File(Firmware_File(), std::string(Firmware.begin(), Firmware.end()));

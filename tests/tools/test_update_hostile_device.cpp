@@ -111,8 +111,8 @@ TEST(Update_Hostile_Device, DeviceTextsArePrintableAndDiskFullIsNotGuessed)
     TUpdate_Workspace ws;
     ws.Write_Job(address, TUpdate_Option::Configuration, false);
     TUpdate_Job_File job;
-    ASSERT_EQ(Read_Update_Job(ws.Job_File(), job), std::nullopt);
-    ASSERT_EQ(Load_Job_Files(job), std::nullopt);
+    ASSERT_TRUE(Read_Update_Job(ws.Job_File(), job));
+    ASSERT_TRUE(Load_Job_Files(job));
     for (const Case& c : cases) {
         TScripted_Device device(address, c.identity, c.tftp);
         TRecorder recorder;

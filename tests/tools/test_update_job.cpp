@@ -42,8 +42,8 @@ TEST(Update_Job, ReadsWhatTheConfiguratorWritesForEachOption)
     for (const Case& c : cases) {
         ws.Write_Job("127.0.0.5", c.option, false);
         TUpdate_Job_File job;
-        ASSERT_EQ(Read_Update_Job(ws.Job_File(), job), std::nullopt);
-        ASSERT_EQ(Load_Job_Files(job), std::nullopt);
+        ASSERT_TRUE(Read_Update_Job(ws.Job_File(), job));
+        ASSERT_TRUE(Load_Job_Files(job));
         EXPECT_EQ(job.Target, "127.0.0.5");
         EXPECT_EQ(job.Application_Port, 5000);
         EXPECT_EQ(job.Address_Protection, 0x78000u);
@@ -108,9 +108,9 @@ TEST(Update_Job, RefusesAnythingElseWithItsReason)
         ASSERT_EQ(Load_Xml(ws.Job_File(), doc).status, TXml_Load::Ok);
         c.edit(doc);
         TUpdate_Job_File job;
-        const std::optional<std::string> reason = Parse_Update_Job(Text_Of(doc), job);
-        ASSERT_TRUE(reason.has_value()) << c.what;
-        EXPECT_NE(reason->find(c.reason), std::string::npos) << c.what << ": " << *reason;
+        const TResult<> parsed = Parse_Update_Job(Text_Of(doc), job);
+        ASSERT_FALSE(parsed) << c.what;
+        EXPECT_NE(parsed.error().find(c.reason), std::string::npos) << c.what << ": " << parsed.error();
     }
 }
 
@@ -130,9 +130,9 @@ TEST(Update_Job, AHugeOrHostileElementIsQuotedShortAndPrintable)
         ASSERT_EQ(Load_Xml(ws.Job_File(), doc).status, TXml_Load::Ok);
         Xml_Root(doc).child("Title").text().set(c.title.c_str());
         TUpdate_Job_File job;
-        const std::optional<std::string> reason = Parse_Update_Job(Text_Of(doc), job);
-        ASSERT_TRUE(reason.has_value());
-        EXPECT_TRUE(Ends_With(*reason, ", it is " + c.quoted)) << reason->substr(0, 400);
+        const TResult<> parsed = Parse_Update_Job(Text_Of(doc), job);
+        ASSERT_FALSE(parsed);
+        EXPECT_TRUE(Ends_With(parsed.error(), ", it is " + c.quoted)) << parsed.error().substr(0, 400);
     }
 }
 
@@ -143,9 +143,9 @@ TEST(Update_Job, DeepNestingIsRefusedWithoutExhaustingTheStack)
     for (int i = 0; i < 200000; ++i) deep += "</a>";
     deep += "</Title></Ethernet_Update>";
     TUpdate_Job_File job;
-    const std::optional<std::string> reason = Parse_Update_Job(deep, job);
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_NE(reason->find("Ethernet_Update must hold"), std::string::npos) << *reason;
+    const TResult<> parsed = Parse_Update_Job(deep, job);
+    ASSERT_FALSE(parsed);
+    EXPECT_NE(parsed.error().find("Ethernet_Update must hold"), std::string::npos) << parsed.error();
 }
 
 TEST(Update_Job, ImagesAreCheckedBeforeAnythingIsSent)
@@ -172,10 +172,10 @@ TEST(Update_Job, ImagesAreCheckedBeforeAnythingIsSent)
         ws.Write_Job("127.0.0.5", TUpdate_Option::Firmware_And_Configuration);
         c.edit(ws);
         TUpdate_Job_File job;
-        ASSERT_EQ(Read_Update_Job(ws.Job_File(), job), std::nullopt);
-        const std::optional<std::string> reason = Load_Job_Files(job);
-        ASSERT_TRUE(reason.has_value()) << c.what;
-        EXPECT_NE(reason->find(c.reason), std::string::npos) << c.what << ": " << *reason;
+        ASSERT_TRUE(Read_Update_Job(ws.Job_File(), job));
+        const TResult<> loaded = Load_Job_Files(job);
+        ASSERT_FALSE(loaded) << c.what;
+        EXPECT_NE(loaded.error().find(c.reason), std::string::npos) << c.what << ": " << loaded.error();
     }
 }
 

@@ -82,11 +82,11 @@ TEST(Update_Read, TheJobReaderTakesAReadOnlyAsVersion1001)
     TUpdate_Workspace ws;
     ASSERT_EQ(Write_Read_Job("127.0.0.1", "/tmp/x/device.bin", ws.Job_File()), std::nullopt);
     TUpdate_Job_File job;
-    ASSERT_EQ(Read_Update_Job(ws.Job_File(), job), std::nullopt);
+    ASSERT_TRUE(Read_Update_Job(ws.Job_File(), job));
     ASSERT_EQ(job.Operations.size(), 1u);
     EXPECT_EQ(job.Operations[0].Read_To, "/tmp/x/device.bin");
     EXPECT_EQ(job.Operations[0].Kind, TOperation_Kind::Configuration);
-    EXPECT_EQ(Load_Job_Files(job), std::nullopt);  // nothing to send, so nothing to find
+    EXPECT_TRUE(Load_Job_Files(job));  // nothing to send, so nothing to find
 
     struct Case {
         const char* element;
@@ -100,20 +100,20 @@ TEST(Update_Read, TheJobReaderTakesAReadOnlyAsVersion1001)
     for (const Case& c : cases) {
         ASSERT_EQ(Write_Read_Job("127.0.0.1", "/tmp/x/device.bin", ws.Job_File()), std::nullopt);
         ws.Edit_Job(c.element, c.text);
-        const std::optional<std::string> r = Read_Update_Job(ws.Job_File(), job);
-        ASSERT_TRUE(r.has_value()) << c.element << " " << c.text;
-        EXPECT_NE(r->find(c.reason), std::string::npos) << *r;
+        const TResult<> r = Read_Update_Job(ws.Job_File(), job);
+        ASSERT_FALSE(r) << c.element << " " << c.text;
+        EXPECT_NE(r.error().find(c.reason), std::string::npos) << r.error();
     }
     // The firmware is not read.
     ASSERT_EQ(Write_Read_Job("127.0.0.1", "/tmp/x/device.bin", ws.Job_File()), std::nullopt);
     ws.Edit_Job("Ope_Bank_Type", "1");
     ws.Edit_Job("Ope_FileName", "Vez40210.sim");
-    EXPECT_NE(Read_Update_Job(ws.Job_File(), job).value_or("").find("a read job holds one operation, of the configuration"), std::string::npos);
+    EXPECT_NE(Read_Update_Job(ws.Job_File(), job).error().find("a read job holds one operation, of the configuration"), std::string::npos);
     // A write job holding the read's element is refused too.
     ws.Write_Job("127.0.0.1", TUpdate_Option::Configuration);
     pugi::xml_document doc;
     ASSERT_EQ(Load_Xml(ws.Job_File(), doc).status, TXml_Load::Ok);
     doc.child("Ethernet_Update").child("Operations").child("Operation").append_child("Ope_Read_To").text().set("/tmp/x");
     ASSERT_EQ(Save_Xml(doc, ws.Job_File()), std::nullopt);
-    EXPECT_TRUE(Read_Update_Job(ws.Job_File(), job).has_value());
+    EXPECT_FALSE(Read_Update_Job(ws.Job_File(), job));
 }

@@ -76,7 +76,7 @@ struct TReal_Chain {
         ws.Update_Option = static_cast<int>(TUpdate_Option::Configuration);
         Ready = Force_Dirs(Join_Path(ws.Project_Dir, "bin"));
         const TBank_Build bank = Build_Bank_Image(ws);
-        Ready = Ready && !Write_Project_Bank_File(ws, bank.Bytes);
+        Ready = Ready && Write_Project_Bank_File(ws, bank.Bytes);
         Bank.assign(bank.Bytes.begin(), bank.Bytes.end());
         ws.Update_Tool = Join_Path(ws.Work_Dir, Update_Tool_Name);
         Ready = Ready && QFile::copy(ETHERNET_UPDATE_PATH, QString::fromStdString(ws.Update_Tool));

@@ -83,8 +83,8 @@ std::optional<int> Read_Options(const std::vector<std::string>& args, TTool_Opti
 // an image already taken is not reported as a failure.
 void Write_Log(const TUpdate_Report& report)
 {
-    if (std::optional<std::string> r = Write_File_Atomic(Update_Log_Path(), report.Text()))
-        std::cerr << "Ethernet_Update: the log cannot be written: " << *r << "\n";
+    if (TResult<> r = Write_File_Atomic(Update_Log_Path(), report.Text()); !r)
+        std::cerr << "Ethernet_Update: the log cannot be written: " << r.error() << "\n";
 }
 
 // The window module beside the executable; nullptr (and a word on standard error) when it is not there.
@@ -105,8 +105,8 @@ int main(int argc, char** argv)
     Use_Utf8_Console();
     TTool_Options options;
     if (std::optional<int> exit = Read_Options(std::vector<std::string>(argv + 1, argv + argc), options)) return *exit;
-    if (const std::optional<std::string> why = Update_Folder_Unusable()) {
-        std::cerr << "Ethernet_Update: " << *why << "\n";
+    if (const TResult<> usable = Update_Folder_Usable(); !usable) {
+        std::cerr << "Ethernet_Update: " << usable.error() << "\n";
         return 1;
     }
     static std::atomic<bool> cancel{false};

@@ -6,10 +6,10 @@
 
 const size_t Read_Limit = Bank_File_Size;
 
-std::optional<std::string> Keep_Read_Image(const std::string& path, const std::vector<uint8_t>& bytes)
+TResult<> Keep_Read_Image(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    if (std::optional<std::string> fault = Bank_Image_Fault(bytes)) return "what the device sent is no sound image: " + *fault;
-    if (std::optional<std::string> failed = Write_File_Atomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
-        return path + " cannot be written: " + *failed;
-    return std::nullopt;
+    if (TResult<> sound = Check_Bank_Image(bytes); !sound) return Failure("what the device sent is no sound image: " + sound.error());
+    if (TResult<> written = Write_File_Atomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())); !written)
+        return Failure(path + " cannot be written: " + written.error());
+    return {};
 }

@@ -14,12 +14,10 @@
 
 namespace {
 
-using TReason = std::optional<std::string>;
-
 constexpr const char* Kind_File_Names[] = {Firmware_File_Name, Bank_File_Name};
 
 // The job's own texts in an error line; a huge element would otherwise make a huge log.
-std::string Quoted(const std::string& s) { return "\"" + Printable_Text(s) + "\""; }
+std::string Quoted(const std::string& s) { return Failure("\"" + Printable_Text(s) + "\""); }
 std::string Name_Of(pugi::xml_node n) { return Printable_Text(n.name()); }
 
 // Paths of the job's files are quoted whole up to any length a file system allows.
@@ -33,11 +31,11 @@ std::string Joined(const std::vector<std::string>& names)
 }
 
 // Walks the whole tree below root in document order with a cursor, not the call stack.
-TReason No_Attributes(pugi::xml_node root)
+TResult<> No_Attributes(pugi::xml_node root)
 {
     pugi::xml_node n = root;
     while (n) {
-        if (n.type() == pugi::node_element && n.first_attribute()) return "element " + Name_Of(n) + " has attributes";
+        if (n.type() == pugi::node_element && n.first_attribute()) return Failure("element " + Name_Of(n) + " has attributes");
         if (n.first_child()) {
             n = n.first_child();
             continue;
@@ -46,75 +44,75 @@ TReason No_Attributes(pugi::xml_node root)
         if (n == root) break;
         n = n.next_sibling();
     }
-    return std::nullopt;
+    return {};
 }
 
-TReason Children_In_Order(pugi::xml_node parent, const std::vector<std::string>& expected)
+TResult<> Children_In_Order(pugi::xml_node parent, const std::vector<std::string>& expected)
 {
     std::vector<std::string> found;
     for (pugi::xml_node c : parent.children())
         if (c.type() == pugi::node_element) found.emplace_back(c.name());
-    if (found == expected) return std::nullopt;
-    return Name_Of(parent) + " must hold " + Joined(expected) + " in this order; it holds " + Printable_Text(Joined(found));
+    if (found == expected) return {};
+    return Failure(Name_Of(parent) + " must hold " + Joined(expected) + " in this order; it holds " + Printable_Text(Joined(found)));
 }
 
-TReason Leaf_Text(pugi::xml_node parent, const char* name, std::string& text)
+TResult<> Leaf_Text(pugi::xml_node parent, const char* name, std::string& text)
 {
     std::optional<std::string> t = Xml_Child_Text(parent, name);
-    if (!t) return std::string(name) + " must hold a text, not elements";
+    if (!t) return Failure(std::string(name) + " must hold a text, not elements");
     text = *t;
-    return std::nullopt;
+    return {};
 }
 
-TReason Expect_Text(pugi::xml_node parent, const char* name, const std::string& expected)
+TResult<> Expect_Text(pugi::xml_node parent, const char* name, const std::string& expected)
 {
     std::string text;
-    if (TReason r = Leaf_Text(parent, name, text)) return r;
-    if (text != expected) return std::string(name) + " must be " + Quoted(expected) + ", it is " + Quoted(text);
-    return std::nullopt;
+    if (TResult<> r = Leaf_Text(parent, name, text); !r) return r;
+    if (text != expected) return Failure(std::string(name) + " must be " + Quoted(expected) + ", it is " + Quoted(text));
+    return {};
 }
 
 // A number as the configurator's files write them ("0x68000", "2008"), within [low, high].
-TReason Read_Number(pugi::xml_node parent, const char* name, int64_t low, int64_t high, uint32_t& value)
+TResult<> Read_Number(pugi::xml_node parent, const char* name, int64_t low, int64_t high, uint32_t& value)
 {
     std::string text;
-    if (TReason r = Leaf_Text(parent, name, text)) return r;
+    if (TResult<> r = Leaf_Text(parent, name, text); !r) return r;
     const int v = Int_Or_Default(text, -1);
     if (v < low || v > high)
-        return std::string(name) + " must be a number from " + std::to_string(low) + " to " + std::to_string(high) + ", it is " + Quoted(text);
+        return Failure(std::string(name) + " must be a number from " + std::to_string(low) + " to " + std::to_string(high) + ", it is " + Quoted(text));
     value = static_cast<uint32_t>(v);
-    return std::nullopt;
+    return {};
 }
 
-TReason Read_Port(pugi::xml_node parent, const char* name, uint16_t& port)
+TResult<> Read_Port(pugi::xml_node parent, const char* name, uint16_t& port)
 {
     uint32_t v = 0;
-    if (TReason r = Read_Number(parent, name, 1, 65535, v)) return r;
+    if (TResult<> r = Read_Number(parent, name, 1, 65535, v); !r) return r;
     port = static_cast<uint16_t>(v);
-    return std::nullopt;
+    return {};
 }
 
-TReason Read_Flag(pugi::xml_node parent, const char* name, bool& flag)
+TResult<> Read_Flag(pugi::xml_node parent, const char* name, bool& flag)
 {
     std::string text;
-    if (TReason r = Leaf_Text(parent, name, text)) return r;
-    if (text != "0" && text != "1") return std::string(name) + " must be \"0\" or \"1\", it is " + Quoted(text);
+    if (TResult<> r = Leaf_Text(parent, name, text); !r) return r;
+    if (text != "0" && text != "1") return Failure(std::string(name) + " must be \"0\" or \"1\", it is " + Quoted(text));
     flag = text == "1";
-    return std::nullopt;
+    return {};
 }
 
-TReason Read_Address(pugi::xml_node parent, const char* name, std::string& address)
+TResult<> Read_Address(pugi::xml_node parent, const char* name, std::string& address)
 {
-    if (TReason r = Leaf_Text(parent, name, address)) return r;
-    if (!Parse_IPv4_Address(address)) return std::string(name) + " must be a dotted IPv4 address, it is " + Quoted(address);
-    return std::nullopt;
+    if (TResult<> r = Leaf_Text(parent, name, address); !r) return r;
+    if (!Parse_IPv4_Address(address)) return Failure(std::string(name) + " must be a dotted IPv4 address, it is " + Quoted(address));
+    return {};
 }
 
-TReason Read_Target_File(pugi::xml_node node, TJob_Operation& op)
+TResult<> Read_Target_File(pugi::xml_node node, TJob_Operation& op)
 {
-    if (TReason r = Leaf_Text(node, Job_Read_To_Element, op.Read_To)) return r;
-    if (op.Read_To.empty()) return std::string(Job_Read_To_Element) + " must name the file to write";
-    return std::nullopt;
+    if (TResult<> r = Leaf_Text(node, Job_Read_To_Element, op.Read_To); !r) return r;
+    if (op.Read_To.empty()) return Failure(std::string(Job_Read_To_Element) + " must name the file to write");
+    return {};
 }
 
 bool Is_Protection_Code(const std::string& s)
@@ -126,7 +124,7 @@ bool Is_Protection_Code(const std::string& s)
 }
 
 // Where each checked element's value goes in the operation.
-TReason Read_Element(pugi::xml_node node, const TOpe_Element& e, TJob_Operation& op)
+TResult<> Read_Element(pugi::xml_node node, const TOpe_Element& e, TJob_Operation& op)
 {
     const TOpe_Field field = e.Field;
     bool flag = false;
@@ -134,100 +132,100 @@ TReason Read_Element(pugi::xml_node node, const TOpe_Element& e, TJob_Operation&
     switch (e.Check) {
     case TOpe_Check::Fixed: return Expect_Text(node, e.Name, op.Kind == TOperation_Kind::Firmware ? e.Firmware : e.Configuration);
     case TOpe_Check::Flag:
-        if (TReason r = Read_Flag(node, e.Name, flag)) return r;
+        if (TResult<> r = Read_Flag(node, e.Name, flag); !r) return r;
         if (field == TOpe_Field::Erase_Memory) op.Erase = flag;
         if (field == TOpe_Field::Read_Back) op.Read_Back = flag;
         if (field == TOpe_Field::Write_CSS) op.Write_Css = flag;
         if (field == TOpe_Field::GoToApp_After) op.GoToApp_After = flag;
-        return std::nullopt;
+        return {};
     case TOpe_Check::Port: return Read_Port(node, e.Name, field == TOpe_Field::Port ? op.Port : op.Port_Sec);
     case TOpe_Check::Number:
-        if (TReason r = Read_Number(node, e.Name, 0, INT32_MAX, number)) return r;
+        if (TResult<> r = Read_Number(node, e.Name, 0, INT32_MAX, number); !r) return r;
         if (field == TOpe_Field::Start_Address) op.Start_Address = number;
         if (field == TOpe_Field::Memory_Type) op.Memory_Type = number;
         if (field == TOpe_Field::Address_CSS) op.Css_Address = number;
-        return std::nullopt;
+        return {};
     case TOpe_Check::Byte: return Read_Number(node, e.Name, 0, 255, op.Css_Command);
     case TOpe_Check::Address_Or_Empty: {
         std::string text;
-        if (TReason r = Leaf_Text(node, e.Name, text)) return r;
-        if (text.empty()) return std::nullopt;
+        if (TResult<> r = Leaf_Text(node, e.Name, text); !r) return r;
+        if (text.empty()) return {};
         return Read_Address(node, e.Name, op.Target);
     }
     case TOpe_Check::File:
-        if (TReason r = Leaf_Text(node, e.Name, op.File)) return r;
+        if (TResult<> r = Leaf_Text(node, e.Name, op.File); !r) return r;
         if (From_Path(To_Path(op.File).filename()) != Kind_File_Names[static_cast<int>(op.Kind)])
-            return std::string("the ") + Kind_Name(op.Kind) + " file must be called " + Kind_File_Names[static_cast<int>(op.Kind)] + ", not " +
-                   Quoted(op.File);
-        return std::nullopt;
-    case TOpe_Check::Bank: return std::nullopt;  // read first, in Read_Operation
+            return Failure(std::string("the ") + Kind_Name(op.Kind) + " file must be called " + Kind_File_Names[static_cast<int>(op.Kind)] + ", not " +
+                   Quoted(op.File));
+        return {};
+    case TOpe_Check::Bank: return {};  // read first, in Read_Operation
     }
-    return std::nullopt;
+    return {};
 }
 
-TReason Read_Operation(pugi::xml_node node, const std::string& target, bool read, TJob_Operation& op)
+TResult<> Read_Operation(pugi::xml_node node, const std::string& target, bool read, TJob_Operation& op)
 {
     std::vector<std::string> names;
     for (const TOpe_Element& e : Job_Operation_Elements) names.emplace_back(e.Name);
     if (read) names.emplace_back(Job_Read_To_Element);
-    if (TReason r = Children_In_Order(node, names)) return r;
+    if (TResult<> r = Children_In_Order(node, names); !r) return r;
     if (read)
-        if (TReason r = Read_Target_File(node, op)) return r;
+        if (TResult<> r = Read_Target_File(node, op); !r) return r;
     const TOpe_Element& bank_type = Job_Operation_Field(TOpe_Field::Bank_Type);
     std::string bank;
-    if (TReason r = Leaf_Text(node, bank_type.Name, bank)) return r;
+    if (TResult<> r = Leaf_Text(node, bank_type.Name, bank); !r) return r;
     if (bank != bank_type.Firmware && bank != bank_type.Configuration)
-        return std::string(bank_type.Name) + " must be " + Quoted(bank_type.Firmware) + " (firmware) or " + Quoted(bank_type.Configuration) +
-               " (configuration), it is " + Quoted(bank);
+        return Failure(std::string(bank_type.Name) + " must be " + Quoted(bank_type.Firmware) + " (firmware) or " + Quoted(bank_type.Configuration) +
+               " (configuration), it is " + Quoted(bank));
     op.Kind = bank == bank_type.Firmware ? TOperation_Kind::Firmware : TOperation_Kind::Configuration;
     op.Target = target;
     for (const TOpe_Element& e : Job_Operation_Elements)
-        if (TReason r = Read_Element(node, e, op)) return r;
-    return std::nullopt;
+        if (TResult<> r = Read_Element(node, e, op); !r) return r;
+    return {};
 }
 
-TReason Read_Operations(pugi::xml_node operations, bool read, TUpdate_Job_File& job)
+TResult<> Read_Operations(pugi::xml_node operations, bool read, TUpdate_Job_File& job)
 {
     std::vector<pugi::xml_node> nodes;
     for (pugi::xml_node c : operations.children())
         if (c.type() == pugi::node_element) nodes.push_back(c);
     if (nodes.empty() || nodes.size() > 2)
-        return "Operations must hold one or two Operation elements, it holds " + std::to_string(nodes.size()) + " elements";
+        return Failure("Operations must hold one or two Operation elements, it holds " + std::to_string(nodes.size()) + " elements");
     for (size_t i = 0; i < nodes.size(); ++i) {
         const std::string where = "operation " + std::to_string(i + 1) + ": ";
         if (std::string(nodes[i].name()) != Job_Operation_Element)
-            return where + "Operations may hold only Operation elements, not " + Name_Of(nodes[i]);
+            return Failure(where + "Operations may hold only Operation elements, not " + Name_Of(nodes[i]));
         TJob_Operation op;
-        if (TReason r = Read_Operation(nodes[i], job.Target, read, op)) return where + *r;
+        if (TResult<> r = Read_Operation(nodes[i], job.Target, read, op); !r) return Failure(where + r.error());
         job.Operations.push_back(std::move(op));
     }
     if (read && (job.Operations.size() != 1 || job.Operations[0].Kind != TOperation_Kind::Configuration))
-        return std::string("a read job holds one operation, of the configuration");
+        return Failure(std::string("a read job holds one operation, of the configuration"));
     if (job.Operations.size() == 2 &&
         (job.Operations[0].Kind != TOperation_Kind::Firmware || job.Operations[1].Kind != TOperation_Kind::Configuration))
-        return std::string("with two operations the firmware comes first, then the configuration");
-    return std::nullopt;
+        return Failure(std::string("with two operations the firmware comes first, then the configuration"));
+    return {};
 }
 
-TReason Read_Protection(pugi::xml_node protections, TUpdate_Job_File& job)
+TResult<> Read_Protection(pugi::xml_node protections, TUpdate_Job_File& job)
 {
-    if (TReason r = Children_In_Order(protections, {Job_Protection_Element})) return r;
-    if (TReason r = Leaf_Text(protections, Job_Protection_Element, job.Protection)) return r;
+    if (TResult<> r = Children_In_Order(protections, {Job_Protection_Element}); !r) return r;
+    if (TResult<> r = Leaf_Text(protections, Job_Protection_Element, job.Protection); !r) return r;
     if (!Is_Protection_Code(job.Protection))
-        return "Protection must be 0x and three upper-case hexadecimal digits, it is " + Quoted(job.Protection);
-    return std::nullopt;
+        return Failure("Protection must be 0x and three upper-case hexadecimal digits, it is " + Quoted(job.Protection));
+    return {};
 }
 
-TReason Read_Version(pugi::xml_node root, const char* name, std::string& version)
+TResult<> Read_Version(pugi::xml_node root, const char* name, std::string& version)
 {
-    if (TReason r = Leaf_Text(root, name, version)) return r;
+    if (TResult<> r = Leaf_Text(root, name, version); !r) return r;
     if (version != Job_Write_Version && version != Job_Read_Version)
-        return std::string(name) + " must be " + Quoted(Job_Write_Version) + " or " + Quoted(Job_Read_Version) + ", it is " + Quoted(version);
-    return std::nullopt;
+        return Failure(std::string(name) + " must be " + Quoted(Job_Write_Version) + " or " + Quoted(Job_Read_Version) + ", it is " + Quoted(version));
+    return {};
 }
 
 // Where each of the root's children goes in the job; the version read first tells a read job.
-TReason Read_Job_Element(pugi::xml_node root, const TJob_Element& e, std::string& version, TUpdate_Job_File& job)
+TResult<> Read_Job_Element(pugi::xml_node root, const TJob_Element& e, std::string& version, TUpdate_Job_File& job)
 {
     switch (e.Field) {
     case TJob_Field::Version: return Read_Version(root, e.Name, version);
@@ -240,59 +238,59 @@ TReason Read_Job_Element(pugi::xml_node root, const TJob_Element& e, std::string
     case TJob_Field::Protections: return Read_Protection(root.child(e.Name), job);
     case TJob_Field::Operations: return Read_Operations(root.child(e.Name), version == Job_Read_Version, job);
     }
-    return std::nullopt;
+    return {};
 }
 
-TReason Read_Job(pugi::xml_node root, TUpdate_Job_File& job)
+TResult<> Read_Job(pugi::xml_node root, TUpdate_Job_File& job)
 {
-    if (std::string(root.name()) != Job_Root_Element) return "the root element must be Ethernet_Update, it is " + Quoted(root.name());
-    if (TReason r = No_Attributes(root)) return r;
+    if (std::string(root.name()) != Job_Root_Element) return Failure("the root element must be Ethernet_Update, it is " + Quoted(root.name()));
+    if (TResult<> r = No_Attributes(root); !r) return r;
     std::vector<std::string> names;
     for (const TJob_Element& e : Job_Elements) names.emplace_back(e.Name);
-    if (TReason r = Children_In_Order(root, names)) return r;
+    if (TResult<> r = Children_In_Order(root, names); !r) return r;
     std::string version;
     for (const TJob_Element& e : Job_Elements)
-        if (TReason r = Read_Job_Element(root, e, version, job)) return r;
-    return std::nullopt;
+        if (TResult<> r = Read_Job_Element(root, e, version, job); !r) return r;
+    return {};
 }
 
 }  // namespace
 
 const char* Kind_Name(TOperation_Kind kind) { return kind == TOperation_Kind::Firmware ? "firmware" : "configuration"; }
 
-std::optional<std::string> Parse_Update_Job(std::string_view xml, TUpdate_Job_File& job)
+TResult<> Parse_Update_Job(std::string_view xml, TUpdate_Job_File& job)
 {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-    if (!parsed) return std::string("the job is not well-formed XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+    if (!parsed) return Failure(std::string("the job is not well-formed XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset));
     pugi::xml_node root = Xml_Root(doc);
-    if (!root) return std::string("the job holds no element");
+    if (!root) return Failure("the job holds no element");
     job = {};
     return Read_Job(root, job);
 }
 
-std::optional<std::string> Read_Update_Job(const std::string& path, TUpdate_Job_File& job)
+TResult<> Read_Update_Job(const std::string& path, TUpdate_Job_File& job)
 {
-    if (!File_Exists(path)) return "the job file " + path + " does not exist";
+    if (!File_Exists(path)) return Failure("the job file " + path + " does not exist");
     std::optional<std::string> text = Read_File(path);
-    if (!text) return "the job file " + path + " cannot be read";
-    if (TReason r = Parse_Update_Job(*text, job)) return path + ": " + *r;
-    return std::nullopt;
+    if (!text) return Failure("the job file " + path + " cannot be read");
+    if (TResult<> r = Parse_Update_Job(*text, job); !r) return Failure(path + ": " + r.error());
+    return {};
 }
 
-std::optional<std::string> Load_Job_Files(TUpdate_Job_File& job)
+TResult<> Load_Job_Files(TUpdate_Job_File& job)
 {
     for (TJob_Operation& op : job.Operations) {
         if (!op.Read_To.empty()) continue;  // a read sends no file
         const std::string file = Printable_Text(op.File, Path_Chars);
-        if (!File_Exists(op.File)) return std::string("the ") + Kind_Name(op.Kind) + " file " + file + " does not exist";
+        if (!File_Exists(op.File)) return Failure(std::string("the ") + Kind_Name(op.Kind) + " file " + file + " does not exist");
         std::optional<std::string> bytes = Read_File(op.File);
-        if (!bytes) return file + " cannot be read";
+        if (!bytes) return Failure(file + " cannot be read");
         // One block copy: taken char by char, a firmware cost a few instructions per byte.
         op.Bytes.resize(bytes->size());
         std::memcpy(op.Bytes.data(), bytes->data(), bytes->size());
         if (op.Kind == TOperation_Kind::Configuration)
-            if (TReason r = Bank_Image_Fault(op.Bytes)) return file + ": " + *r;
+            if (TResult<> sound = Check_Bank_Image(op.Bytes); !sound) return Failure(file + ": " + sound.error());
     }
-    return std::nullopt;
+    return {};
 }

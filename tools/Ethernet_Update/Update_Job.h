@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Result.h"
+
 enum class TOperation_Kind { Firmware, Configuration };
 
 struct TJob_Operation {
@@ -37,8 +39,8 @@ const char* Kind_Name(TOperation_Kind kind);
 
 // The reason when the text is no job of the configurator's form. Nesting of any depth is walked
 // without recursion.
-std::optional<std::string> Parse_Update_Job(std::string_view xml, TUpdate_Job_File& job);
+TResult<> Parse_Update_Job(std::string_view xml, TUpdate_Job_File& job);
 // Reads the file at path, then parses it.
-std::optional<std::string> Read_Update_Job(const std::string& path, TUpdate_Job_File& job);
+TResult<> Read_Update_Job(const std::string& path, TUpdate_Job_File& job);
 // Reads each operation's file and checks it (a configuration image must be sound).
-std::optional<std::string> Load_Job_Files(TUpdate_Job_File& job);
+TResult<> Load_Job_Files(TUpdate_Job_File& job);

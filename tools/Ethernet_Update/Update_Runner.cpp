@@ -409,7 +409,7 @@ private:
         std::vector<uint8_t> read;
         TStep failed = Read_Region(index, target, op, {op.Port, op.Port_Sec}, std::nullopt, Read_Limit, Read_Words, read);
         if (!failed)
-            if (std::optional<std::string> refused = Keep_Read_Image(op.Read_To, read)) failed = TStep_Failure{*refused};
+            if (TResult<> kept = Keep_Read_Image(op.Read_To, read); !kept) failed = TStep_Failure{kept.error()};
         if (!failed) observer_.Line("  read " + std::to_string(read.size()) + " bytes into " + op.Read_To);
         TStep back = op.GoToApp_After ? Back_To_Application(target) : std::nullopt;
         return failed ? failed : back;

@@ -21,13 +21,13 @@ bool Fail(IUpdate_Observer& observer, const std::string& reason)
 
 std::string Update_Job_Path() { return Join_Path(Update_Folder(), Update_Job_File_Name); }
 std::string Update_Log_Path() { return Join_Path(Update_Folder(), Update_Log_File_Name); }
-std::optional<std::string> Update_Folder_Unusable() { return Workspace_Unusable(Update_Folder()); }
+TResult<> Update_Folder_Usable() { return Workspace_Usable(Update_Folder()); }
 
 bool Run_Update_Tool(const std::string& job_path, const TUpdate_Settings& settings, IUpdate_Observer& observer)
 {
     observer.Line("Ethernet_Update: job " + job_path);
     TUpdate_Job_File job;
-    if (std::optional<std::string> r = Read_Update_Job(job_path, job)) return Fail(observer, *r);
-    if (std::optional<std::string> r = Load_Job_Files(job)) return Fail(observer, *r);
+    if (TResult<> r = Read_Update_Job(job_path, job); !r) return Fail(observer, r.error());
+    if (TResult<> r = Load_Job_Files(job); !r) return Fail(observer, r.error());
     return Run_Update_Job(job, settings, observer);
 }

@@ -43,8 +43,8 @@ uint32_t Code_Value(const std::string& code) { return static_cast<uint32_t>(Int_
 TDevice_Memory::TDevice_Memory(std::string folder, const std::string& protection_code)
     : folder_(std::move(folder)), content_(Device_Regions().size()), summaries_(Device_Regions().size())
 {
-    if (const std::optional<std::string> why = Make_Usable_Dir(folder_))
-        fault_ = "the memory folder " + folder_ + " cannot be made: " + *why;
+    if (const TResult<> usable = Make_Usable_Dir(folder_); !usable)
+        fault_ = "the memory folder " + folder_ + " cannot be made: " + usable.error();
     Remove_Stale_Temporaries(folder_);
     for (const TRegion& r : Device_Regions()) {
         // A region file holds no more than the region: anything else in its place is refused, never read on.
@@ -57,7 +57,9 @@ TDevice_Memory::TDevice_Memory(std::string folder, const std::string& protection
     }
     const uint32_t code = Code_Value(protection_code);
     const TRegion& protection = *Region_Of_Kind(TRegion_Kind::Protection);
-    if (!fault_) fault_ = Store(protection, {static_cast<uint8_t>(code), static_cast<uint8_t>(code >> 8)});
+    if (fault_) return;
+    if (TResult<> stored = Store(protection, {static_cast<uint8_t>(code), static_cast<uint8_t>(code >> 8)}); !stored)
+        fault_ = stored.error();
 }
 
 std::string TDevice_Memory::Path(const TRegion& region) const { return Join_Path(folder_, std::string(region.Name) + ".bin"); }
@@ -68,22 +70,22 @@ std::vector<uint8_t> TDevice_Memory::Read(const TRegion& region) const
     return content_[Index_Of(region)];
 }
 
-std::optional<std::string> TDevice_Memory::Soundness(const TRegion& region, const std::vector<uint8_t>& bytes) const
+TResult<> TDevice_Memory::Soundness(const TRegion& region, const std::vector<uint8_t>& bytes) const
 {
-    if (bytes.size() > region.Capacity) return "the image is larger than the region";
-    if (region.Kind == TRegion_Kind::Configuration) return Bank_Image_Fault(bytes);
-    if (bytes.empty()) return "the image is empty";
-    return std::nullopt;
+    if (bytes.size() > region.Capacity) return Failure("the image is larger than the region");
+    if (region.Kind == TRegion_Kind::Configuration) return Check_Bank_Image(bytes);
+    if (bytes.empty()) return Failure("the image is empty");
+    return {};
 }
 
-std::optional<std::string> TDevice_Memory::Store(const TRegion& region, const std::vector<uint8_t>& bytes)
+TResult<> TDevice_Memory::Store(const TRegion& region, const std::vector<uint8_t>& bytes)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     const std::string text(bytes.begin(), bytes.end());
-    if (std::optional<std::string> r = Write_File_Atomic(Path(region), text)) return r;
+    if (TResult<> r = Write_File_Atomic(Path(region), text); !r) return r;
     content_[Index_Of(region)] = bytes;
     summaries_[Index_Of(region)] = Summary_Of(bytes);
-    return std::nullopt;
+    return {};
 }
 
 bool TDevice_Memory::Protection_Matches(const TRegion& at, const std::string& code) const
@@ -100,8 +102,8 @@ uint8_t TDevice_Memory::Valid_Images() const
     uint8_t bits = 0;
     const TRegion& firmware = *Region_Of_Kind(TRegion_Kind::Firmware);
     const TRegion& configuration = *Region_Of_Kind(TRegion_Kind::Configuration);
-    if (!Soundness(firmware, content_[Index_Of(firmware)])) bits |= Valid_Firmware;
-    if (!Soundness(configuration, content_[Index_Of(configuration)])) bits |= Valid_Configuration;
+    if (Soundness(firmware, content_[Index_Of(firmware)])) bits |= Valid_Firmware;
+    if (Soundness(configuration, content_[Index_Of(configuration)])) bits |= Valid_Configuration;
     return bits;
 }
 

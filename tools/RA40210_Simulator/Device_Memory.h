@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Result.h"
 #include "protocol/Image_Checksum.h"
 
 enum class TRegion_Kind { Firmware, Configuration, Protection, Command_Cell };
@@ -31,10 +32,10 @@ public:
     const std::optional<std::string>& Fault() const { return fault_; }
 
     std::vector<uint8_t> Read(const TRegion& region) const;
-    // Why the bytes cannot be taken into use in region; nullopt when they can.
-    std::optional<std::string> Soundness(const TRegion& region, const std::vector<uint8_t>& bytes) const;
+    // Whether the bytes can be taken into use in region; on failure why not.
+    TResult<> Soundness(const TRegion& region, const std::vector<uint8_t>& bytes) const;
     // Replaces the region's content and its file; the message on failure.
-    std::optional<std::string> Store(const TRegion& region, const std::vector<uint8_t>& bytes);
+    TResult<> Store(const TRegion& region, const std::vector<uint8_t>& bytes);
     // True when code is what the protection region at holds.
     bool Protection_Matches(const TRegion& at, const std::string& code) const;
     // Bits Valid_Firmware and Valid_Configuration for the images that are in use.

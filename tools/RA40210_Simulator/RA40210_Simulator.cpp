@@ -19,21 +19,22 @@ void On_Signal(int) { Stop_Requested = 1; }
 int main(int argc, char** argv)
 {
     TSimulator_Options options;
-    if (std::optional<std::string> r = Read_Simulator_Options(std::vector<std::string>(argv + 1, argv + argc), options)) {
-        if (r->empty()) {
-            std::cout << Simulator_Help;
-            return 0;
-        }
-        std::cerr << "RA40210_Simulator: " << *r << "\n" << Simulator_Help;
+    const TResult<TSimulator_Run> run = Read_Simulator_Options(std::vector<std::string>(argv + 1, argv + argc), options);
+    if (!run) {
+        std::cerr << "RA40210_Simulator: " << run.error() << "\n" << Simulator_Help;
         return 2;
+    }
+    if (*run == TSimulator_Run::Help) {
+        std::cout << Simulator_Help;
+        return 0;
     }
     TSimulated_Device device(options);
     if (const std::optional<std::string>& fault = device.Memory_Fault()) {
         std::cerr << "RA40210_Simulator: " << *fault << "\n";
         return 1;
     }
-    if (std::optional<std::string> r = device.Start()) {
-        std::cerr << "RA40210_Simulator: " << *r << "\n";
+    if (TResult<> started = device.Start(); !started) {
+        std::cerr << "RA40210_Simulator: " << started.error() << "\n";
         return 1;
     }
     std::signal(SIGINT, On_Signal);

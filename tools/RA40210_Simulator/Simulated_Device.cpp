@@ -124,33 +124,33 @@ std::vector<TDevice_Service> TSimulated_Device::Services()
     };
 }
 
-std::optional<std::string> TSimulated_Device::Start()
+TResult<> TSimulated_Device::Start()
 {
     Follow_Set_Address();
     for (const TDevice_Service& service : Services())
-        if (std::optional<std::string> failure = service.Start()) return std::string(service.Name) + ": " + *failure;
-    return std::nullopt;
+        if (TResult<> started = service.Start(); !started) return Failure(std::string(service.Name) + ": " + started.error());
+    return {};
 }
 
 TDevice_Service TSimulated_Device::Port_Service(const char* name, uint16_t port, TDatagram_Handler handle)
 {
-    return {name, [this, name, port, handle = std::move(handle)]() -> std::optional<std::string> {
+    return {name, [this, name, port, handle = std::move(handle)]() -> TResult<> {
                 std::string error;
                 std::unique_ptr<IUdp_Socket> socket = Open_Service_Socket(options_.Address, port, error);
-                if (!socket) return error;
+                if (!socket) return Failure(error);
                 Keep_Running(std::thread([this, name, port, handle, s = std::move(socket)]() mutable { Serve(std::move(s), name, port, handle); }));
-                return std::nullopt;
+                return {};
             }};
 }
 
-std::optional<std::string> TSimulated_Device::Start_Search()
+TResult<> TSimulated_Device::Start_Search()
 {
-    if (options_.Dcp_Interface.empty()) return std::nullopt;
+    if (options_.Dcp_Interface.empty()) return {};
     TRaw_Open opened = Open_Raw_Ethernet(options_.Dcp_Interface, Dcp_Ether_Type);
-    if (!opened.Port) return opened.Reason;
-    if (!opened.Port->Join_Multicast(Dcp_Identify_Group)) return options_.Dcp_Interface + " takes no group address";
+    if (!opened.Port) return Failure(opened.Reason);
+    if (!opened.Port->Join_Multicast(Dcp_Identify_Group)) return Failure(options_.Dcp_Interface + " takes no group address");
     Keep_Running(std::thread([this, p = std::move(opened.Port)]() mutable { Serve_Search(std::move(p)); }));
-    return std::nullopt;
+    return {};
 }
 
 void TSimulated_Device::Keep_Running(std::thread service)
@@ -199,21 +199,21 @@ uint8_t TSimulated_Device::Take_Set(const TDcp_Set_Contents& set)
         Log("fault: Set refused with block error " + std::to_string(options_.Refuse_Set));
         return static_cast<uint8_t>(options_.Refuse_Set);
     }
-    std::optional<std::string> fault;
+    TResult<> kept;
     if (set.Reset_Qualifier) {
         const TDcp_Reset_Mode mode = static_cast<TDcp_Reset_Mode>(*set.Reset_Qualifier >> 1);
         if (mode != TDcp_Reset_Mode::Communication && mode != TDcp_Reset_Mode::All_Data) return Dcp_Block_Error::Suboption_Not_Supported;
-        if (mode == TDcp_Reset_Mode::All_Data) fault = memory_.Store(*Region_Of_Kind(TRegion_Kind::Configuration), {});
-        if (!fault) fault = station_.Reset();
+        if (mode == TDcp_Reset_Mode::All_Data) kept = memory_.Store(*Region_Of_Kind(TRegion_Kind::Configuration), {});
+        if (kept) kept = station_.Reset();
         Log(mode == TDcp_Reset_Mode::All_Data ? "search: reset to factory, all data" : "search: reset to factory");
     } else {
         const TDcp_Assignment& a = set.Assignment;
-        fault = station_.Take(a);
+        kept = station_.Take(a);
         Log(std::string("search: set") + (a.Name_Of_Station ? " name " + *a.Name_Of_Station : "") +
             (a.Ip ? " address " + IPv4_Text(a.Ip->Address) : "") + (a.Permanent ? " (permanent)" : " (temporary)"));
     }
-    if (fault) {
-        Log("search: the setting cannot be kept: " + *fault);
+    if (!kept) {
+        Log("search: the setting cannot be kept: " + kept.error());
         return Dcp_Block_Error::Resource_Error;
     }
     Follow_Set_Address();
@@ -382,7 +382,7 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
     }
     std::vector<TTftp_Option> oack = agreement.Oack;
     Acknowledge_Device_Options(request, oack);
-    if (Find_Option(request.Options, Device_Option::Erase) == "1") memory_.Store(*region, {});
+    if (Find_Option(request.Options, Device_Option::Erase) == "1") (void)memory_.Store(*region, {});
     TTftp_Packet first = oack.empty() ? Tftp_Ack(0) : TTftp_Packet{};
     if (!oack.empty()) {
         first.Op = TTftp_Op::OACK;
@@ -412,17 +412,17 @@ void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
         if (agreement.Agreed.Size && data.size() != *agreement.Agreed.Size)
             return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::to_string(data.size()) + " bytes arrived, " + std::to_string(*agreement.Agreed.Size) +
                                                                    " were announced; the previous image stays in use");
-        if (std::optional<std::string> fault = memory_.Soundness(*region, data))
-            return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::string("the ") + region->Name + " image is not sound (" + *fault +
+        if (TResult<> sound = memory_.Soundness(*region, data); !sound)
+            return Tftp_Error_Packet(TTftp_Error::Not_Defined, std::string("the ") + region->Name + " image is not sound (" + sound.error() +
                                                                    "); the previous image stays in use");
-        if (std::optional<std::string> r = memory_.Store(*region, data)) return Tftp_Error_Packet(TTftp_Error::Disk_Full, *r);
-        if (region->Kind == TRegion_Kind::Configuration) station_.Forget();  // the new image's name and address hold
+        if (TResult<> r = memory_.Store(*region, data); !r) return Tftp_Error_Packet(TTftp_Error::Disk_Full, r.error());
+        if (region->Kind == TRegion_Kind::Configuration) (void)station_.Forget();  // the new image's name and address hold
         if (Find_Option(request.Options, Device_Option::Css) == "1") {
             const TRegion* cell = Region_At(static_cast<uint32_t>(Int_Or_Default(Find_Option(request.Options, Device_Option::Css_Address).value_or(""), -1)));
             const int command = Int_Or_Default(Find_Option(request.Options, Device_Option::Css_Command).value_or(""), -1);
             if (!cell || cell->Kind != TRegion_Kind::Command_Cell || command < 0 || command > 255)
                 return Tftp_Error_Packet(TTftp_Error::Access_Violation, "no command cell at the CSS address");
-            memory_.Store(*cell, {static_cast<uint8_t>(command)});
+            (void)memory_.Store(*cell, {static_cast<uint8_t>(command)});
         }
         Log(std::string(region->Name) + ": " + std::to_string(data.size()) + " bytes taken into use");
         if (options_.Drop_Last_Ack) {

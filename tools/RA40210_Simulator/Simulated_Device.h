@@ -17,6 +17,7 @@
 #include "RA40210_Simulator/Simulator_Options.h"
 #include "RA40210_Simulator/Station_Settings.h"
 #include "platform/Raw_Ethernet.h"
+#include "platform/Result.h"
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Packet.h"
 
@@ -24,7 +25,7 @@
 // starts it. Once started it answers on a thread of its own until the device stops.
 struct TDevice_Service {
     const char* Name;
-    std::function<std::optional<std::string>()> Start;  // why the service cannot start
+    std::function<TResult<>()> Start;  // the service started, or why it cannot
 };
 
 // What a service on a UDP port does with a datagram that arrives there.
@@ -35,7 +36,7 @@ public:
     explicit TSimulated_Device(const TSimulator_Options& options);
     ~TSimulated_Device();
     // Binds every service's port and starts answering; the message when a port cannot be bound.
-    std::optional<std::string> Start();
+    TResult<> Start();
     // Ends the services and waits for the transfers under way.
     void Stop();
 
@@ -51,7 +52,7 @@ private:
     std::vector<TDevice_Service> Services();
     // A service on a UDP port of the device.
     TDevice_Service Port_Service(const char* name, uint16_t port, TDatagram_Handler handle);
-    std::optional<std::string> Start_Search();
+    TResult<> Start_Search();
     void Keep_Running(std::thread service);
     void Handle_Application(IUdp_Socket& socket, const TUdp_Datagram& d);
     void Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datagram& d);

@@ -132,12 +132,12 @@ const TFlag_Option Flag_Options[] = {
 
 }  // namespace
 
-std::optional<std::string> Read_Simulator_Options(const std::vector<std::string>& args, TSimulator_Options& options)
+TResult<TSimulator_Run> Read_Simulator_Options(const std::vector<std::string>& args, TSimulator_Options& options)
 {
     options.Protection = Build_Settings::Protection_Code;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h") return std::string();
+        if (a == "--help" || a == "-h") return TSimulator_Run::Help;
         bool known = false;
         for (const TFlag_Option& f : Flag_Options)
             if (a == f.Name) {
@@ -146,15 +146,15 @@ std::optional<std::string> Read_Simulator_Options(const std::vector<std::string>
             }
         for (const TValue_Option& v : Value_Options) {
             if (a != v.Name) continue;
-            if (i + 1 >= args.size() || !v.Read(args[i + 1], options)) return a + " needs a valid value";
+            if (i + 1 >= args.size() || !v.Read(args[i + 1], options)) return Failure(a + " needs a valid value");
             ++i;
             known = true;
         }
-        if (!known) return "unknown argument '" + a + "'";
+        if (!known) return Failure("unknown argument '" + a + "'");
     }
-    if (options.Address == 0) return std::string("--address is required");
-    if (options.Memory_Dir.empty()) return std::string("--memory is required");
+    if (options.Address == 0) return Failure("--address is required");
+    if (options.Memory_Dir.empty()) return Failure("--memory is required");
     if ((options.Address >> 24) != 127 && !Is_Address_Of(options.Dcp_Interface, options.Address))
-        return std::string("--address must be a loopback address (127.x.x.x) or the address of --dcp-interface");
-    return std::nullopt;
+        return Failure("--address must be a loopback address (127.x.x.x) or the address of --dcp-interface");
+    return TSimulator_Run::Serve;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Result.h"
+
 // Everything the simulator is told on its command line.
 struct TSimulator_Options {
     uint32_t Address = 0;        // the loopback address it binds (127.0.0.2 and up)
@@ -32,5 +34,6 @@ struct TSimulator_Options {
 
 extern const char* Simulator_Help;
 
-// nullopt when the options are complete; else the message for standard error ("" after --help).
-std::optional<std::string> Read_Simulator_Options(const std::vector<std::string>& args, TSimulator_Options& options);
+// Serve when the options are complete, Help after --help; else the message for standard error.
+enum class TSimulator_Run { Serve, Help };
+TResult<TSimulator_Run> Read_Simulator_Options(const std::vector<std::string>& args, TSimulator_Options& options);

@@ -55,7 +55,7 @@ std::optional<TIPv4> TStation_Settings::Set_Address() const
     return std::nullopt;
 }
 
-std::optional<std::string> TStation_Settings::Take(const TDcp_Assignment& a)
+TResult<> TStation_Settings::Take(const TDcp_Assignment& a)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     // A permanent value also replaces a temporary one given before it.
@@ -68,10 +68,10 @@ std::optional<std::string> TStation_Settings::Take(const TDcp_Assignment& a)
         kept.Ip = a.Ip;
         if (a.Permanent) temporary_.Ip.reset();
     }
-    return a.Permanent ? Save() : std::nullopt;
+    return a.Permanent ? Save() : TResult<>();
 }
 
-std::optional<std::string> TStation_Settings::Reset()
+TResult<> TStation_Settings::Reset()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     permanent_ = {std::string(), TDcp_Ip_Suite{}};
@@ -79,11 +79,11 @@ std::optional<std::string> TStation_Settings::Reset()
     return Save();
 }
 
-std::optional<std::string> TStation_Settings::Forget()
+TResult<> TStation_Settings::Forget()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     permanent_ = temporary_ = {};
     return Save();
 }
 
-std::optional<std::string> TStation_Settings::Save() { return Write_File_Atomic(file_, Text_Of(permanent_)); }
+TResult<> TStation_Settings::Save() { return Write_File_Atomic(file_, Text_Of(permanent_)); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dcp/Dcp_Set.h"
+#include "platform/Result.h"
 
 struct TStation_Override {
     std::optional<std::string> Name;
@@ -21,14 +22,14 @@ public:
     // The address a Set gave, if any.
     std::optional<TIPv4> Set_Address() const;
     // The message when the permanent file could not be written.
-    std::optional<std::string> Take(const TDcp_Assignment& assignment);
+    TResult<> Take(const TDcp_Assignment& assignment);
     // Factory state: no name, address 0.0.0.0, kept.
-    std::optional<std::string> Reset();
+    TResult<> Reset();
     // A new configuration image was taken into use: its name and address hold again.
-    std::optional<std::string> Forget();
+    TResult<> Forget();
 
 private:
-    std::optional<std::string> Save();
+    TResult<> Save();
 
     std::string file_;
     mutable std::mutex mutex_;

@@ -19,7 +19,7 @@ namespace {
 
 fs::path To_Fs(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
-std::string Failure(const std::string& path, int err) { return path + ": " + std::strerror(err ? err : EIO); }
+TFailure System_Failure(const std::string& path, int err) { return Failure(path + ": " + std::strerror(err ? err : EIO)); }
 
 // An open descriptor, closed (and its lock released) when it goes.
 class TFd {
@@ -109,13 +109,13 @@ int Rename_No_Replace(const std::string& from, const std::string& to)
 
 }  // namespace
 
-std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes)
+TResult<> Replace_File(const std::string& path, std::string_view bytes)
 {
     std::string tmp;
     TFd fd = Locked_Temporary(path, tmp, [](const std::string& name) {
         return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     });
-    if (!fd.ok()) return Failure(path, errno);
+    if (!fd.ok()) return System_Failure(path, errno);
     struct stat old;
     bool ok = ::stat(path.c_str(), &old) != 0 || Keep_Owner_And_Mode(fd.get(), old);
     ok = ok && Write_All(fd.get(), bytes) && ::fsync(fd.get()) == 0;
@@ -123,14 +123,14 @@ std::optional<std::string> Replace_File(const std::string& path, std::string_vie
     const int err = errno;
     if (!ok) {
         ::unlink(tmp.c_str());
-        return Failure(path, err);
+        return System_Failure(path, err);
     }
     Sync_Folder(Folder_Of(path));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
-                                              const std::function<bool()>& ready)
+TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
+                                             const std::function<bool()>& ready)
 {
     std::string tmp;
     TFd lock = Locked_Temporary(path, tmp, [](const std::string& name) {
@@ -139,7 +139,7 @@ std::optional<std::string> Create_Folder_With(const std::string& path, const std
         if (fd < 0 && errno == ENOENT) errno = EEXIST;  // a sweep took it already: another name
         return fd;
     });
-    if (!lock.ok()) return Failure(path, errno);
+    if (!lock.ok()) return System_Failure(path, errno);
     int err = 0;
     for (const std::string& sub : subfolders)
         if (err == 0 && ::mkdir((tmp + "/" + sub).c_str(), 0777) != 0) err = errno;
@@ -148,10 +148,11 @@ std::optional<std::string> Create_Folder_With(const std::string& path, const std
     if (!go || err != 0) {
         std::error_code ignore;
         fs::remove_all(To_Fs(tmp), ignore);
-        return err != 0 ? Failure(path, err) : std::string();
+        if (err != 0) return System_Failure(path, err);
+        return TFolder_Creation::Cancelled;
     }
     Sync_Folder(Folder_Of(path));
-    return std::nullopt;
+    return TFolder_Creation::Made;
 }
 
 void Remove_Stale_Temporaries(const std::string& folder)

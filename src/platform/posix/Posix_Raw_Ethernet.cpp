@@ -44,9 +44,9 @@ public:
         return ::setsockopt(fd_, SOL_PACKET, PACKET_ADD_MEMBERSHIP, &request, sizeof request) == 0;
     }
 
-    std::optional<std::string> Send(const std::vector<uint8_t>& frame) override
+    TResult<> Send(const std::vector<uint8_t>& frame) override
     {
-        if (frame.size() < ETH_HLEN) return System_Reason(EINVAL);
+        if (frame.size() < ETH_HLEN) return Failure(System_Reason(EINVAL));
         sockaddr_ll to{};
         to.sll_family = AF_PACKET;
         to.sll_ifindex = index_;
@@ -54,9 +54,9 @@ public:
         to.sll_halen = ETH_ALEN;
         std::memcpy(to.sll_addr, frame.data(), ETH_ALEN);
         const ssize_t sent = ::sendto(fd_, frame.data(), frame.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-        if (sent < 0) return System_Reason(errno);
-        if (sent != static_cast<ssize_t>(frame.size())) return System_Reason(EMSGSIZE);
-        return std::nullopt;
+        if (sent < 0) return Failure(System_Reason(errno));
+        if (sent != static_cast<ssize_t>(frame.size())) return Failure(System_Reason(EMSGSIZE));
+        return {};
     }
 
     std::optional<std::vector<uint8_t>> Receive() override

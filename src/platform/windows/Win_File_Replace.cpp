@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Failure(const std::string& path, DWORD error) { return path + ": " + System_Message(error); }
+TFailure System_Failure(const std::string& path, DWORD error) { return Failure(path + ": " + System_Message(error)); }
 
 constexpr int Name_Attempts = 100;
 
@@ -96,28 +96,28 @@ void Remove_Stale_Temporaries(const std::string& folder)
     });
 }
 
-std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes)
+TResult<> Replace_File(const std::string& path, std::string_view bytes)
 {
     const fs::path target = Path_Of_Utf8(path);
     // Windows refuses to move over a read-only file; asked first, so no emulation of it differs.
     const DWORD old = ::GetFileAttributesW(target.c_str());
-    if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return Failure(path, ERROR_ACCESS_DENIED);
+    if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return System_Failure(path, ERROR_ACCESS_DENIED);
     fs::path tmp;
     const TWin_Handle file(Held_Temporary(path, tmp, [](const fs::path& name) {
         return ::CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     }));
-    if (!file) return Failure(path, ::GetLastError());
+    if (!file) return System_Failure(path, ::GetLastError());
     bool ok = Write_All(file.Get(), bytes) && ::FlushFileBuffers(file.Get());
     if (ok && old != INVALID_FILE_ATTRIBUTES && (old & Kept_Attributes) != 0) ok = Set_Attributes(file.Get(), old & Kept_Attributes);
     ok = ok && Rename_Held(file.Get(), target, true);
-    if (ok) return std::nullopt;
+    if (ok) return {};
     const DWORD error = ::GetLastError();
     Delete_On_Close(file.Get());
-    return Failure(path, error);
+    return System_Failure(path, error);
 }
 
-std::optional<std::string> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
-                                              const std::function<bool()>& ready)
+TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
+                                             const std::function<bool()>& ready)
 {
     const fs::path target = Path_Of_Utf8(path);
     fs::path tmp;
@@ -129,7 +129,7 @@ std::optional<std::string> Create_Folder_With(const std::string& path, const std
             return ::CreateFileW(name.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         }));
-        if (!hold) return Failure(path, ::GetLastError());
+        if (!hold) return System_Failure(path, ::GetLastError());
         for (const std::string& sub : subfolders)
             if (error == 0 && !::CreateDirectoryW((tmp / Path_Of_Utf8(sub)).c_str(), nullptr)) error = ::GetLastError();
         go = error == 0 && (!ready || ready());
@@ -139,7 +139,8 @@ std::optional<std::string> Create_Folder_With(const std::string& path, const std
     if (!go || error != 0) {
         std::error_code ignore;
         fs::remove_all(tmp, ignore);
-        return error != 0 ? Failure(path, error) : std::string();
+        if (error != 0) return System_Failure(path, error);
+        return TFolder_Creation::Cancelled;
     }
-    return std::nullopt;
+    return TFolder_Creation::Made;
 }

@@ -178,10 +178,10 @@ public:
     const TMac_Address& Own_Mac() const override { return mac_; }
     // The adapter is opened promiscuous, so group frames arrive without joining.
     bool Join_Multicast(const TMac_Address&) override { return true; }
-    std::optional<std::string> Send(const std::vector<uint8_t>& frame) override
+    TResult<> Send(const std::vector<uint8_t>& frame) override
     {
-        if (Npcap().sendpacket(handle_, frame.data(), static_cast<int>(frame.size())) == 0) return std::nullopt;
-        return std::string(Npcap().geterr(handle_));
+        if (Npcap().sendpacket(handle_, frame.data(), static_cast<int>(frame.size())) == 0) return {};
+        return Failure(Npcap().geterr(handle_));
     }
     std::optional<std::vector<uint8_t>> Receive() override
     {

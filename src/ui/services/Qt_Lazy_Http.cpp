@@ -19,11 +19,11 @@ void TQt_Lazy_Http::Load()
     if (create) http_.reset(create(timeout_ms_));
 }
 
-std::optional<std::string> TQt_Lazy_Http::Unavailable()
+TResult<> TQt_Lazy_Http::Available()
 {
     Load();
-    if (http_) return std::nullopt;
-    return error_;
+    if (http_) return {};
+    return Failure(error_);
 }
 
 void TQt_Lazy_Http::Get(const std::string& url, std::function<void(std::optional<std::string> body)> done)

@@ -15,7 +15,7 @@ public:
     explicit TQt_Lazy_Http(int timeout_ms);
     ~TQt_Lazy_Http() override;
     void Get(const std::string& url, std::function<void(std::optional<std::string> body)> done) override;
-    std::optional<std::string> Unavailable() override;
+    TResult<> Available() override;
 
 private:
     void Load();

@@ -41,7 +41,7 @@ TEST(File_Replace, KeepsThePermissionsOfTheFileItReplaces)
     for (fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0444), fs::perms(0755)}) {
         const std::string path = dir.Write("f.xml", "old");
         fs::permissions(To_Path(path), mode);
-        ASSERT_EQ(Write_File_Atomic(path, "new"), std::nullopt);
+        ASSERT_TRUE(Write_File_Atomic(path, "new"));
         EXPECT_EQ(Read_File(path), "new");
         EXPECT_EQ(Mode(path), mode) << std::oct << int(mode);
     }
@@ -56,7 +56,7 @@ TEST(File_Replace, KeepsTheOwnerOfTheFileItReplacesWhereTheWriterMay)
     const std::string path = dir.Write("Tessel.xml", "old");
     ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(path.c_str(), 06640), 0);
-    ASSERT_EQ(Write_File_Atomic(path, "new"), std::nullopt);
+    ASSERT_TRUE(Write_File_Atomic(path, "new"));
     struct stat st;
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);

@@ -34,13 +34,13 @@ TEST(Windows_Files, ReplaceKeepsTheHiddenAttributeAndRefusesAReadOnlyFile)
     TTemp_Dir dir;
     const std::string hidden = dir.Write("Tessel.xml", "old");
     Attrib("+h", hidden);
-    ASSERT_EQ(Write_File_Atomic(hidden, "new"), std::nullopt);
+    ASSERT_TRUE(Write_File_Atomic(hidden, "new"));
     EXPECT_EQ(Read_File(hidden), "new");
     EXPECT_TRUE(Is_Hidden_Entry(std::filesystem::directory_entry(To_Path(hidden))));
 
     const std::string locked = dir.Write("bank.bin", "old");
     Attrib("+r", locked);
-    EXPECT_TRUE(Write_File_Atomic(locked, "new").has_value());
+    EXPECT_FALSE(Write_File_Atomic(locked, "new"));
     EXPECT_EQ(Read_File(locked), "old");
 }
 
