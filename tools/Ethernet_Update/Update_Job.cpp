@@ -17,7 +17,7 @@ namespace {
 constexpr const char* Kind_File_Names[] = {Firmware_File_Name, Bank_File_Name};
 
 // The job's own texts in an error line; a huge element would otherwise make a huge log.
-std::string Quoted(const std::string& s) { return Failure("\"" + Printable_Text(s) + "\""); }
+std::string Quoted(const std::string& s) { return "\"" + Printable_Text(s) + "\""; }
 std::string Name_Of(pugi::xml_node n) { return Printable_Text(n.name()); }
 
 // Paths of the job's files are quoted whole up to any length a file system allows.
