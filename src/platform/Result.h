@@ -1,22 +1,24 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
-// What an operation that can fail gave: its value, or the failure's message. True means it succeeded, so
-// std::optional is left to mean only "may be absent".
+// What an operation that can fail gave: its value, or the failure (its message, unless E says more). True
+// means it succeeded, so std::optional is left to mean only "may be absent".
 
+template <class E = std::string>
 struct TFailure {
-    std::string Message;
+    E Error;
 };
 
-inline TFailure Failure(std::string message) { return TFailure{std::move(message)}; }
+inline TFailure<> Failure(std::string message) { return TFailure<>{std::move(message)}; }
 
-template <class T = void>
+template <class T = void, class E = std::string>
 class [[nodiscard]] TResult {
 public:
     TResult(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-    TResult(TFailure failure) : state_(std::in_place_index<1>, std::move(failure.Message)) {}
+    TResult(TFailure<E> failure) : state_(std::in_place_index<1>, std::move(failure.Error)) {}
 
     bool ok() const { return state_.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -24,23 +26,22 @@ public:
     T&& value() && { return std::get<0>(std::move(state_)); }
     const T& operator*() const& { return value(); }
     const T* operator->() const { return &value(); }
-    const std::string& error() const { return std::get<1>(state_); }
+    const E& error() const { return std::get<1>(state_); }
 
 private:
-    std::variant<T, std::string> state_;
+    std::variant<T, E> state_;
 };
 
-template <>
-class [[nodiscard]] TResult<void> {
+template <class E>
+class [[nodiscard]] TResult<void, E> {
 public:
     TResult() = default;
-    TResult(TFailure failure) : failed_(true), error_(std::move(failure.Message)) {}
+    TResult(TFailure<E> failure) : error_(std::move(failure.Error)) {}
 
-    bool ok() const { return !failed_; }
+    bool ok() const { return !error_; }
     explicit operator bool() const { return ok(); }
-    const std::string& error() const { return error_; }
+    const E& error() const { return *error_; }
 
 private:
-    bool failed_ = false;
-    std::string error_;
+    std::optional<E> error_;
 };

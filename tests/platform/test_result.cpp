@@ -22,3 +22,17 @@ TEST(Result, FailureCarriesItsMessage)
     EXPECT_FALSE(done) << "an empty message is still a failure";
     EXPECT_TRUE(TResult<>());
 }
+
+// A failure may carry more than its message.
+TEST(Result, FailureOfItsOwnType)
+{
+    struct TRefused {
+        std::string Reason;
+        bool Cancelled = false;
+    };
+    const TResult<void, TRefused> got = TFailure<TRefused>{{"cancelled", true}};
+    ASSERT_FALSE(got);
+    EXPECT_TRUE(got.error().Cancelled);
+    EXPECT_EQ(got.error().Reason, "cancelled");
+    EXPECT_TRUE((TResult<int, TRefused>(7)));
+}

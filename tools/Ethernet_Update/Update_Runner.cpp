@@ -22,7 +22,8 @@ struct TStep_Failure {
     std::string Reason;
     bool Cancelled = false;
 };
-using TStep = std::optional<TStep_Failure>;
+using TStep = TResult<void, TStep_Failure>;
+TFailure<TStep_Failure> Step_Failed(std::string reason, bool cancelled = false) { return {{std::move(reason), cancelled}}; }
 
 constexpr int Boot_Wait_Ms = 10000;  // a restart into the boot loader takes at most this long
 constexpr int Boot_Poll_Ms = 50;
@@ -127,9 +128,9 @@ public:
                 observer_.Line(title + " read from " + Hex_Text(op.Start_Address) + " into " + op.Read_To);
             const uint32_t address = *Parse_IPv4_Address(op.Target);
             TTarget_State& target = targets.try_emplace(address, address, settings_).first->second;
-            if (TStep f = Run_Operation(i, op, target)) {
+            if (TStep f = Run_Operation(i, op, target); !f) {
                 const std::string result = "operation " + std::to_string(i + 1) + " (" + Kind_Name(op.Kind) + ") " +
-                                           (f->Cancelled ? "" : "failed: ") + f->Reason;  // a cancel's reason says so itself
+                                           (f.error().Cancelled ? "" : "failed: ") + f.error().Reason;  // a cancel's reason says so itself
                 observer_.Line("Result: " + result);
                 observer_.Finished(false, result);
                 return false;
@@ -163,8 +164,8 @@ private:
     {
         std::string error;
         socket = Open_Udp_Socket({0, 0}, error);
-        if (!socket) return TStep_Failure{"no UDP socket can be opened: " + error};
-        return std::nullopt;
+        if (!socket) return Step_Failed("no UDP socket can be opened: " + error);
+        return {};
     }
 
     // One request of the device's own and the Done or Identity that answers it.
@@ -180,43 +181,43 @@ private:
     }
 
     // The job's time ran out, or the user cancelled it.
-    TStep Interrupted() const
+    TStep Uninterrupted() const
     {
-        if (Cancelled()) return TStep_Failure{"cancelled", true};
-        if (deadline_.Passed()) return TStep_Failure{"the time allowed for the whole update (" + std::to_string(bound_ms_ / 1000) + " s) ran out"};
-        return std::nullopt;
+        if (Cancelled()) return Step_Failed("cancelled", true);
+        if (deadline_.Passed()) return Step_Failed("the time allowed for the whole update (" + std::to_string(bound_ms_ / 1000) + " s) ran out");
+        return {};
     }
 
     // A device in its application is asked to restart into its boot loader; one that does not answer
     // there is taken to be in its boot loader already.
     TStep Enter_Boot_Loader(TTarget_State& target)
     {
-        if (target.In_Boot) return std::nullopt;
+        if (target.In_Boot) return {};
         std::unique_ptr<IUdp_Socket> socket;
-        if (TStep f = Open_Socket(socket)) return f;
+        if (TStep f = Open_Socket(socket); !f) return f;
         const uint16_t app = job_.Application_Port;
         std::optional<TDevice_Packet> identity = Ask(*socket, target, app, TDevice_Op::Identify);
-        if (TStep f = Interrupted()) return f;
+        if (TStep f = Uninterrupted(); !f) return f;
         if (!identity) {
             observer_.Line("  no answer on the application port " + std::to_string(app) + ": the device is taken to be in its boot loader");
             target.In_Boot = true;
-            return std::nullopt;
+            return {};
         }
         const std::string code = Printable_Text(identity->Device_Code);
         if (identity->Device_Code != Identity::Device_Code)
-            return TStep_Failure{"the device at " + IPv4_Text(target.Address) + " is a " + code + ", not an " + Identity::Device_Code};
+            return Step_Failed("the device at " + IPv4_Text(target.Address) + " is a " + code + ", not an " + Identity::Device_Code);
         observer_.Line("  device " + code + ", firmware " + Printable_Text(identity->Firmware_Version) + ", valid images: " +
                        Images_Text(identity->Valid_Images));
         if (identity->Mode == TDevice_Mode::Application) {
             // A lost confirmation is no failure: the device may be restarting already, and the boot
             // loader's answer (or its silence) tells.
             std::optional<TDevice_Packet> done = Ask(*socket, target, app, TDevice_Op::Go_Boot);
-            if (done && done->Status != 0) return TStep_Failure{"the device refused to restart into its boot loader: " + Printable_Text(done->Message)};
+            if (done && done->Status != 0) return Step_Failed("the device refused to restart into its boot loader: " + Printable_Text(done->Message));
             observer_.Line(done ? "  the device restarts into its boot loader" : "  no confirmation of the restart into the boot loader: waiting for it");
             Wait_For_Boot_Loader(*socket, target);
         }
         target.In_Boot = true;
-        return std::nullopt;
+        return {};
     }
 
     // Asks the boot ports in turn, briefly, until the restarted device's boot loader answers; the write
@@ -228,7 +229,7 @@ private:
         quick.Timeout_Ms = Boot_Poll_Ms;
         quick.Tries = 1;
         quick.Timer = nullptr;  // the silence of a restart says nothing of the round trip
-        for (int i = 0; !wait_end.Passed() && !Interrupted(); ++i) {
+        for (int i = 0; !wait_end.Passed() && Uninterrupted(); ++i) {
             const uint16_t port = i % 2 ? job_.Boot_Port_Sec : job_.Boot_Port;
             const TDevice_Packet request = Device_Request(TDevice_Op::Identify, ++target.Sequence);
             const bool answered = Exchange(socket, {target.Address, port}, Encode_Device(request), quick, [&](const TUdp_Datagram& d) {
@@ -274,7 +275,7 @@ private:
                 target.Port_Used = p;
                 return d;
             }
-            if (Interrupted() || port_sec == port) break;
+            if (!Uninterrupted() || port_sec == port) break;
             observer_.Line("  no answer on port " + std::to_string(p));
         }
         return std::nullopt;
@@ -294,14 +295,14 @@ private:
             TTransfer_Result r;
             r.Message = Describe_Peer_Error(p);
             r.Error_Code = p.Error_Code;
-            return TStep_Failure{"the device refused the " + what + ": " + Refusal_Text(r, true)};
+            return Step_Failed("the device refused the " + what + ": " + Refusal_Text(r, true));
         }
         if (p.Op == TTftp_Op::OACK) {
             TTftp_Client_Agreement a = Agree_As_Client(wish, p.Options);
             if (!a.Agreed) {
                 const std::vector<uint8_t> e = Encode_Tftp(Tftp_Error_Packet(TTftp_Error::Option_Refused, a.Refusal));
                 socket.Send_To(d.From, e.data(), e.size());
-                return TStep_Failure{"option negotiation failed: " + a.Refusal};
+                return Step_Failed("option negotiation failed: " + a.Refusal);
             }
             agreed = *a.Agreed;
         }
@@ -309,34 +310,34 @@ private:
         if (!wish.Extra.empty() && agreed.Extra.size() < wish.Extra.size())
             observer_.Line("  note: the server on port " + std::to_string(port) +
                            " did not take the device's options: it is a plain TFTP server, not the converter's boot loader");
-        return std::nullopt;
+        return {};
     }
 
     TStep Write(size_t index, TTarget_State& target, const TJob_Operation& op)
     {
         std::unique_ptr<IUdp_Socket> socket;
-        if (TStep f = Open_Socket(socket)) return f;
+        if (TStep f = Open_Socket(socket); !f) return f;
         const TTftp_Wish wish = Wish(op.Bytes.size(), Device_Options(op));
         const std::string name = From_Path(To_Path(op.File).filename());
         std::optional<TUdp_Datagram> answer = Request(*socket, target, op.Port, op.Port_Sec, Tftp_Request(TTftp_Op::WRQ, name, Request_Options(wish)));
-        if (TStep f = Interrupted()) return f;
-        if (!answer) return TStep_Failure{No_Boot_Loader(target.Address, op)};
+        if (TStep f = Uninterrupted(); !f) return f;
+        if (!answer) return Step_Failed(No_Boot_Loader(target.Address, op));
         TTftp_Agreed agreed;
-        if (TStep f = Agree(*answer, *socket, target.Port_Used, wish, agreed, "write")) return f;
+        if (TStep f = Agree(*answer, *socket, target.Port_Used, wish, agreed, "write"); !f) return f;
         const TTftp_Packet first = *Decode_Tftp(answer->Bytes.data(), answer->Bytes.size());
         if (first.Op != TTftp_Op::OACK && !(first.Op == TTftp_Op::ACK && first.Block == 0))
-            return TStep_Failure{"the server answered the write request with neither OACK nor ACK 0"};
+            return Step_Failed("the server answered the write request with neither OACK nor ACK 0");
         observer_.Line("  boot loader on port " + std::to_string(target.Port_Used) + ", block size " + std::to_string(agreed.Block_Size) +
                        ", window " + std::to_string(agreed.Window_Size));
         Progress_Reporter progress(observer_, index, "written", op.Bytes.size());
         const TTransfer_Link link{*socket, answer->From};
         const TTransfer_Result r = Send_Blocks(link, Params(target, agreed.Block_Size, agreed.Window_Size), op.Bytes,
                                                [&](uint32_t, size_t bytes) { return progress(bytes); });
-        if (r.Ok()) return std::nullopt;
+        if (r.Ok()) return {};
         // The last block's answer may be all that was lost: the device tells what it holds.
         if (r.Kind == TTransfer_Result::No_Answer && Holds_Image(target, op)) {
             observer_.Line("  no answer to the last blocks, but the device holds the image: the write went through");
-            return std::nullopt;
+            return {};
         }
         return Transfer_Failure(link, r, "write", op.Bytes.size());
     }
@@ -355,7 +356,7 @@ private:
     {
         const std::string what = words.What;
         std::unique_ptr<IUdp_Socket> socket;
-        if (TStep f = Open_Socket(socket)) return f;
+        if (TStep f = Open_Socket(socket); !f) return f;
         std::vector<TTftp_Option> options = {{Device_Option::Address, Hex_Text(op.Start_Address)}};
         if (length) options.push_back({Device_Option::Length, std::to_string(*length)});
         options.push_back({Device_Option::Memory, std::to_string(op.Memory_Type)});
@@ -364,10 +365,10 @@ private:
         const std::string name = From_Path(To_Path(op.File).filename());
         const TTftp_Packet rrq = Tftp_Request(TTftp_Op::RRQ, name, Request_Options(wish));
         std::optional<TUdp_Datagram> answer = Request(*socket, target, ports[0], ports[1], rrq);
-        if (TStep f = Interrupted()) return f;
-        if (!answer) return TStep_Failure{"no answer to the " + what + " request on port " + std::to_string(ports[0])};
+        if (TStep f = Uninterrupted(); !f) return f;
+        if (!answer) return Step_Failed("no answer to the " + what + " request on port " + std::to_string(ports[0]));
         TTftp_Agreed agreed;
-        if (TStep f = Agree(*answer, *socket, target.Port_Used, wish, agreed, what)) return f;
+        if (TStep f = Agree(*answer, *socket, target.Port_Used, wish, agreed, what); !f) return f;
         TTftp_Packet first = *Decode_Tftp(answer->Bytes.data(), answer->Bytes.size());
         const TTransfer_Link link{*socket, answer->From};
         std::optional<TTftp_Packet> first_data;
@@ -378,7 +379,7 @@ private:
         } else if (first.Op == TTftp_Op::DATA) {
             first_data = first;
         } else {
-            return TStep_Failure{"the server answered the " + what + " request with neither OACK nor DATA"};
+            return Step_Failed("the server answered the " + what + " request with neither OACK nor DATA");
         }
         const size_t total = length.value_or(std::min<uint64_t>(agreed.Size.value_or(limit), limit));
         Progress_Reporter progress(observer_, index, words.Phase, total);
@@ -389,14 +390,14 @@ private:
         params.Timeout_Ms = params.Max_Timeout_Ms;
         const TTransfer_Result r = Receive_Blocks(link, params, last_sent, first_data, length.value_or(limit), read, hooks);
         if (!r.Ok()) return Transfer_Failure(link, r, what, total);
-        return std::nullopt;
+        return {};
     }
 
     TStep Read_Back(size_t index, TTarget_State& target, const TJob_Operation& op)
     {
         std::vector<uint8_t> read;
         const std::array<uint16_t, 2> ports{target.Port_Used, target.Port_Used};
-        if (TStep f = Read_Region(index, target, op, ports, op.Bytes.size(), op.Bytes.size(), Read_Back_Words, read)) return f;
+        if (TStep f = Read_Region(index, target, op, ports, op.Bytes.size(), op.Bytes.size(), Read_Back_Words, read); !f) return f;
         return Compare(read, op.Bytes);
     }
 
@@ -404,26 +405,26 @@ private:
     // whatever the read gave.
     TStep Read_To_File(size_t index, TTarget_State& target, const TJob_Operation& op)
     {
-        if (TStep f = Enter_Boot_Loader(target)) return f;
+        if (TStep f = Enter_Boot_Loader(target); !f) return f;
         target.Port_Used = op.Port;
         std::vector<uint8_t> read;
-        TStep failed = Read_Region(index, target, op, {op.Port, op.Port_Sec}, std::nullopt, Read_Limit, Read_Words, read);
-        if (!failed)
-            if (TResult<> kept = Keep_Read_Image(op.Read_To, read); !kept) failed = TStep_Failure{kept.error()};
-        if (!failed) observer_.Line("  read " + std::to_string(read.size()) + " bytes into " + op.Read_To);
-        TStep back = op.GoToApp_After ? Back_To_Application(target) : std::nullopt;
-        return failed ? failed : back;
+        TStep taken = Read_Region(index, target, op, {op.Port, op.Port_Sec}, std::nullopt, Read_Limit, Read_Words, read);
+        if (taken)
+            if (TResult<> kept = Keep_Read_Image(op.Read_To, read); !kept) taken = Step_Failed(kept.error());
+        if (taken) observer_.Line("  read " + std::to_string(read.size()) + " bytes into " + op.Read_To);
+        TStep back = op.GoToApp_After ? Back_To_Application(target) : TStep();
+        return taken ? back : taken;
     }
 
     static TStep Compare(const std::vector<uint8_t>& read, const std::vector<uint8_t>& written)
     {
         for (size_t i = 0; i < read.size() && i < written.size(); ++i)
             if (read[i] != written[i])
-                return TStep_Failure{"the read-back differs from the file at byte " + std::to_string(i) + " (" + Hex_Text(read[i]) + " read, " +
-                                     Hex_Text(written[i]) + " written)"};
+                return Step_Failed("the read-back differs from the file at byte " + std::to_string(i) + " (" + Hex_Text(read[i]) + " read, " +
+                                     Hex_Text(written[i]) + " written)");
         if (read.size() != written.size())
-            return TStep_Failure{"the read-back returned " + std::to_string(read.size()) + " bytes, the file holds " + std::to_string(written.size())};
-        return std::nullopt;
+            return Step_Failed("the read-back returned " + std::to_string(read.size()) + " bytes, the file holds " + std::to_string(written.size()));
+        return {};
     }
 
     // A cancelled transfer tells the device at once, so it stops waiting for more.
@@ -432,9 +433,9 @@ private:
         const std::string how_far = " after " + std::to_string(r.Bytes) + " of " + std::to_string(total) + " bytes";
         if (r.Kind == TTransfer_Result::Cancelled) {
             link.Send(Tftp_Error_Packet(TTftp_Error::Not_Defined, "cancelled"));
-            return TStep_Failure{"cancelled during the " + what + how_far, true};
+            return Step_Failed("cancelled during the " + what + how_far, true);
         }
-        return TStep_Failure{"the " + what + " broke off" + how_far + ": " + (r.Kind == TTransfer_Result::Peer_Error ? "the device sent " + Refusal_Text(r, false) : r.Message)};
+        return Step_Failed("the " + what + " broke off" + how_far + ": " + (r.Kind == TTransfer_Result::Peer_Error ? "the device sent " + Refusal_Text(r, false) : r.Message));
     }
 
     // The boot loader's Identity, from the port the transfers went to.
@@ -464,21 +465,21 @@ private:
     TStep Back_To_Application(TTarget_State& target)
     {
         std::unique_ptr<IUdp_Socket> socket;
-        if (TStep f = Open_Socket(socket)) return f;
+        if (TStep f = Open_Socket(socket); !f) return f;
         std::optional<TDevice_Packet> done = Ask(*socket, target, target.Port_Used, TDevice_Op::Go_App);
-        if (done && done->Status != 0) return TStep_Failure{"the device refused to return to its application: " + Printable_Text(done->Message)};
+        if (done && done->Status != 0) return Step_Failed("the device refused to return to its application: " + Printable_Text(done->Message));
         // The confirmation may be lost while the device restarts: its application's answer tells.
-        if (!done && !Application_Answers(target)) return TStep_Failure{"the device did not confirm the return to its application"};
+        if (!done && !Application_Answers(target)) return Step_Failed("the device did not confirm the return to its application");
         observer_.Line("  the device restarts into its application");
         target.In_Boot = false;
-        return std::nullopt;
+        return {};
     }
 
     // After a failure in the boot loader: a device whose region still holds a sound image goes back to its
     // application; one whose region is empty stays, so that the image can be sent again.
-    TStep_Failure Leave_Device(TTarget_State& target, const TJob_Operation& op, TStep_Failure failure, bool written)
+    TFailure<TStep_Failure> Leave_Device(TTarget_State& target, const TJob_Operation& op, TStep_Failure failure, bool written)
     {
-        if (!target.In_Boot) return failure;
+        if (!target.In_Boot) return {failure};
         recovering_ = true;
         deadline_ = TDeadline::After_Ms(Recovery_Ms);
         const std::string region = std::string("the ") + Kind_Name(op.Kind) + " region";
@@ -489,29 +490,32 @@ private:
         } else if (!(identity->Valid_Images & Valid_Bit(op.Kind))) {
             failure.Reason += "; " + region + (op.Erase ? " was erased and is empty" : " holds no sound image") +
                               ": the device stays in its boot loader; run the update again";
-        } else if (TStep f = Back_To_Application(target)) {
-            failure.Reason += "; " + f->Reason;
+        } else if (TStep f = Back_To_Application(target); !f) {
+            failure.Reason += "; " + f.error().Reason;
         } else {
             failure.Reason += written ? "; the device is back in its application with the new image"
                                       : "; the device is back in its application with its previous image";
         }
-        return failure;
+        return {failure};
     }
 
     TStep Run_Operation(size_t index, const TJob_Operation& op, TTarget_State& target)
     {
         if (!op.Read_To.empty()) return Read_To_File(index, target, op);
-        if (TStep f = Enter_Boot_Loader(target)) return Leave_Device(target, op, *f, false);
-        if (TStep f = Write(index, target, op)) return Leave_Device(target, op, *f, false);
+        if (TStep f = Enter_Boot_Loader(target); !f) return Leave_Device(target, op, f.error(), false);
+        if (TStep f = Write(index, target, op); !f) return Leave_Device(target, op, f.error(), false);
         observer_.Line("  written " + std::to_string(op.Bytes.size()) + " bytes");
         if (op.Read_Back) {
-            if (TStep f = Read_Back(index, target, op)) return Leave_Device(target, op, *f, true);
+            if (TStep f = Read_Back(index, target, op); !f) return Leave_Device(target, op, f.error(), true);
             observer_.Line("  read back " + std::to_string(op.Bytes.size()) + " bytes: identical to the file");
         }
         // A return that was cancelled or not confirmed gets its second chance as after any failure.
         if (op.GoToApp_After)
-            if (TStep f = Back_To_Application(target)) return Leave_Device(target, op, Interrupted().value_or(*f), true);
-        return std::nullopt;
+            if (TStep f = Back_To_Application(target); !f) {
+                const TStep go_on = Uninterrupted();
+                return Leave_Device(target, op, (go_on ? f : go_on).error(), true);
+            }
+        return {};
     }
 
     const TUpdate_Job_File& job_;

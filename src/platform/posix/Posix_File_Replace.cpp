@@ -19,7 +19,7 @@ namespace {
 
 fs::path To_Fs(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
-TFailure System_Failure(const std::string& path, int err) { return Failure(path + ": " + std::strerror(err ? err : EIO)); }
+TFailure<> System_Failure(const std::string& path, int err) { return Failure(path + ": " + std::strerror(err ? err : EIO)); }
 
 // An open descriptor, closed (and its lock released) when it goes.
 class TFd {

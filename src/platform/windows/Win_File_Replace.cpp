@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TFailure System_Failure(const std::string& path, DWORD error) { return Failure(path + ": " + System_Message(error)); }
+TFailure<> System_Failure(const std::string& path, DWORD error) { return Failure(path + ": " + System_Message(error)); }
 
 constexpr int Name_Attempts = 100;
 
