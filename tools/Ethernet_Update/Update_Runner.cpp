@@ -442,7 +442,7 @@ private:
     std::optional<TDevice_Packet> Boot_Identity(TTarget_State& target, const TJob_Operation& op)
     {
         std::unique_ptr<IUdp_Socket> socket;
-        if (Open_Socket(socket)) return std::nullopt;
+        if (!Open_Socket(socket)) return std::nullopt;
         std::optional<TDevice_Packet> identity = Ask(*socket, target, target.Port_Used ? target.Port_Used : op.Port, TDevice_Op::Identify);
         return identity && identity->Mode == TDevice_Mode::Boot_Loader ? identity : std::nullopt;
     }
@@ -457,7 +457,7 @@ private:
     bool Application_Answers(TTarget_State& target)
     {
         std::unique_ptr<IUdp_Socket> socket;
-        if (Open_Socket(socket)) return false;
+        if (!Open_Socket(socket)) return false;
         std::optional<TDevice_Packet> identity = Ask(*socket, target, job_.Application_Port, TDevice_Op::Identify);
         return identity && identity->Mode == TDevice_Mode::Application;
     }
