@@ -1,6 +1,7 @@
 // The floor of the configurator's start-up: a bare Qt 6 dialog of the main window's size with the same font and
 // one line of text (so the font database is loaded, as for any window with a caption), which ends as soon as it
 // has been painted once.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>

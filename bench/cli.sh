@@ -2,6 +2,7 @@
 # Each ro40210 command against its floor (bench/cli_floor.cpp: the same files loaded with pugixml, the same bytes
 # written), at 100 rows of the sentence table and at 10,000. Prints the time ratio (median of BENCH_RUNS runs,
 # default 30) and the instruction ratio for both sizes. Goal: at most 1.2 at 100 rows, and no more at 10,000.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 Build_Bench -DRO_BUILD_UI=OFF

@@ -1,6 +1,7 @@
 // The floor a command of ro40210 is measured against: it loads the same XML files with pugixml, reads the other
 // input files whole, and writes the bytes the command wrote, taken from a reference file.
 // Usage: cli_floor OUTPUT REFERENCE INPUT...   (OUTPUT "-" writes to standard output)
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <cstdio>
 #include <fstream>
 #include <fcntl.h>

@@ -1,4 +1,5 @@
 # Shared by the benchmark scripts: an optimised build of the programs and the floors in build-bench/.
+# SPDX-License-Identifier: LicenseRef-RO40210
 BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ROOT=$(dirname "$BENCH_DIR")
 BUILD=${BENCH_BUILD:-$ROOT/build-bench}

@@ -2,6 +2,7 @@
 # Start-up of the configurator to the first paint of its main window, under Xvfb, against a bare Qt 6 dialog of the
 # same size (bench/bare_dialog.cpp). Prints the time ratio (median of BENCH_RUNS runs, default 30) and the
 # instruction ratio. Goal: at most 1.15.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 Build_Bench -DRO_BUILD_UI=ON

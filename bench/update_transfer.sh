@@ -13,6 +13,7 @@
 #   3. a 20 ms round trip (wirefilter between two namespaces joined by taps, the kernel has no netem): 1 MiB;
 #      goal tool <= 0.2 x curl.
 # Needs root (tftpd-hpa's chroot, the namespaces). Builds the optimised build of bench/common.sh first.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 cd "$ROOT"

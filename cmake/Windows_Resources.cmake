@@ -1,6 +1,7 @@
 # The Windows programs' version resources, all from the project's version and names, and the program's icon.
 # ro_windows_resource(TARGET DESCRIPTION) gives TARGET's .exe its version information and, where the build draws
 # pictures (Render_Icon), the program's icon.
+# SPDX-License-Identifier: LicenseRef-RO40210
 math(EXPR RO_VERSION_MINOR_NUMBER "${PROJECT_VERSION_MINOR} + 0")
 set(RO_FILE_VERSION "${PROJECT_VERSION_MAJOR},${RO_VERSION_MINOR_NUMBER},0,0")
 set(RO_PRODUCT_NAME "RO40210 configurator")

@@ -1,5 +1,6 @@
 # Cross-builds the Windows programs with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix). Which programs
 # link the runtime statically is the project's choice (CMakeLists.txt).
+# SPDX-License-Identifier: LicenseRef-RO40210
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

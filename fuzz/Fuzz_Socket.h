@@ -1,6 +1,7 @@
-#pragma once
 // The socket of a transfer whose peer a fuzz target plays: what the party sends is kept in order with
 // what it received; what arrives the target's script makes up from the fuzz input, one datagram a call.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>

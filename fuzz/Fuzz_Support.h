@@ -1,3 +1,5 @@
+// Helpers for the fuzz targets: the failed-property stop, the run's own folder and the input's files.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The fuzz check that a sentence layout taken from access rows stays within the device's sentence table.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <vector>
 

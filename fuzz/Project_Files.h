@@ -1,3 +1,5 @@
+// Builds a fuzz configuration whose ParGen.xml and access file come from the two parts of the input.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string_view>
 

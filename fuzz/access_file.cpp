@@ -1,5 +1,6 @@
 // NMEA_0183_Set_Access.xml: the rows read from any file are saved and read again unchanged, unless the
 // writer refuses a value that XML cannot hold; the layout the device takes stays within its table.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Fuzz_Support.h"
 #include "Layout_Check.h"
 #include "nmea/UNMEA_0183_Set_Access_File.h"

@@ -1,5 +1,6 @@
 // The DCP response decoder on any bytes: it reads nothing past the frame (the sanitizers watch), and what it
 // reads survives being written out and read again, frame and device alike.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Fuzz_Support.h"
 #include "dcp/Dcp_Device.h"
 

@@ -1,6 +1,7 @@
 // The Set response decoder, and the device's reading of a Set request, on any bytes: nothing is read past the
 // frame (the sanitizers watch), every result read is written out and read again the same, a refusal always has
 // its message, and what a request asks is asked again the same by the request this program writes for it.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Fuzz_Support.h"
 #include "dcp/Dcp_Set.h"
 

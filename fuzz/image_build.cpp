@@ -2,6 +2,7 @@
 // a sentence table that holds what the layout gives and zeros after it, and a station name that ends in zero.
 // Imported back into project files, it builds the same bytes again, unless it holds what the settings
 // cannot: a baud rate outside their list, a name character whose low byte is zero or that XML cannot hold.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Fuzz_Support.h"
 #include "Layout_Check.h"
 #include "Project_Files.h"

@@ -1,6 +1,7 @@
 // Language files: any file leaves a full table, and that table written as a language file reads back,
 // over the built-in texts, into the same table; a file the reader refuses (its text holds NUL characters,
 // as UTF-16 or UTF-32 without a byte-order mark gives) leaves the table as it was.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Fuzz_Support.h"
 #include "language/ULanguage.h"
 

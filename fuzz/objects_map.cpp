@@ -1,5 +1,6 @@
 // The objects map from any ParGen.xml and access file: written unless a file is malformed, with the
 // header and one CR LF line per field of each stored sentence, each naming bytes inside the layout.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Fuzz_Support.h"
 #include "Project_Files.h"
 #include "nmea/UNMEA_0183_Catalogue.h"

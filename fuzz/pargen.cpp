@@ -1,5 +1,6 @@
 // ParGen.xml: the record read from any file is saved and loaded again unchanged, unless the writer refuses a
 // text that XML cannot hold, which the checks refuse first.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Fuzz_Support.h"
 #include "comm/UParGen.h"
 

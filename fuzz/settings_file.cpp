@@ -1,5 +1,6 @@
 // Tessel.xml: what the reader takes from any file is written back and read again unchanged, unless the
 // writer refuses a value that XML cannot hold.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Fuzz_Support.h"
 #include "app/UTesseleFirmWare_Settings.h"
 

@@ -1,6 +1,7 @@
 // The text helpers on any bytes: conversions that undo each other do, trimming and address parsing are
 // stable, the integer reader agrees with a plain decimal reading, escaped text reads back as itself, printable
 // text is printable.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <climits>
 #include <cstring>
 

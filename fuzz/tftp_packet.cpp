@@ -1,6 +1,7 @@
 // The datagrams the update tool and the simulator decode: a TFTP packet or a device request that decodes
 // is encoded and decoded again unchanged, and the server's answer to a request's options stays within
 // what the options allow and names only options that were asked for.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Fuzz_Support.h"
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Options.h"

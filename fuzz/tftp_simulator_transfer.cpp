@@ -3,6 +3,7 @@
 // strangers' packets, the tool's own ACKs, errors and garbage; the tool falling silent ends it (the device
 // shuts down). The device takes an image into use only whole and sound: afterwards its memory holds
 // nothing, the region erased on request, or exactly the image sent, and then a sound one.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 
 #include "Fuzz_Socket.h"

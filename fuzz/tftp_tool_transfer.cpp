@@ -3,6 +3,7 @@
 // garbage and strangers in any order, and silence. The read-back: the device's true blocks in any order
 // and number, some with bytes too many, among the same noise. A write the tool calls done went out whole
 // and was acknowledged to its last block; a read-back it calls done holds exactly the device's image.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <chrono>
 #include <map>
 #include <thread>

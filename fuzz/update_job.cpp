@@ -2,6 +2,7 @@
 // job the tool can carry out (one or two operations, the firmware first, ports and addresses it can use; a
 // read job reads the configuration alone, into a file it names);
 // nesting of any depth is walked without recursion.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Ethernet_Update/Update_Job.h"
 #include "Fuzz_Support.h"
 #include "platform/Udp_Socket.h"

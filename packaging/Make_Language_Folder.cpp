@@ -1,5 +1,6 @@
 // Build step: writes the language folder that ships with the programs, into the folder given as the only
 // argument: English.lng (the built-in texts, also the template of a translation) and the flag pictures.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <array>
 #include <cstdint>
 #include <iostream>

@@ -3,6 +3,7 @@
 //   Render_Icon SVG OUT.png SIZE        one picture
 //   Render_Icon SVG OUT-%1.png SIZE...  one picture per size, %1 standing for the size
 //   Render_Icon SVG OUT.ico SIZE...     one icon file
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QBuffer>
 #include <QFile>
 #include <QImage>

@@ -6,6 +6,7 @@
 # programs (the list below), so build-win/bin runs as it is. Needs scripts/setup.sh first.
 # Unoptimised and without debug information, which builds fastest (and GCC 12 reports false -Wrestrict
 # warnings in the standard strings when optimising). Extra arguments go to cmake's configure step.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kit="$(scripts/build_qt_windows.sh)"

@@ -1,6 +1,7 @@
 #!/usr/bin/perl
 # The std::filesystem calls that throw (on a folder the user may not search, say) are used only in their
 # std::error_code form, and directory iterators step only by increment(ec). Lists each offence; exit 1 then.
+# SPDX-License-Identifier: LicenseRef-RO40210
 use strict;
 use warnings;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the arrows between source folders: Qt only in src/ui (and in the update tool's own window module), and
 # no include from a lower folder to a higher one; and that no program can end on a filesystem exception.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

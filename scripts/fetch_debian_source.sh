@@ -3,6 +3,7 @@
 # (once: an existing FOLDER is kept), for what the Windows build compiles itself.
 # apt runs with a source list and state of its own under build-deps/apt, so the machine's apt
 # configuration and package lists stay as they are. The archive is the one the machine's own list names.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 package="$1"
 folder="$2"

@@ -2,6 +2,7 @@
 # Builds the fuzz targets (clang, address and undefined-behaviour sanitizers) into ./build-fuzz and runs
 # each for a few seconds from its seeds in fuzz/corpus/<name>/. FUZZ_SECONDS sets the time per target.
 # A failing input is kept in build-fuzz/artifacts/; rerun it with build-fuzz/bin/fuzz_<name> <file>.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-4}"

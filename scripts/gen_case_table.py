@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-RO40210
 """Writes src/common/UComon_Case_Table.inc: for every character that has a lower case, or whose lower case
 is a base letter with accents, the lower case and the bare base letter. Run again on a newer Python to follow
 a newer Unicode version; the program then behaves the same on every platform, whatever its C library knows."""

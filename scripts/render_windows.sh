@@ -2,6 +2,7 @@
 # Draws every window of the configurator into docs/windows/*.png, offscreen, from a throw-away workspace
 # (never the user's): a copy of the program in a temporary folder with two configurations and three languages.
 # BUILD_DIR names the build folder to take the program from (default build); it is built when missing.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"

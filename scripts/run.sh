@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the configurator.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -2,6 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing (arguments name further packages:
 # the benchmarks ask for theirs), and fetches the sources that the Windows build compiles itself (pugixml's
 # Debian source package) into build-deps/.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-dev libgmock-dev googletest

@@ -4,6 +4,7 @@
 # objects map and GSDML file, byte for byte, as the Linux ro40210 does, runs Step 6 against the Windows
 # simulator, opens the configurator's real windows on a virtual screen (Xvfb), and installs and removes the
 # setup in a prefix of its own. Needs scripts/build.sh and scripts/build_windows.sh first.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-RO40210
 ; The Windows setup of the RO40210 configurator: makensis -DVERSION=... -DSTAGE=... -DOUT=... -DICON=...
 ; -DSIZE_KB=... -DFILES=... -DUNFILES=... RO40210.nsi (packaging/windows/build_installer.sh gives them).
 Unicode true

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # build_installer.sh BUILD KIT: makes BUILD/RO40210-VERSION-setup.exe from the Windows build's programs in
 # BUILD/bin and the Qt kit's licences, with Debian's makensis.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 kit="$2"

@@ -1,3 +1,5 @@
+// The new-configuration window: its texts, the refusal messages and the creation of the folder.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "app/UNew_Project.h"
 
 #include "app/UProject_Folder.h"

@@ -1,3 +1,5 @@
+// The new-configuration window and the creation of a configuration folder, with why it was refused.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <optional>

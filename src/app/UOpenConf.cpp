@@ -1,3 +1,5 @@
+// The open-configuration window: the list of configuration folders, the choice and its texts.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "app/UOpenConf.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The window that lists the configurations and lets the user pick one, and the listing of their folders.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <vector>

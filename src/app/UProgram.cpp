@@ -1,3 +1,5 @@
+// The program object: builds every window with its services and wires their creation and language.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "app/UProgram.h"
 
 TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services, std::string maker_host)

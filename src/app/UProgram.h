@@ -1,3 +1,5 @@
+// The program object that holds all windows, and the services it calls out to.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <functional>

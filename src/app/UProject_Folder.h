@@ -1,3 +1,5 @@
+// The active configuration's folder and file paths, and the sweep of what killed writers left behind.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,3 +1,5 @@
+// The main window: its six steps, their buttons, the texts and the project checks before each step.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "app/UTesseleFirmWare.h"
 
 #include "app/UProject_Folder.h"

@@ -1,3 +1,5 @@
+// The main window, its update-check timer and the services it calls out to.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <string>

@@ -1,3 +1,5 @@
+// The main window's device steps: the PROFINET XML file, the bank image and the update window.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "app/UTesseleFirmWare.h"
 
 #include "outputs/UBoot.h"

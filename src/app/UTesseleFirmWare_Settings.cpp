@@ -1,3 +1,5 @@
+// The settings file Tessel.xml: its stored values, their defaults, its reading and its writing.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "app/UTesseleFirmWare_Settings.h"
 
 #include "common/UComon_Files.h"

@@ -1,3 +1,5 @@
+// The settings file Tessel.xml in the workspace folder: its path, its reading and its writing.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
 #include <string>

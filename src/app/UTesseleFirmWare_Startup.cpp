@@ -1,3 +1,5 @@
+// Start-up without a window: the workspace folders, the settings, the language and the last configuration.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "app/UTesseleFirmWare_Startup.h"
 
 #include "app/UProject_Folder.h"

@@ -1,3 +1,5 @@
+// Start-up without a window, shared with ro40210: workspace folders, settings, texts, last configuration.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

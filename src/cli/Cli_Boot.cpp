@@ -1,3 +1,5 @@
+// The update window's logic for ro40210: messages on standard error, the echo check and the update tool.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "cli/Cli_Boot.h"
 
 #include <iostream>

@@ -1,3 +1,5 @@
+// The update window's logic without its window, for the ro40210 commands that go through the update tool.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <memory>

@@ -1,3 +1,5 @@
+// The checks the two windows run on OK, run by ro40210 on the loaded configuration before any output.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "cli/Cli_Check.h"
 
 #include <iostream>

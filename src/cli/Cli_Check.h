@@ -1,3 +1,5 @@
+// The checks the two windows run on OK, run by ro40210 on the loaded configuration before any output.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include "cli/Cli_Command.h"
 #include "common/UComon_Project_Files.h"

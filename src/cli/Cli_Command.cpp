@@ -1,3 +1,5 @@
+// The ro40210 command registry, the usage and failure messages and the message box on standard error.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "cli/Cli_Command.h"
 
 #include <iostream>

@@ -1,3 +1,5 @@
+// What ro40210 commands share: exit codes, the context each receives, the registry and the messages.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <map>
 #include <optional>

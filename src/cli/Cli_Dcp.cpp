@@ -1,3 +1,5 @@
+// Reading of the search commands' arguments: --interface, --json, --name, --all and their own options.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "cli/Cli_Dcp.h"
 
 #include <algorithm>

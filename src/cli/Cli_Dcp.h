@@ -1,3 +1,5 @@
+// The arguments of the ro40210 commands that search the network: the interface and the options left.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <map>
 #include <memory>

@@ -1,3 +1,5 @@
+// Reading a device's configuration image into a file as the update window's read does.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

@@ -1,3 +1,5 @@
+// Reading of the update window's choices from the command line: --ip, --option, --read-back and others.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <map>
 #include <optional>

@@ -1,3 +1,5 @@
+// Opening the workspace for ro40210 as the configurator's start-up does, and creating a configuration.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "cli/Cli_Workspace.h"
 
 #include <filesystem>

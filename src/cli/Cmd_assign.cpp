@@ -1,3 +1,5 @@
+// The assign command: gives a device on the network its address, mask, gateway or station name.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <algorithm>
 
 #include "cli/Cli_Dcp.h"

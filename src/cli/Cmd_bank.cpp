@@ -1,3 +1,5 @@
+// The bank command: compiles the configuration into bank.bin, or into the file named by -o.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 #include <string>
 

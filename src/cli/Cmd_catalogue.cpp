@@ -1,3 +1,5 @@
+// The catalogue command: lists the NMEA 0183 sentences and their fields, one field a line.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 
 #include "cli/Cli_Command.h"

@@ -1,3 +1,5 @@
+// The check command: validates the configuration's two files as the windows do on OK.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <string>
 
 #include "cli/Cli_Check.h"

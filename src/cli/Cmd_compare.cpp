@@ -1,3 +1,5 @@
+// The compare command: compares the configuration with an image file or with what a device holds.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 
 #include "cli/Cli_Readback.h"

@@ -1,3 +1,5 @@
+// The discover command: lists the converters that answer an Identify on the interface.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <algorithm>
 #include <iostream>
 

@@ -1,3 +1,5 @@
+// The flash command: lets the converter with a given MAC address flash its LED.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 
 #include "cli/Cli_Dcp.h"

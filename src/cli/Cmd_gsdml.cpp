@@ -1,3 +1,5 @@
+// The gsdml command: writes the GSDML file under the name the file-name window composes.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 #include <string>
 

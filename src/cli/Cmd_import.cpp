@@ -1,3 +1,5 @@
+// The import command: makes a new configuration from a configuration image.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 
 #include "cli/Cli_Workspace.h"

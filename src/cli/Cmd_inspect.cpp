@@ -1,3 +1,5 @@
+// The inspect command: shows a configuration image field by field and tells whether it is sound.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 #include <string>
 

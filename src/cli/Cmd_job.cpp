@@ -1,3 +1,5 @@
+// The job command: writes the update job as the update window would, without an echo check.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 #include <string>
 

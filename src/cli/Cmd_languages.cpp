@@ -1,3 +1,5 @@
+// The languages command: lists the languages the options window offers and the files they load.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 
 #include "cli/Cli_Command.h"

@@ -1,3 +1,5 @@
+// The list command: the configurations in PROJECTS as the open-configuration window lists them.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 
 #include "app/UOpenConf.h"

@@ -1,3 +1,5 @@
+// The map command: writes the configuration's objects map to the file named by -o.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <string>
 
 #include "cli/Cli_Check.h"

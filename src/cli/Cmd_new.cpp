@@ -1,3 +1,5 @@
+// ro40210 new: creates a configuration as the new-configuration window does and makes it active.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "cli/Cli_Workspace.h"
 
 // Creates a configuration as the new-configuration window does and keeps it as the active one.

@@ -1,3 +1,5 @@
+// The readback command: reads a device's configuration image into a file through the update tool.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "cli/Cli_Boot.h"
 #include "cli/Cli_Readback.h"
 #include "common/UComon_Files.h"

@@ -1,3 +1,5 @@
+// The reset command: resets the converter with a given MAC address to its factory settings.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "cli/Cli_Dcp.h"
 #include "dcp/Dcp_Search.h"
 #include "platform/Sleep_Event_Pump.h"

@@ -1,3 +1,5 @@
+// The settings command: lists ParGen.xml, or changes its elements as the window's OK would.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 #include <string>
 #include <vector>

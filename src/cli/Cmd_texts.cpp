@@ -1,3 +1,5 @@
+// The texts command: writes the text table of a language as a language file.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 
 #include "cli/Cli_Command.h"

@@ -1,3 +1,5 @@
+// The update command: step 6 without windows, from bank.bin to the update tool's run.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "cli/Cli_Boot.h"
 #include "cli/Cli_Check.h"
 #include "cli/Cli_Update_Options.h"

@@ -1,3 +1,5 @@
+// The where command: shows the workspace folder, the language folders and the update tool in use.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 
 #include "cli/Cli_Command.h"

@@ -1,3 +1,5 @@
+// The entry point of ro40210: the help, the global options and the dispatch to the commands.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <algorithm>
 #include <iostream>
 #include <string>

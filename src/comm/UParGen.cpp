@@ -1,3 +1,5 @@
+// The ParGen.xml elements with their kinds and defaults, the file's load and save, and the data check.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "comm/UParGen.h"
 
 #include "comm/UParGen_Size.h"

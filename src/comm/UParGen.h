@@ -1,3 +1,5 @@
+// The communication settings of a configuration, one field per ParGen.xml element, their file and check.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <optional>

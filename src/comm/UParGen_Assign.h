@@ -1,3 +1,5 @@
+// The ParGen.xml elements as ELEMENT=VALUE lines, and the reading of such an argument.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

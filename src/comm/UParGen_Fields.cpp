@@ -1,3 +1,5 @@
+// The controls of the communication settings window, built panel by panel and row by row.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "comm/UParGen_Fields.h"
 
 namespace {

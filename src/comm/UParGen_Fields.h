@@ -1,3 +1,5 @@
+// The panels and controls of the communication settings window, top to bottom.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <string>

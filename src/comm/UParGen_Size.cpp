@@ -1,3 +1,5 @@
+// The size of the PROFINET data area as ParGen.xml gives it.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "comm/UParGen_Size.h"
 
 #include "common/UComon_Text.h"

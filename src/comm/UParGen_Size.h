@@ -1,3 +1,5 @@
+// The size of the PROFINET data area in bytes: its maximum, its default and how ParGen.xml gives it.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 

@@ -1,3 +1,5 @@
+// The communication settings window's logic: its fields, panels, wheel scrolling, checks and save.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "comm/UParGen_Window.h"
 
 #include <algorithm>

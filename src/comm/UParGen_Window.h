@@ -1,3 +1,5 @@
+// The communication settings window: its collapsible panels, its controls and the mouse wheel.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <string>

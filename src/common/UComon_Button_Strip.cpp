@@ -1,3 +1,5 @@
+// The places of the buttons in the strip along the bottom of a dialog.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Button_Strip.h"
 
 #include <numeric>

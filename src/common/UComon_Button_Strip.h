@@ -1,3 +1,5 @@
+// The strip along the bottom of every dialog: its sizes and the places of its buttons.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstddef>
 #include <initializer_list>

@@ -1,3 +1,5 @@
+// Letter case beyond ASCII from the program's own Unicode table, and the case-blind text order.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Case.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Letter case beyond ASCII, the same on every platform, and the case-blind order of texts.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <string_view>

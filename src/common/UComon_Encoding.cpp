@@ -1,3 +1,5 @@
+// Conversions between UTF-8, UTF-16 and Windows-1252, with malformed input replaced.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Encoding.h"
 
 #include <cstdint>

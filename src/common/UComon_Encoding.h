@@ -1,3 +1,5 @@
+// Conversions between UTF-8, UTF-16 and Windows-1252; malformed input is replaced, never fails.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,3 +1,5 @@
+// File and folder helpers: UTF-8 paths, joining, existence, creation and reading of files.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <filesystem>
 #include <optional>

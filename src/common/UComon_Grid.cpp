@@ -1,3 +1,5 @@
+// The table grid's logic: cells, read-only cells, check columns and the row operations.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Grid.h"
 
 #include "common/UComon_Text.h"

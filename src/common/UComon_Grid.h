@@ -1,3 +1,5 @@
+// The table grid of the windows: its columns, cells, row clipboard and row operations.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <string>

@@ -1,3 +1,5 @@
+// A window's save under its folder's lock, asking first when the file changed since it was loaded.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Guarded_Save.h"
 
 #include "common/UComon_Files.h"

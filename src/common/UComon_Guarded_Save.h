@@ -1,3 +1,5 @@
+// A window's save under its folder's lock, asking first when the file changed since it was loaded.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <string>

@@ -1,3 +1,5 @@
+// Reading of dotted IPv4 address texts into their four parts and into plain dotted decimal.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
-#pragma once
 // The software's identity; these texts never come from the text table.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 namespace Identity {
 inline constexpr const char* SW_Code = "RO40210";
 inline constexpr const char* SW_Version = "1.008";

@@ -1,3 +1,5 @@
+// The writing of a text as a JSON string in ASCII, with \u escapes.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

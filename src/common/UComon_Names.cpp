@@ -1,3 +1,5 @@
+// The checks of names: a configuration folder's name, and what a name the user gives breaks.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Names.h"
 
 #include <algorithm>

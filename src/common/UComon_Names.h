@@ -1,3 +1,5 @@
+// The checks of names: a configuration folder's name, its longest length and why a new name is refused.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+// Text from outside made safe to print: control and malformed bytes escaped, long texts cut.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Printable.h"
 
 #include "common/UComon_Encoding.h"

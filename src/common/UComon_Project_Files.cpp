@@ -1,3 +1,5 @@
+// The two project files of the active configuration, each loaded once.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Project_Files.h"
 
 TProject_Files::TProject_Files(const TWorkspace& Workspace)

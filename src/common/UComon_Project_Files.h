@@ -1,3 +1,5 @@
+// The two project files of the active configuration, each loaded once for all the reads of one command.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

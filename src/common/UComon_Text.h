@@ -1,3 +1,5 @@
+// Text helpers: trimming, ASCII upper case, integer reading and prefix and suffix tests.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,3 +1,5 @@
+// The toolkit-free state of controls and forms, and the interfaces for message boxes and dialogs.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,5 @@
+// The line every program prints for --version.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Version.h"
 
 #include "Build_Commit.h"

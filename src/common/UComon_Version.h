@@ -1,3 +1,5 @@
+// The line every program prints for --version: its name, the version and the build's commit.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

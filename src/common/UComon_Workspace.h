@@ -1,3 +1,5 @@
+// The program-wide record of folders, the active configuration and the preferences.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

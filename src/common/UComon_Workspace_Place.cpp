@@ -1,3 +1,5 @@
+// Where a program of this system keeps its files: a portable copy's folder or the user's data folder.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Workspace_Place.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Where a program of this system keeps its files, the update tool's name and the installer's mark.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <optional>

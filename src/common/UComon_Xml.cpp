@@ -1,3 +1,5 @@
+// Loading, reading, escaping and saving of XML files.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Xml.h"
 
 #include <sstream>

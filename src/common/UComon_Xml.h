@@ -1,3 +1,5 @@
+// Loading, reading, escaping and saving of XML files, with the outcome of a load or a write.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <optional>

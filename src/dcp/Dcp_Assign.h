@@ -1,3 +1,5 @@
+// Giving a device its address and name, after asking whether another device holds the address.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <optional>

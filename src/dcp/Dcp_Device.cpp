@@ -1,3 +1,5 @@
+// A device as its DCP blocks describe it: reading its Identify answer and writing the blocks of one.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "dcp/Dcp_Device.h"
 
 #include <algorithm>

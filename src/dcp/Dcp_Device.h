@@ -1,3 +1,5 @@
+// A device as DCP describes it: MAC, name of station, IP parameter, IDs, role and the reading of its blocks.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// A found device as text: one line as the search window lists it, or JSON.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "dcp/Dcp_Device_Text.h"
 
 #include <cstdio>

@@ -1,6 +1,7 @@
-#pragma once
 // A found device as the search prints it. Names and vendor texts are the device's own bytes: shown
 // printable, a name of station whole (every byte of the longest one may need an escape).
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <string>
 #include <string_view>
 

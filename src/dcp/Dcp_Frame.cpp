@@ -1,3 +1,5 @@
+// Encoding and decoding of DCP frames: Ethernet header, VLAN tag, service header and blocks.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "dcp/Dcp_Frame.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// DCP frames on the wire: frame IDs, services, options and blocks, and their encoding and decoding.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The device's side of DCP: answers to Identify, Signal and Set requests addressed to it.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,5 @@
+// The controller's side of DCP: Identify, Signal and the wait for the answers of one transaction.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "dcp/Dcp_Search.h"
 
 #include <algorithm>

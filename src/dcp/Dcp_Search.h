@@ -1,3 +1,5 @@
+// The controller's side of DCP: the answer windows, the link to an interface, Identify and Signal.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,5 @@
+// DCP Set requests: address, name and reset to factory, their answers and the messages of their errors.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "dcp/Dcp_Set.h"
 
 #include "platform/Big_Endian.h"

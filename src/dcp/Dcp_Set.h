@@ -1,3 +1,5 @@
+// DCP Set requests: what they give a device, the reset modes, the block errors and the answers.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,5 @@
+// The check of a name of station against the PROFINET rules.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

@@ -1,6 +1,7 @@
-#pragma once
 // The update job file: its elements in order, how the tool checks each and the texts the configurator
 // writes. The configurator's writer and the update tool's reader both walk these tables.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 
 inline constexpr const char* Job_Root_Element = "Ethernet_Update";
 inline constexpr const char* Job_Protection_Element = "Protection";  // the one child of Protections

@@ -1,3 +1,5 @@
+// The About window: the places of its controls, its texts and the link to the maker's site.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "language/UAbout.h"
 
 #include "common/UComon_Identity.h"

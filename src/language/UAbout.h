@@ -1,3 +1,5 @@
+// The About window: name, code, version and document code of the software, links to the maker's site.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

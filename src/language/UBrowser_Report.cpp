@@ -1,3 +1,5 @@
+// The browser that reports with a message when no page could be opened.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "language/UBrowser_Report.h"
 
 namespace {

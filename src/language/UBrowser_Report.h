@@ -1,3 +1,5 @@
+// The system's browser as the windows use it: an error box says so when none could be started.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

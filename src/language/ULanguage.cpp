@@ -1,3 +1,5 @@
+// The text table and the language files: their reading, their writing and the built-in English.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "language/ULanguage.h"
 
 #include <charconv>

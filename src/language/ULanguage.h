@@ -1,3 +1,5 @@
+// The indexed table of user-interface texts and the language files it is loaded from.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
 #include <string>

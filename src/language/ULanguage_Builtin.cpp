@@ -1,3 +1,5 @@
+// The built-in English texts, by index: the table every language file is read over.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "language/ULanguage_Builtin.h"
 
 // Built-in English texts, by index.

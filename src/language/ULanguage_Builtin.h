@@ -1,3 +1,5 @@
+// The built-in English texts: one entry an index.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 
 // One built-in English text; every index not listed holds a single blank.

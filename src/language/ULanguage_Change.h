@@ -1,3 +1,5 @@
+// The windows whose texts follow the text table, and the change of language run on them in order.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <vector>

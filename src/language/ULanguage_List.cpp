@@ -1,3 +1,5 @@
+// The language files the options window offers: the user's and the shipped ones, sorted.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "language/ULanguage_List.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The software options window's logic: its texts, the language pick, the internet and table options.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "language/USoftOptions.h"
 
 #include <algorithm>

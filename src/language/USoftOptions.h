@@ -1,3 +1,5 @@
+// The software options window: language, internet connection and update check, table preferences.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <functional>

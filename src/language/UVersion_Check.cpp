@@ -1,3 +1,5 @@
+// The maker's web addresses, the download link and the check for a newer software version.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "language/UVersion_Check.h"
 
 #include "common/UComon_Encoding.h"

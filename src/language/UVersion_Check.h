@@ -1,3 +1,5 @@
+// The maker's web addresses, the HTTP GET that does not block, and the check for a newer version.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <optional>

@@ -1,3 +1,5 @@
+// The NMEA 0183 sentences by number, with their sizes, whether supported, and their fields.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Catalogue.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The catalogue of NMEA 0183 sentences: their numbers, sizes, support and fields.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <string_view>

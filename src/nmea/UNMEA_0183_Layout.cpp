@@ -1,3 +1,5 @@
+// The reading of the access file and the image ports, and the layout of the sentences the device stores.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Layout.h"
 
 #include <algorithm>

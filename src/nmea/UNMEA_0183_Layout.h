@@ -1,3 +1,5 @@
+// The serial-port bits, the access table's rows and the layout of the sentences in the image.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <optional>

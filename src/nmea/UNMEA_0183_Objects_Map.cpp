@@ -1,3 +1,5 @@
+// The objects map: one line per stored field at its byte position, in the file's code page.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Objects_Map.h"
 
 #include <charconv>

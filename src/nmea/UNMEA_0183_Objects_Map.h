@@ -1,3 +1,5 @@
+// The objects map of a configuration: its lines, its code page and the rows that lose characters.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
 #include <string>

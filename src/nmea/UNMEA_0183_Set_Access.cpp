@@ -1,3 +1,5 @@
+// The sentence access window's logic: its table, row operations, checks of the rows and the save.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Set_Access.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The sentence access window: the table of NMEA 0183 sentences the converter takes from its ports.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <vector>

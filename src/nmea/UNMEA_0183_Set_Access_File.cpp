@@ -1,3 +1,5 @@
+// The writing of NMEA_0183_Set_Access.xml from the table's rows.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Set_Access_File.h"
 
 #include "common/UComon_Identity.h"

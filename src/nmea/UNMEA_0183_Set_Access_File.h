@@ -1,3 +1,5 @@
+// The writing of NMEA_0183_Set_Access.xml from the table's rows.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
 #include <string>

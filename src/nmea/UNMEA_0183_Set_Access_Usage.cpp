@@ -1,3 +1,5 @@
+// How much of the PROFINET data the chosen sentences fill, and its text.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Set_Access_Usage.h"
 
 #include "common/UComon_Text.h"

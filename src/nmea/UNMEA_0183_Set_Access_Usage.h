@@ -1,3 +1,5 @@
+// How much of the PROFINET data the chosen sentences fill, and its text.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// The comparison of two configuration images, value by value, and its differences as text or JSON.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "outputs/UBank_Compare.h"
 
 #include <algorithm>

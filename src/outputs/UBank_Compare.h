@@ -1,5 +1,6 @@
-#pragma once
 // The open configuration's image against what a device holds, field by field.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// The decoding of a configuration image into its record, its port settings and its sentence entries.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "outputs/UBank_Decode.h"
 
 #include "common/UComon_Encoding.h"

@@ -1,6 +1,7 @@
-#pragma once
 // A configuration image read back into its fields: what inspect shows, what an import turns into project
 // files and what a comparison sets side by side.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <array>
 #include <cstdint>
 #include <string>

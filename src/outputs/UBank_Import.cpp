@@ -1,3 +1,5 @@
+// A configuration's project files made from a configuration image, and what the image does not hold.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "outputs/UBank_Import.h"
 
 #include "common/UComon_Encoding.h"

@@ -1,5 +1,6 @@
-#pragma once
 // A configuration image turned back into the project files that build it.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// The soundness check of a configuration image and its listing field by field.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "outputs/UBank_Inspect.h"
 
 #include <sstream>

@@ -1,5 +1,6 @@
-#pragma once
 // A configuration image in readable form: what the device received or what a read-back returned.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+// The layout of the configuration image: the offsets and widths of the fields the configurator fills.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include "outputs/USaveBincc.h"
 

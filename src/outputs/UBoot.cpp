@@ -1,3 +1,5 @@
+// The update window's logic: the address, the options, the echo check and the wait for the update tool.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "outputs/UBoot.h"
 
 #include <string_view>

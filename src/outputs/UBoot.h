@@ -1,3 +1,5 @@
+// The update window and the services it talks to: echo, clock, event pumps, messages and the launcher.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <cstdint>

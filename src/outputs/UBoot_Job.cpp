@@ -1,3 +1,5 @@
+// The update and read job files for the update tool, and the firmware and device image paths.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "outputs/UBoot_Job.h"
 
 #include "Build_Settings.h"

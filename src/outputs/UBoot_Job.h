@@ -1,3 +1,5 @@
+// The update job: its options, the job and read-back files for the update tool, and where they go.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
 #include <string>

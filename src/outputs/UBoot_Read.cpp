@@ -1,4 +1,5 @@
 // The update window's read of the device's configuration and the two things it offers afterwards.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Files.h"
 #include "outputs/UBank_Compare.h"
 #include "outputs/UBank_Import.h"

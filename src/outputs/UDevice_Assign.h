@@ -1,3 +1,5 @@
+// The assign window: gives one converter its address and name of station, or resets it; its network services.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <memory>

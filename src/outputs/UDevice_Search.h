@@ -1,3 +1,5 @@
+// The converter list: the search on a chosen interface, its answers and the address chosen for the update.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <string>

@@ -1,3 +1,5 @@
+// The GSDML file name window's logic: the date part, the user part and the composed name.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "outputs/UProfinetFileName.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The window that composes the GSDML file name from its fixed parts, the user part and the date.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

@@ -1,3 +1,5 @@
+// The GSDML document: its template, the project values put in, and the save step.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "outputs/UProfinetXML.h"
 
 #include <algorithm>

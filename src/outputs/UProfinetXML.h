@@ -1,3 +1,5 @@
+// The GSDML document: the project values it carries, its text, its writing and the save step.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+// Builds bank.bin: the configuration record from the project file and the sentence table behind it.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "outputs/USaveBincc.h"
 
 #include <algorithm>

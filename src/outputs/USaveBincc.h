@@ -1,3 +1,5 @@
+// bank.bin: the device's configuration record, its fields and the sentence table, and their writing.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <cstddef>

@@ -1,5 +1,6 @@
-#pragma once
 // Numbers in network byte order, as every wire format here carries them.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstdint>
 #include <vector>
 

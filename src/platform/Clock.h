@@ -1,3 +1,5 @@
+// The millisecond clock and the event pump that keeps the user interface alive while logic waits.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 

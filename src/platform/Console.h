@@ -1,3 +1,5 @@
+// The program's arguments in UTF-8 and a console that carries UTF-8 output as written.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <vector>

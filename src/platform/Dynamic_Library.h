@@ -1,3 +1,5 @@
+// Shared libraries loaded while the program runs: opening one, its symbols and its file name.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <memory>
 #include <string>

@@ -1,3 +1,5 @@
+// The ICMP echo client, split into sending and polling, and the system's own one.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <memory>
 #include <optional>

@@ -1,3 +1,5 @@
+// The full path of the running executable.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <filesystem>
 

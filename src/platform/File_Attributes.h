@@ -1,3 +1,5 @@
+// Hidden entries, plain writable files and file name extensions, each as the system marks them.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <filesystem>
 #include <string_view>

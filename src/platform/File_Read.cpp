@@ -1,3 +1,5 @@
+// Reading a file whole: the faults, and the read to its end that never takes more than the limit.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/File_Read_Parts.h"
 
 namespace {

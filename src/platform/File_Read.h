@@ -1,3 +1,5 @@
+// Reading a regular file whole, up to a size limit: its bytes, or why there are none.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <string>

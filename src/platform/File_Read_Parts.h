@@ -1,3 +1,5 @@
+// What both systems' file readers share: the faults and the read to the end of a file.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <functional>

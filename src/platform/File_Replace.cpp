@@ -1,3 +1,5 @@
+// Files and folders put in place whole: the temporary names beside them and their clearing.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/File_Replace.h"
 
 #include <atomic>

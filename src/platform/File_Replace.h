@@ -1,3 +1,5 @@
+// Files and folders put in place whole through temporaries beside them, and clearing stale temporaries.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <string>

@@ -1,3 +1,5 @@
+// Lists a folder's entries without throwing.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/Folder_Entries.h"
 
 namespace fs = std::filesystem;

@@ -1,3 +1,5 @@
+// Lists a folder's entries without throwing, telling when the listing was cut short.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <filesystem>
 #include <functional>

@@ -1,3 +1,5 @@
+// An advisory lock on a folder, held for one read-modify-write of a file in it.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,3 +1,5 @@
+// The broken-down local time of a moment.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <ctime>
 

@@ -1,3 +1,5 @@
+// UTF-8 text to and from the system's paths, never failing.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <filesystem>
 #include <string>

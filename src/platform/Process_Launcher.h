@@ -1,3 +1,5 @@
+// Starting programs: the running program, the event a wait for it sleeps on, and the system's launcher.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <memory>
 #include <optional>

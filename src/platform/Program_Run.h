@@ -1,3 +1,5 @@
+// Runs a program with its arguments and output files and waits for its exit code.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// The system's raw Ethernet access: its interfaces and the ports opened on them.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/Raw_Ethernet.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// Raw Ethernet: the interfaces the user may pick and the ports that send and receive whole frames on them.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <cstdint>

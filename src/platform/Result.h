@@ -1,3 +1,5 @@
+// The result of an operation that can fail: its value, or the failure's message.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+// The event pump that only sleeps.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/Sleep_Event_Pump.h"
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// The event pump for callers without a user interface: it only sleeps.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include "platform/Clock.h"
 

@@ -1,3 +1,5 @@
+// A wait object that nobody can set: each wait sleeps its whole time.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <chrono>
 #include <thread>

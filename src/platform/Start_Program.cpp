@@ -1,3 +1,5 @@
+// Starts a program and waits for its end, keeping the user interface alive, up to 150000 ms.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/Start_Program.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// Starting a program and waiting for its end or a time limit, with its exit code and a stop request.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <functional>

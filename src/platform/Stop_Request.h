@@ -1,3 +1,5 @@
+// Turns the system's requests that the program end into a flag the program watches.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <atomic>
 

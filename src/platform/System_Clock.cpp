@@ -1,3 +1,5 @@
+// The monotonic millisecond clock.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/System_Clock.h"
 
 #include <chrono>

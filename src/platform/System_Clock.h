@@ -1,3 +1,5 @@
+// The system's clock: milliseconds of the monotonic clock.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 

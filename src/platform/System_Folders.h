@@ -1,3 +1,5 @@
+// What deciding the workspace folder asks of the system: writable folders, the environment, a display.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <optional>

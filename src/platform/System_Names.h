@@ -1,3 +1,5 @@
+// How the system built for names things: path separator, program suffix, user data folder, name endings.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string_view>
 

@@ -1,3 +1,5 @@
+// Where a temporary file goes beside its place and what it is named.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

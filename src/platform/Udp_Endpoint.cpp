@@ -1,4 +1,5 @@
 // The address texts are the same on every system, so they are read here without a system call.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/Udp_Socket.h"
 
 std::optional<uint32_t> Parse_IPv4_Address(const std::string& text)

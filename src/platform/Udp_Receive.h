@@ -1,3 +1,5 @@
+// The wait of a UDP receive on every system: take what has arrived, else wait until readable or time is up.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <chrono>
 #include <optional>

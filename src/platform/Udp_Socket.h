@@ -1,3 +1,5 @@
+// UDP: endpoints, dotted IPv4 addresses, datagrams and the bound socket that sends and receives them.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstddef>
 #include <cstdint>

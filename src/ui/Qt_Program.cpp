@@ -1,3 +1,5 @@
+// The Qt program: its services, its windows made when first shown, and their binding to the logic.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/Qt_Program.h"
 
 TQt_Services::TQt_Services(int http_timeout_ms)

@@ -1,3 +1,5 @@
+// The Qt program: the services taken from Qt and the platform, and the program's windows.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <memory>
 #include <string>

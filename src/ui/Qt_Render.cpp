@@ -1,3 +1,5 @@
+// Draws every window as it looks when shown into a folder, one PNG per window.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/Qt_Render.h"
 
 #include <QApplication>

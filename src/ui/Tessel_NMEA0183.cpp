@@ -1,4 +1,5 @@
 // The configurator's entry: creates every window once, the main window first, and runs until it is closed.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QApplication>
 #include <QTimer>
 

@@ -1,3 +1,5 @@
+// Tests of the new and open configuration windows: the folders they make and the active configuration.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "platform/System_Names.h"

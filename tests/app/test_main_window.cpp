@@ -1,3 +1,5 @@
+// Tests of the main window: the start from the settings file, the configuration it opens and its steps.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "app/UNew_Project.h"

@@ -1,4 +1,5 @@
 // The whole program without a toolkit: start-up, a configuration made, a step run, a language change, close.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <string>

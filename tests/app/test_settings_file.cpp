@@ -1,3 +1,5 @@
+// Tests of the settings file: each value read or its default, and the file written back.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "app/UTesseleFirmWare_Settings.h"

@@ -1,3 +1,5 @@
+// Tests of every XML file the program writes: one value written, then read back by its reader.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <functional>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of ro40210 check: the files of a configuration that fail, the messages and the exit code.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of ro40210 flash, assign and reset: the arguments refused before any frame is sent.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "support/Cli_Runner.h"

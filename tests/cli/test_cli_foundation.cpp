@@ -1,3 +1,5 @@
+// Tests of ro40210 new and list, the project option, the refusals, exit codes and the stored language.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <string>
 #include <vector>
 

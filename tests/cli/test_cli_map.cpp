@@ -1,3 +1,5 @@
+// Tests of ro40210 catalogue and map: the fields, the map of a project and rows the code page loses.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <sstream>

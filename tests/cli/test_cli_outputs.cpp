@@ -1,3 +1,5 @@
+// Tests of the ro40210 outputs: the bank, the GSDML file, the job file, their checks and refusals.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// Tests of ro40210 settings: the defaults, a valid change, a failed check and wrong arguments.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <string>

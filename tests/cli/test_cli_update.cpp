@@ -1,4 +1,5 @@
 // ro40210 update (Step 6 without windows, against the simulator) and ro40210 inspect.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "support/Cli_Runner.h"

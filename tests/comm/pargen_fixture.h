@@ -1,3 +1,5 @@
+// The communication settings file that saving the defaults writes, byte for byte, for the tests.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

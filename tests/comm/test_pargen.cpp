@@ -1,3 +1,5 @@
+// Tests of the communication settings file: its load, its checks and messages, and its save.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Tests of the communication settings window: the panels, the fields, their limits and the save.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the button strip: where its buttons go at the bottom of a window.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "common/UComon_Button_Strip.h"

@@ -1,3 +1,5 @@
+// Tests of the letter case helpers: lowering any letter, and comparing without case and accents.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <algorithm>

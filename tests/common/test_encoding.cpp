@@ -1,3 +1,5 @@
+// Tests of the text encodings: Windows-1252, UTF-8 checks, UTF-16 and byte order marks.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "common/UComon_Encoding.h"

@@ -1,3 +1,5 @@
+// Tests of the table model: the row buttons, copy and paste, the keys and change notices.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of the IPv4 address parsing: blanks around parts, malformed texts, parts kept on failure.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "common/UComon_IPv4.h"

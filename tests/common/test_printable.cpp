@@ -1,3 +1,5 @@
+// Tests of the printable text: controls and broken UTF-8 escaped, and the length limit.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "common/UComon_Printable.h"

@@ -1,3 +1,5 @@
+// Tests of the text helpers: numbers with their defaults, trimming and upper case.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "common/UComon_Text.h"

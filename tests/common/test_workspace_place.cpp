@@ -1,3 +1,5 @@
+// Tests of where the workspace goes: beside a portable copy, or in the user's folder.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <map>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Helpers for the DCP tests: our MAC, converters as the search sees them, fake devices on the wire.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include "dcp/Dcp_Device.h"
 #include "dcp/Dcp_Set.h"

@@ -1,5 +1,6 @@
-#pragma once
 // The converter simulator and ro40210 on the two ends of a veth link, and tshark reading what went over it.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <gtest/gtest.h>
 
 #include <sstream>

@@ -1,4 +1,5 @@
 // A found device as the search prints it: the device's bytes never break a line, a terminal or JSON.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "common/UComon_Encoding.h"

@@ -1,3 +1,5 @@
+// Tests of the DCP frames: the Identify response read block by block, refused frames, the requests.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "dcp/Dcp_Device.h"

@@ -1,5 +1,6 @@
 // The search and the flash between two network namespaces: the device simulator in one, ro40210 in the
 // other, and every DCP frame on the link read back by tshark, a decoder of its own.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <filesystem>
 
 #include "Build_Settings.h"

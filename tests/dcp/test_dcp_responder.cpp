@@ -1,3 +1,5 @@
+// Tests of the DCP responder: its answers to Identify within the spread, and to Signal.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "Build_Settings.h"

@@ -1,3 +1,5 @@
+// Tests of the DCP search: answers collected by XID and merged by MAC, the filter, the Signal wait.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "dcp/Dcp_Search.h"

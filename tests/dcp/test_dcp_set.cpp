@@ -1,3 +1,5 @@
+// Tests of the DCP Set: the requests, the results and messages, the name rules and the exchange.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "dcp/Dcp_Assign.h"

@@ -1,5 +1,6 @@
 // Commissioning over a veth pair between network namespaces: the simulator as a converter out of its box in one,
 // ro40210 assigning, resetting and updating in the other, and every Set frame read back by tshark.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <memory>
 
 #include "dcp/Dcp_Veth_Support.h"

@@ -1,3 +1,5 @@
+// Helpers for the language tests: the built-in texts, and a table whose entries hold their numbers.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include "language/ULanguage.h"
 #include "support/Test_Temp_Dir.h"

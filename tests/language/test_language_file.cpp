@@ -1,3 +1,5 @@
+// Tests of the language file: the entry each line sets, line ends, encodings and the written table.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "language/Lang_Test_Support.h"

@@ -1,3 +1,5 @@
+// Tests of loading a language: the file over the built-in texts, the English fallback, the user's file.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "language/Lang_Test_Support.h"

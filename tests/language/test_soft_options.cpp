@@ -1,3 +1,5 @@
+// Tests of the software options window: the language slots and pages, the choice and the update controls.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <algorithm>
 #include <filesystem>
 #include <optional>

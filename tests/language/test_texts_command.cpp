@@ -1,3 +1,5 @@
+// Tests of ro40210 texts: the output read back, the stored language, usage and unreadable files.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <algorithm>
 #include <sstream>
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of the sentence catalogue: the lookup, the field sizes, the texts and the offered list.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the sentence layout: the rows the device takes, the access file and the ports of the image.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "nmea/UNMEA_0183_Layout.h"

@@ -1,3 +1,5 @@
+// Helpers for the layout tests: access file rows, the port elements of ParGen.xml, a project workspace.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// Tests of the objects map: its lines, its code page and the rows that lose characters.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "nmea/UNMEA_0183_Layout.h"

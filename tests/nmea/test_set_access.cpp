@@ -1,3 +1,5 @@
+// Tests of the sentence access file and its checks: save, load, the row limit and serial channels.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <functional>

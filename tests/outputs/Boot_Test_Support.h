@@ -1,3 +1,5 @@
+// Helpers for the update tests: a scripted echo and a fake launcher of the update tool.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <algorithm>
 #include <cstdint>

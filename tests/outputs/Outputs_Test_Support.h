@@ -1,3 +1,5 @@
+// Helpers for the output tests: ParGen.xml and access file texts, a project workspace, byte reads.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <map>

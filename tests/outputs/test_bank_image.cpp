@@ -1,3 +1,5 @@
+// Tests of the bank image: the defaults, the PROFINET fields, the ports, the sentence table and checksum.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <numeric>

@@ -1,4 +1,5 @@
 // An image read back: decoded field by field, turned into project files that build it again, compared.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "outputs/Outputs_Test_Support.h"

@@ -1,3 +1,5 @@
+// Tests of the update window's logic: the address, the echo check, the wait for the update tool, its cancel.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>

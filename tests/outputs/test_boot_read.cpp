@@ -1,4 +1,5 @@
 // The update window's read of the device: the comparison it shows and the configuration it can make.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>

@@ -1,3 +1,5 @@
+// Tests of the assign window: the values offered, the Set of address and name, refusals and the reset.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "dcp/Dcp_Set.h"

@@ -1,3 +1,5 @@
+// Tests of the search window: the interface choice, the answers listed, silence, refusals and the choice.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "dcp/Dcp_Test_Support.h"

@@ -1,3 +1,5 @@
+// Tests of the GSDML file: the document byte for byte, its values, and where and when it is saved.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>

@@ -1,3 +1,5 @@
+// Tests of the main window's output steps: the bank and the update window, the GSDML file, their notes.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "outputs/Boot_Test_Support.h"

@@ -1,3 +1,5 @@
+// Tests of the GSDML file name window: the date, the name rule, refused user parts, language change.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "outputs/Outputs_Test_Support.h"

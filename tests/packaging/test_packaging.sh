@@ -7,6 +7,7 @@
 #   test_packaging.sh portable BUILD_DIR     a copy of the build's programs in a folder nobody may write
 # The checked programs run with their own folder unwritable, and with HOME and XDG_DATA_HOME in the
 # test's folder, so nothing of the real user's is touched. Exit 77 means the test was skipped.
+# SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 mode="$1"
 shift

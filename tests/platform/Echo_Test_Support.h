@@ -1,3 +1,5 @@
+// Helpers for the echo tests: the echo data, the bounded wait for a reply and the loopback checks.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// Tests of the echo client: host texts that are not dotted IPv4 are refused.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/Echo_Test_Support.h"
 
 TEST(Echo_Client, RefusesHostTextsThatAreNotDottedIPv4)

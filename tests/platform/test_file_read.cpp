@@ -1,3 +1,5 @@
+// Tests of the file read: only regular files, within the size the caller allows.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "support/Test_Temp_Dir.h"

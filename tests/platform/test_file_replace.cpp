@@ -1,3 +1,5 @@
+// Tests of the atomic file write: the whole file replaced, failures, and the sweep of our debris.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the folder lock: read-modify-writes under the lock lose nothing.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <string>

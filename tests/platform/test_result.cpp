@@ -1,3 +1,5 @@
+// Tests of the result type: a value or a failure, and what each gives.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of starting a program: the wait for its end, the stop, its arguments and the wait text.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <filesystem>

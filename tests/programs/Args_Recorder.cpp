@@ -1,5 +1,6 @@
 // A small program for the launcher's tests: after a short pause, so a caller that does not wait is caught,
 // it writes its arguments beside itself into args.txt as the count, then each one after a "|".
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <chrono>
 #include <string>
 #include <thread>

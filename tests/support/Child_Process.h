@@ -1,6 +1,7 @@
-#pragma once
 // Programs that a test starts beside itself (the simulator, the update tool, Debian's TFTP programs),
 // with their output in a file. The tests run on Linux only.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>

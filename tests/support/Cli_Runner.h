@@ -1,3 +1,5 @@
+// Helpers for the command-line tests: running ro40210, its exit and outputs, and a test configuration.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <vector>

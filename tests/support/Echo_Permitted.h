@@ -1,3 +1,5 @@
+// Whether this user may send ICMP echoes at all, for the tests that need them.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include "platform/Echo_Client.h"
 

@@ -1,6 +1,7 @@
-#pragma once
 // A network in memory: the frames a port sends are recorded, and Answer turns each into frames that arrive
 // after a delay on the fake clock.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <functional>
 #include <memory>
 #include <string>

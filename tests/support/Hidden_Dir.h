@@ -1,3 +1,5 @@
+// Helpers for the Windows file tests: file attributes set with attrib, and hidden folders.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdlib>
 #include <string>

@@ -1,3 +1,5 @@
+// The main window for the tests, in a fresh executable folder, with every service it calls faked.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

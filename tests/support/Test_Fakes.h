@@ -1,5 +1,6 @@
-#pragma once
 // Stand-ins for the services windows call out through; they record what the logic asked for.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstdint>
 #include <functional>
 #include <map>

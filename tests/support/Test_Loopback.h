@@ -1,6 +1,7 @@
-#pragma once
 // Loopback addresses of this test process's own: the middle two bytes are drawn once per process, so the
 // simulators of suites that run side by side on one machine never meet on the same address.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <random>
 #include <string>
 

@@ -1,3 +1,5 @@
+// A fresh temporary folder for a test, removed with everything in it.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <algorithm>
 #include <filesystem>

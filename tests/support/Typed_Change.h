@@ -1,3 +1,5 @@
+// The change a user typed into an edit, found from the text before and after.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,7 @@
-#pragma once
 // A workspace with a copy of the update tool beside a configuration made by the program, a firmware file
 // made by the test, and the device simulator on a loopback address of the test's own.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
-#pragma once
 // Two network namespaces joined by a veth pair, made for one test and removed after it: raw frames sent there
 // reach no real interface. Programs run inside with In_Device / In_Search in front of their command.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <unistd.h>
 
 #include <csignal>

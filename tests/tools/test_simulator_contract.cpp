@@ -1,5 +1,6 @@
 // What the simulated boot loader refuses before it takes anything, and that a flood of requests leaves it
 // as small as it was. Requests made by hand on a loopback address of this file's own.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <fstream>

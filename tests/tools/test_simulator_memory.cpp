@@ -1,5 +1,6 @@
 // What the simulator finds in its memory folder: a region file that is no file, or larger than its region,
 // is refused at start, never read without end; a folder that cannot be made is named with the reason.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <filesystem>

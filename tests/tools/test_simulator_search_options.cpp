@@ -1,4 +1,5 @@
 // The simulator leaves loopback only for the address of the interface it answers the search on.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "support/Cli_Runner.h"

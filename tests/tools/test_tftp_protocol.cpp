@@ -1,5 +1,6 @@
 // The TFTP packets, the option negotiation and the transfer halves, against peers scripted in the test
 // over loopback sockets.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <set>

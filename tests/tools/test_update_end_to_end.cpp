@@ -1,4 +1,5 @@
 // The update tool against the device simulator, both as programs, on loopback addresses of this file's own.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,5 +1,6 @@
 // The update tool's run against a device of the test's own on a loopback address: what a device says
 // reaches the report printable, and an error is explained only as far as the device's words allow.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <atomic>

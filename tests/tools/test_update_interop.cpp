@@ -1,5 +1,6 @@
 // The protocol against TFTP programs written elsewhere: the tool's client (its write and its read job) against
 // Debian's tftpd-hpa, the simulator's server against tftp-hpa's client and curl. All on loopback.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,5 +1,6 @@
 // The update tool's reading of the job: what the configurator writes passes, anything else is refused
 // with its reason before a packet is sent.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include <functional>

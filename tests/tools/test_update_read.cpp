@@ -1,5 +1,6 @@
 // The update tool's read job (Version 1001) against the simulator, on loopback addresses of this file's own
 // (against tftpd-hpa: test_update_interop.cpp).
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "Ethernet_Update/Update_Job.h"

@@ -1,5 +1,6 @@
-#pragma once
 // Helpers shared by the offscreen window tests.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <QApplication>
 #include <QTcpServer>
 #include <QTcpSocket>

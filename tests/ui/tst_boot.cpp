@@ -1,5 +1,6 @@
 // The update window driven through its widgets, offscreen, with a scripted echo client and a clock that moves
 // only while the window waits: no traffic leaves the test.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 // The search from the update window, offscreen, over a scripted network: the list it opens is filled by the
 // fake converters' answers and a double click puts the chosen address into the four edits.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>

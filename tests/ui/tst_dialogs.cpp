@@ -1,4 +1,5 @@
 // Keys, focus, sizes and places of the dialogs as the user meets them, offscreen, in a workspace of the test's own.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>

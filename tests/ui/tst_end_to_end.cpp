@@ -1,6 +1,7 @@
 // A new user's first configuration, made entirely through the running program's widgets, offscreen: the
 // files it leaves must pass the command-line check, and the objects map must place every sentence where
 // bank.bin tells the device to.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,4 +1,5 @@
 // The Qt services behind the window logic's interfaces, and the binding helpers.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 // The configurator as an installation runs it: the programs in a prefix's bin folder, the language folder
 // that the build wrote in the prefix's data folder, the workspace in the user's data folder; and the
 // programs' command lines.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QAbstractButton>
 #include <QLabel>
 #include <QProcess>

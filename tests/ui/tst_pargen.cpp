@@ -1,4 +1,5 @@
 // The communication settings window driven through its widgets, offscreen, on a ParGen.xml of the test's own.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

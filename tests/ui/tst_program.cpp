@@ -1,5 +1,6 @@
 // The Qt program over the program object: a dialog's widgets are made at its first showing, and a dialog made
 // after a language change shows the texts of that language.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>

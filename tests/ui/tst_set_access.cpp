@@ -1,4 +1,5 @@
 // The sentence access table window driven through its widgets, offscreen, in a configuration of the test's own.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>

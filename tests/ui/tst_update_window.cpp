@@ -1,5 +1,6 @@
 // The update tool's own window, offscreen: a bar per operation that follows the bytes, the report, and
 // the result, shown until the user closes it.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QLabel>
 #include <QScreen>
 #include <QPlainTextEdit>

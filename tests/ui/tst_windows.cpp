@@ -1,4 +1,5 @@
 // The configurator's windows driven through their widgets, offscreen, in a workspace of the test's own.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,7 @@
 // The update tool: reads the job that the configurator wrote into the workspace and carries it out against
 // the converter, reporting each step on standard output, in Ethernet_Update.log and, with a display, in a
 // small window of its own.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
 #include <string>
 #include <vector>

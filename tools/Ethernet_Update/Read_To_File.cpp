@@ -1,3 +1,5 @@
+// What a read job keeps of the configuration region it read: a sound image, written whole.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Ethernet_Update/Read_To_File.h"
 
 #include "common/UComon_Files.h"

@@ -1,5 +1,6 @@
-#pragma once
 // What a read job keeps of the configuration region it read.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstddef>
 #include <cstdint>
 #include <optional>

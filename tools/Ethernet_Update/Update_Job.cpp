@@ -1,3 +1,5 @@
+// The update job file: its reading, its checks and the operations it holds, before anything is sent.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Ethernet_Update/Update_Job.h"
 
 #include <cstring>

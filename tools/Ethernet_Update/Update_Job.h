@@ -1,5 +1,6 @@
-#pragma once
 // The update job that the configurator writes beside the tool, read and checked before anything is sent.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+// What the run of an update job tells as it goes: report lines, operations, progress and the end.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstddef>
 #include <string>

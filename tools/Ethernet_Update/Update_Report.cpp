@@ -1,3 +1,5 @@
+// The update report on standard output, kept whole for the log and passed on to the other observers.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Ethernet_Update/Update_Report.h"
 
 void TUpdate_Report::Line(const std::string& text)

@@ -1,3 +1,5 @@
+// The update report on standard output, kept whole for the log; other observers hear the same.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <mutex>
 #include <ostream>

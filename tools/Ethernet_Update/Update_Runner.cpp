@@ -1,3 +1,5 @@
+// The run of an update job: restart into the boot loader, TFTP write, read-back, return to the application.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Ethernet_Update/Update_Runner.h"
 
 #include <array>

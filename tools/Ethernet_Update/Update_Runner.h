@@ -1,6 +1,7 @@
-#pragma once
 // Carries out an update job against the converter: restart into the boot loader, the TFTP write of
 // each image, its read-back, the return to the application.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <atomic>
 #include <cstdint>
 

@@ -1,3 +1,5 @@
+// The update tool's run: where its job and log lie, the job read and checked, then carried out.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Ethernet_Update/Update_Tool.h"
 
 #include "common/UComon_Files.h"

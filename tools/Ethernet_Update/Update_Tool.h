@@ -1,3 +1,5 @@
+// The update tool's run: where it finds its job and leaves its log, and the run of the job.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
 #include <string>

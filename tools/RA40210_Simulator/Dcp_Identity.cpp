@@ -1,3 +1,5 @@
+// What the simulated converter tells a search: its name of station, its address and the build's IDs.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Dcp_Identity.h"
 
 #include "dcp/Dcp_Responder.h"

@@ -1,3 +1,5 @@
+// What the simulated converter tells a search: its name of station, its address and the build's IDs.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -1,3 +1,5 @@
+// The simulated converter's memory: its regions, each kept in a file, and images taken only when sound.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Device_Memory.h"
 
 #include "common/UComon_Files.h"

@@ -1,6 +1,7 @@
-#pragma once
 // The converter's memory as the boot loader sees it: a few regions, each persisted in a file of its own,
 // an image taken into use only once it arrived whole and sound.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstdint>
 #include <mutex>
 #include <optional>

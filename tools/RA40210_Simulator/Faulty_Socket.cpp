@@ -1,3 +1,5 @@
+// The simulator's network faults: seeded loss both ways and a delay, around a UDP socket.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Faulty_Socket.h"
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// The faults of the network between the tool and the simulator: seeded loss both ways and a delay.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <atomic>
 #include <memory>

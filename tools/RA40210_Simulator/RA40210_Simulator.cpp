@@ -1,5 +1,6 @@
 // A stand-in for the converter on the network: tests, demos and users without hardware update it as
 // they would the device.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <atomic>
 #include <chrono>
 #include <csignal>

@@ -1,3 +1,5 @@
+// The simulated converter's network side: its state, its services and the TFTP transfers on its ports.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Simulated_Device.h"
 
 #include <iostream>

@@ -1,7 +1,8 @@
-#pragma once
 // The converter's network side: its state (application or boot loader, memory) and the services that
 // answer on its ports. Each service runs on a thread of its own; each transfer too, so the boot port
 // goes on answering meanwhile. A transfer's thread is joined once it has ended, and only a few run at once.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <atomic>
 #include <chrono>
 #include <functional>

@@ -1,3 +1,5 @@
+// The simulator's command line: its help text and the reading of its options.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Simulator_Options.h"
 
 #include <functional>

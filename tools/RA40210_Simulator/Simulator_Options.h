@@ -1,3 +1,5 @@
+// Everything the simulator is told on its command line.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <optional>

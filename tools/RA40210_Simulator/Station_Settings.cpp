@@ -1,3 +1,5 @@
+// What a DCP Set gave the simulated converter: its name and address, permanent ones kept in a file.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Station_Settings.h"
 
 #include <sstream>

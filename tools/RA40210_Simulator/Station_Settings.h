@@ -1,6 +1,7 @@
-#pragma once
 // What a DCP Set gave the converter, over the name and address of its configuration image: permanent ones kept
 // in a file of the memory folder, temporary ones until the simulator's next start.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <mutex>
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+// The converter's own requests beside TFTP: identify, restart into the boot loader and back, and their bytes.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "protocol/Device_Command.h"
 
 #include "protocol/Wire_Bytes.h"

@@ -1,7 +1,8 @@
-#pragma once
 // The converter's own requests beside TFTP: asking who it is, restarting it into its boot loader and
 // back into its application. Their opcodes lie outside TFTP's, so a TFTP server answers them, if at
 // all, with error 4.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
-#pragma once
 // The fields of an update operation that travel as further options of the TFTP request. A plain TFTP
 // server leaves them unanswered and takes the file as it is.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 namespace Device_Option {
 inline constexpr const char* Address = "address";                 // start address of the region
 inline constexpr const char* Memory = "memory";                   // memory type

@@ -1,3 +1,5 @@
+// The CRC-32 by which the boot loader tells which image a region holds.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "protocol/Image_Checksum.h"
 
 #include <array>

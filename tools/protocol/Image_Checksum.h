@@ -1,6 +1,7 @@
-#pragma once
 // The checksum by which the boot loader tells which image a region holds: CRC-32 (IEEE 802.3, as zip and
 // Ethernet use it), so the tool can tell its own image from another of the same size.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,3 +1,5 @@
+// The wait before a packet goes out again, following the measured round trip as TCP does.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "protocol/Retransmit_Timer.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
-#pragma once
 // The wait before a packet goes out again, following the measured round trip as TCP does (RFC 6298):
 // a smoothed round trip and its variance from answers to packets that were sent once (Karn's rule),
 // the wait their sum with four variances, doubled on each wait that runs out, within bounds.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstdint>
 
 class TRetransmit_Timer {

@@ -1,3 +1,5 @@
+// TFTP option negotiation: block size, transfer size, time-out and window size.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "protocol/Tftp_Options.h"
 
 #include <algorithm>

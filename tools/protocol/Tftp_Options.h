@@ -1,6 +1,7 @@
-#pragma once
 // Option negotiation (RFC 2347) of block size (RFC 2348), transfer size and time-out (RFC 2349) and
 // window size (RFC 7440).
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+// TFTP packets with the option extension: their encoding, decoding and error texts.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "protocol/Tftp_Packet.h"
 
 #include <cctype>

@@ -1,5 +1,6 @@
-#pragma once
 // TFTP packets (RFC 1350) with the option extension (RFC 2347), and the bytes they travel as.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,5 @@
+// The two halves of a TFTP transfer: sending blocks and answering ACKs, receiving blocks and sending ACKs.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "protocol/Tftp_Transfer.h"
 
 #include <algorithm>

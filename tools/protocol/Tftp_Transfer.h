@@ -1,6 +1,7 @@
-#pragma once
 // The two halves of a TFTP transfer after the request: sending blocks and answering ACKs, receiving
 // blocks and sending ACKs. The client and the device each use both (write and read back).
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <atomic>
 #include <chrono>
 #include <cstdint>

@@ -1,5 +1,6 @@
-#pragma once
 // The pieces both packet kinds are made of: big-endian 16-bit numbers and NUL-terminated texts.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#pragma once
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,5 @@
+// The two kinds of ICMP socket Linux offers, and an echo client bound to one of them.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <memory>
 

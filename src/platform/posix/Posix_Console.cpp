@@ -1,3 +1,5 @@
+// The POSIX console: the program's arguments and its output as UTF-8 bytes, unchanged.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/Console.h"
 
 // POSIX programs receive their arguments as the bytes given, UTF-8 here, and write bytes unchanged.

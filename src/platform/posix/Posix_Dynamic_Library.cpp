@@ -1,3 +1,5 @@
+// Shared libraries on POSIX systems, through dlopen and dlsym.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <dlfcn.h>
 
 #include "platform/Dynamic_Library.h"

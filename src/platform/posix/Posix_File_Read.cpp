@@ -1,3 +1,5 @@
+// Reading a regular file whole on POSIX systems, refusing FIFOs, devices and folders before reading.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// Files and folders put in place whole on POSIX systems: locked temporaries, renames, stale clearing.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>

@@ -1,3 +1,5 @@
+// Hidden entries, writable files, extensions and the executable's path on POSIX systems.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/Executable_Path.h"
 #include "platform/File_Attributes.h"
 

@@ -1,3 +1,5 @@
+// The folder lock on POSIX systems: flock on the folder itself.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// The ICMP echo client on Linux, through a datagram or a raw ICMP socket.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>

@@ -1,3 +1,5 @@
+// Starting programs on POSIX systems: spawn, reaping, the stop request and a sleeping wait.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>

@@ -1,3 +1,5 @@
+// Runs a program on POSIX systems with its output in files and waits for its exit code.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>

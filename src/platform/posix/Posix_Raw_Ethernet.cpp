@@ -1,3 +1,5 @@
+// Raw Ethernet on Linux: the interfaces and packet sockets that send and receive whole frames.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <linux/if_packet.h>

@@ -1,3 +1,5 @@
+// SIGINT and SIGTERM set the stop flag instead of ending the program.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <signal.h>
 
 #include "platform/Stop_Request.h"

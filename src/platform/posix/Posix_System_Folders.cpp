@@ -1,3 +1,5 @@
+// The workspace folder's system questions on POSIX systems: writable folders, XDG data home, a display.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <unistd.h>
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The bound UDP socket on POSIX systems, with the receive that waits through poll.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>

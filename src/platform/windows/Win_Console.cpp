@@ -1,3 +1,5 @@
+// The program's arguments from the wide command line and a UTF-8 console on Windows.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Shared libraries on Windows, through LoadLibraryExW and GetProcAddress.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
 #include "platform/Dynamic_Library.h"

@@ -1,3 +1,5 @@
+// Reading a regular file whole on Windows, refusing folders, devices and pipes before reading.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
 #include "platform/File_Read_Parts.h"

@@ -1,3 +1,5 @@
+// Files and folders put in place whole on Windows: held temporaries, renames, stale clearing.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Hidden entries, writable files, extensions and the executable's path on Windows.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The folder lock on Windows: LockFileEx on a hidden ".ro40210.lock" file in the folder.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
 #include "platform/Folder_Lock.h"

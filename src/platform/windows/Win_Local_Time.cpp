@@ -1,3 +1,5 @@
+// The local time of a moment on Windows.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/Local_Time.h"
 
 std::tm Local_Time(std::time_t moment)

@@ -1,3 +1,5 @@
+// Starting programs on Windows: the shell's default action, exit codes, WM_CLOSE and named events.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
 #include <shellapi.h>

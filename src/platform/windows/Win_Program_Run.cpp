@@ -1,3 +1,5 @@
+// Runs a program on Windows with quoted arguments and output in files, and waits for its exit code.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
 #include "platform/Program_Run.h"

@@ -1,4 +1,5 @@
 // Raw Ethernet on Windows through Npcap, loaded at run time so the program starts without it.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #include <iphlpapi.h>

@@ -1,3 +1,5 @@
+// Ctrl+C, Ctrl+Break and the console's close set the stop flag instead of ending the program.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <windows.h>
 
 #include "platform/Stop_Request.h"

@@ -1,3 +1,5 @@
+// The workspace folder's system questions on Windows: writable folders, the environment, LOCALAPPDATA.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
 #include <filesystem>

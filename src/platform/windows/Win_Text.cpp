@@ -1,3 +1,5 @@
+// UTF-8 to and from UTF-16 on Windows, paths from UTF-8, and the system's error texts.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
 #include "platform/Path_Text.h"

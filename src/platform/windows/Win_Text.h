@@ -1,3 +1,5 @@
+// UTF-8 to and from UTF-16 for the wide Windows API, the system's error texts and a kernel handle.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <windows.h>
 

@@ -1,4 +1,5 @@
 // clang-format off
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <winsock2.h>
 #include <ws2tcpip.h>
 // clang-format on

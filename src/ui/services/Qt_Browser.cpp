@@ -1,3 +1,5 @@
+// Opens addresses with the desktop's default handler, or records them while scripted.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Browser.h"
 
 #include <QDesktopServices>

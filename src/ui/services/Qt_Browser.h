@@ -1,3 +1,5 @@
+// The browser service: opens addresses with the desktop's handler, only recording them in tests.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// The wait for the update tool: the modal busy indicator, its seconds count and its Cancel.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Busy_Pump.h"
 
 #include <QApplication>

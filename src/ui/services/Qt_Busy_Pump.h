@@ -1,3 +1,5 @@
+// The pump of the wait for the update tool: a modal busy indicator with a seconds count and Cancel.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,5 @@
+// Runs the Qt event loop for the given time while logic waits.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Event_Pump.h"
 
 #include <QEventLoop>

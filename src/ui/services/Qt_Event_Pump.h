@@ -1,3 +1,5 @@
+// The event pump that runs the Qt event loop while logic waits, so windows repaint and react.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 

@@ -1,3 +1,5 @@
+// For the start-up benchmark: ends the process once a window has been painted the first time.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Asynchronous HTTP GET over Qt Network, with one time limit for the whole exchange.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Http_Get.h"
 
 #include <QNetworkAccessManager>

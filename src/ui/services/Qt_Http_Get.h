@@ -1,3 +1,5 @@
+// Asynchronous HTTP GET over Qt Network: the body of a 2xx answer, else nothing.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <memory>

@@ -1,3 +1,5 @@
+// The program's HTTP GET, loading the Qt Network module beside the executable at the first request.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Lazy_Http.h"
 
 #include "common/UComon_Files.h"

@@ -1,3 +1,5 @@
+// The program's HTTP GET, whose Qt Network module is loaded at the first request.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <memory>

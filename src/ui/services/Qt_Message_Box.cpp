@@ -1,3 +1,5 @@
+// Modal error, warning and confirmation boxes over QMessageBox, or logged and answered when scripted.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Message_Box.h"
 
 #include <QApplication>

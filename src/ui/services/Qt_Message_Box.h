@@ -1,3 +1,5 @@
+// Modal message boxes over QMessageBox, with the scripted answers and log that tests use.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <deque>
 #include <string>

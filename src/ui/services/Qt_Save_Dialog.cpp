@@ -1,3 +1,5 @@
+// The save-file dialog over QFileDialog, its filter text, and the scripted choices of the tests.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Save_Dialog.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The save-file dialog over QFileDialog, its scripted choices for tests, and its filter text.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <deque>
 #include <optional>

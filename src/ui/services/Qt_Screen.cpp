@@ -1,3 +1,5 @@
+// Placing windows: in the middle of the screen or of the owner, the title bar kept on the screen.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Screen.h"
 
 #include <algorithm>

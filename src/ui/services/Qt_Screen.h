@@ -1,3 +1,5 @@
+// Placing windows in the middle of the screen or of their owner, kept on the screen.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 
 class QWidget;

@@ -1,3 +1,5 @@
+// Loads and installs Qt's own translations for a locale.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Translations.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// Loads Qt's own translations for a locale, for the standard buttons and the file dialog.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <QLocale>
 

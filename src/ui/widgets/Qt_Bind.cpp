@@ -1,3 +1,5 @@
+// Copies the logic's control states into their Qt widgets, setting only what differs.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/widgets/Qt_Bind.h"
 
 #include <QAbstractButton>

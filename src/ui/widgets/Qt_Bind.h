@@ -1,3 +1,5 @@
+// Binding Qt widgets to the logic's controls: the state copied in, the user's changes passed back.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <vector>

@@ -1,3 +1,5 @@
+// The one-line label that leaves out the middle of a text too long for it.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/widgets/Qt_Elided_Label.h"
 
 #include <QPainter>

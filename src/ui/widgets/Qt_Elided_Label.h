@@ -1,3 +1,5 @@
+// A one-line label that shows a text too long for it with its middle left out.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <QLabel>
 

@@ -1,3 +1,5 @@
+// The table view that mirrors a grid: its model, cell editors, check-box and drop-down columns and keys.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/widgets/Qt_Grid_View.h"
 
 #include <QAbstractButton>

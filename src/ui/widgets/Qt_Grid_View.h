@@ -1,3 +1,5 @@
+// A table view that mirrors a grid: headers, check-box and drop-down columns, the current cell, callbacks.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <string>

@@ -1,3 +1,5 @@
+// The program's pictures by name, each name and size rendered once for the screen's pixel ratio.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/widgets/Qt_Icons.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// The program's own pictures by name, and their resource paths.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <QPixmap>
 #include <QString>

@@ -1,3 +1,5 @@
+// How the pictures are kept and drawn: as SVG at run time or as PNG drawn by the build.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <QPixmap>
 #include <QString>

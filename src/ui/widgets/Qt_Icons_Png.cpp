@@ -1,3 +1,5 @@
+// The pictures kept as PNG: the drawing made at the size, else the largest scaled down.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QFile>
 
 #include "ui/widgets/Qt_Icons.h"

@@ -1,3 +1,5 @@
+// The pictures kept as SVG, drawn at run time at the size asked.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <QPainter>
 #include <QSvgRenderer>
 

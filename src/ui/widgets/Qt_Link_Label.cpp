@@ -1,3 +1,5 @@
+// Labels that report clicks: on an HTML anchor, or on the whole label from mouse and keyboard.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/widgets/Qt_Link_Label.h"
 
 #include <QKeyEvent>

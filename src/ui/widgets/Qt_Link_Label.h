@@ -1,3 +1,5 @@
+// Labels that report clicks: one with an HTML anchor, and a plain one that may be a Tab stop.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <string>

@@ -1,3 +1,5 @@
+// One collapsible panel of a panel group: its header, caption, chevron and body.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/widgets/Qt_ParGen_Panel.h"
 
 #include "ui/widgets/Qt_Plain_Label.h"

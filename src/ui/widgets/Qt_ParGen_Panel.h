@@ -1,3 +1,5 @@
+// One collapsible panel of a panel group: a header with caption and chevron, and the body of fields.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 

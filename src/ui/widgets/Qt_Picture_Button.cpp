@@ -1,3 +1,5 @@
+// The button with one of the program's pictures: its caption, keys, painting and tooltip.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/widgets/Qt_Picture_Button.h"
 
 #include <QHelpEvent>

@@ -1,3 +1,5 @@
+// A button with one of the program's pictures, that does not take the focus on a click.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <QToolButton>
 

@@ -1,3 +1,5 @@
+// A label that shows its text as it is, never as markup.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <QLabel>
 

@@ -1,3 +1,5 @@
+// UTF-8 std::string to and from QString.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <QString>
 #include <string>

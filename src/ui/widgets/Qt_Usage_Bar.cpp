@@ -1,3 +1,5 @@
+// The bar of how much of the PROFINET data the sentences fill, with its own fill colour.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/widgets/Qt_Usage_Bar.h"
 
 #include <algorithm>

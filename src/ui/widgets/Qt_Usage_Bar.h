@@ -1,3 +1,5 @@
+// The bar of how much of the PROFINET data the sentences fill, in the warning colour when overfull.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <QProgressBar>
 

@@ -1,3 +1,5 @@
+// The About window in Qt: the logo, the identity texts and the link to the maker's home page.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_About.h"
 
 #include <QLabel>

@@ -1,3 +1,5 @@
+// The About window in Qt: our logo, the software's identity and the link to the maker's home page.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <QDialog>
 

@@ -1,3 +1,5 @@
+// The update window in Qt: the address edits, the options, the search and the wait for the update tool.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_Boot.h"
 
 #include <QCheckBox>

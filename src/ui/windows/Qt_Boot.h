@@ -1,3 +1,5 @@
+// The update window's Qt widgets, Ethernet mode: the address, the update options and the result line.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 

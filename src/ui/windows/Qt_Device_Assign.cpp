@@ -1,3 +1,5 @@
+// The assign window's Qt widgets: address, mask, gateway and name edits bound to the logic, and their keys.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_Device_Assign.h"
 
 #include <QCheckBox>

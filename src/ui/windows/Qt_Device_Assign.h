@@ -1,3 +1,5 @@
+// The assign window's Qt widgets: the address, mask, gateway and name of station for one converter.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 

@@ -1,3 +1,5 @@
+// The search window's Qt widgets: the interface choice, the list of converters found and its buttons.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_Device_Search.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The frame every dialog shares: the grey title strip, the bottom button strip and their layout.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_Dialog_Frame.h"
 
 #include "ui/widgets/Qt_Plain_Label.h"

@@ -1,3 +1,5 @@
+// The frame every dialog shares: title strip with code and description, bottom strip for the buttons.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <vector>
 

@@ -1,3 +1,5 @@
+// A window whose widgets are made at its first use.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 #include <memory>

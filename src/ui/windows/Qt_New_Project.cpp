@@ -1,3 +1,5 @@
+// The new configuration window's Qt widgets: the name field, OK and Cancel, Enter acting as OK.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_New_Project.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// The new configuration window's Qt widgets: the name field, OK and Cancel.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include "app/UNew_Project.h"
 #include "ui/windows/Qt_Window.h"

@@ -1,3 +1,5 @@
+// The open configuration window's Qt widgets: the list of configurations, growing with the window.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_Open_Conf.h"
 
 #include "ui/widgets/Qt_Plain_Label.h"

@@ -1,3 +1,5 @@
+// The open configuration window's Qt widgets: the list of configurations, OK and Cancel.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include "app/UOpenConf.h"
 #include "ui/windows/Qt_Window.h"

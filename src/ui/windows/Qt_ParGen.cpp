@@ -1,3 +1,5 @@
+// The communication settings window's Qt widgets: the panels, their fields, the tab order, wheel and keys.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_ParGen.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The communication settings window's Qt widgets: five collapsible panels in a scrolling group.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 #include <string_view>

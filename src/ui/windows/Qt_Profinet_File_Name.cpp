@@ -1,3 +1,5 @@
+// The GSDML file name window's Qt widgets: the fixed parts, the user part, OK and Cancel.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_Profinet_File_Name.h"
 
 #include <QLabel>

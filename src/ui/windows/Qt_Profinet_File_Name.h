@@ -1,3 +1,5 @@
+// The GSDML file name window's Qt widgets: the fixed parts and the user part of the name.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include "outputs/UProfinetFileName.h"
 #include "ui/windows/Qt_Window.h"

@@ -1,3 +1,5 @@
+// The sentence access window's Qt widgets: the table, its row buttons and the data usage bar.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_Set_Access.h"
 
 #include <QPushButton>

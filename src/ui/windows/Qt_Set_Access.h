@@ -1,3 +1,5 @@
+// The sentence access window's Qt widgets: the table, its four row buttons and the data usage bar.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include "nmea/UNMEA_0183_Set_Access.h"
 #include "ui/widgets/Qt_Usage_Bar.h"

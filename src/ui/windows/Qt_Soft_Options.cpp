@@ -1,3 +1,5 @@
+// The software options window's Qt widgets: the language, connection and settings tabs.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_Soft_Options.h"
 
 #include <QCheckBox>

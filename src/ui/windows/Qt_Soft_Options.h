@@ -1,3 +1,5 @@
+// The software options window's Qt widgets: three tabs, six language slots, the connection options.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
 

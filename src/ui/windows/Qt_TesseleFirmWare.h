@@ -1,3 +1,5 @@
+// The main window's Qt widgets: the header, the six steps and the update-check timer.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <string>
 

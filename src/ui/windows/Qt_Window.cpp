@@ -1,3 +1,5 @@
+// What every dialog does around its logic: the modal showing, its placement and the Enter key.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_Window.h"
 
 #include <QCheckBox>

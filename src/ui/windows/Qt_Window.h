@@ -1,3 +1,5 @@
+// The dialog over its logic: the refresh from the state, the modal showing and the closing result.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <functional>
 

@@ -1,3 +1,5 @@
+// Tests of the ICMP echo client on POSIX: each socket kind on loopback, and the fallback between them.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/Echo_Test_Support.h"
 #include "platform/posix/Icmp_Socket.h"
 

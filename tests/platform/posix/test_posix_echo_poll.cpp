@@ -1,4 +1,5 @@
 // The echo wait polls every 10 ms: a poll takes no fresh receive buffer (64 KiB to clear each time).
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <atomic>
 #include <cstdlib>
 #include <new>

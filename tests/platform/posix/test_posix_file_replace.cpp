@@ -1,3 +1,5 @@
+// Tests of the file replace on POSIX: permissions and owner kept, kills, parallel runs and a full disk.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,3 +1,5 @@
+// Tests of the Windows console: the shell's code page is given back when ro40210 ends.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <windows.h>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of Windows files: hidden and system folders, file attributes, and texts that do not convert.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "app/UOpenConf.h"

@@ -1,5 +1,6 @@
 // Without Npcap (as under Wine) raw frames are refused with the reason and the advice to install it, by the
 // platform, the converter list and ro40210 alike.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
 #include "dcp/Dcp_Frame.h"

@@ -1,3 +1,5 @@
+// The update tool's progress window: the report, a progress bar per operation, the result and Cancel.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #include "Ethernet_Update/window/Update_Window.h"
 
 #include <QApplication>

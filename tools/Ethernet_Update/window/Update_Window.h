@@ -1,3 +1,5 @@
+// The update tool's progress window, in a module of its own loaded only when a window is wanted.
+// SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <atomic>
 #include <functional>
