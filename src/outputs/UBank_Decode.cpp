@@ -46,6 +46,29 @@ const TPort_Fields Port_Fields[Bank_Port_Count] = {
     {Bank_Field::RS485_2_Baud, Bank_Field::RS485_2_Parity, Bank_Field::RS485_2_Stop},
 };
 
+// The record's plain fields and the members they decode into.
+template <class T>
+struct TMember_Field {
+    T TBank_Contents::*Member;
+    TBank_Field Field;
+};
+const TMember_Field<std::array<uint8_t, 4>> Address_Fields[] = {
+    {&TBank_Contents::IP, Bank_Field::Profinet_IP},
+    {&TBank_Contents::Mask, Bank_Field::Profinet_Mask},
+    {&TBank_Contents::Gateway, Bank_Field::Profinet_Gateway},
+};
+const TMember_Field<uint32_t> Number_Fields[] = {
+    {&TBank_Contents::Application_Port, Bank_Field::Application_Port},
+    {&TBank_Contents::Port_036, Bank_Field::Port_036},
+    {&TBank_Contents::Port_038, Bank_Field::Port_038},
+    {&TBank_Contents::Input_Length, Bank_Field::Input_Length},
+    {&TBank_Contents::Output_Length, Bank_Field::Output_Length},
+    {&TBank_Contents::Table_Address, Bank_Field::Table_Address},
+    {&TBank_Contents::Entry_Count, Bank_Field::Entry_Count},
+    {&TBank_Contents::Enabled_Ports, Bank_Field::Enabled_Ports},
+    {&TBank_Contents::Checksum, Bank_Field::Checksum},
+};
+
 std::vector<TBank_Entry_Values> Get_Entries(const std::vector<uint8_t>& bytes, uint32_t count)
 {
     std::vector<TBank_Entry_Values> entries;
@@ -73,21 +96,11 @@ TBank_Contents Decode_Bank_Image(const std::vector<uint8_t>& bytes)
     namespace F = Bank_Field;
     TBank_Contents c;
     c.Size = bytes.size();
-    c.IP = Get_Address(bytes, F::Profinet_IP);
-    c.Mask = Get_Address(bytes, F::Profinet_Mask);
-    c.Gateway = Get_Address(bytes, F::Profinet_Gateway);
-    c.Application_Port = Get(bytes, F::Application_Port);
-    c.Port_036 = Get(bytes, F::Port_036);
-    c.Port_038 = Get(bytes, F::Port_038);
+    for (const auto& [member, field] : Address_Fields) c.*member = Get_Address(bytes, field);
+    for (const auto& [member, field] : Number_Fields) c.*member = Get(bytes, field);
     for (size_t p = 0; p < Bank_Port_Count; ++p)
         c.Ports[p] = {Get(bytes, Port_Fields[p].Baud), Get(bytes, Port_Fields[p].Parity), Get(bytes, Port_Fields[p].Stop)};
     c.Station_Name = Get_Station_Name(bytes);
-    c.Input_Length = Get(bytes, F::Input_Length);
-    c.Output_Length = Get(bytes, F::Output_Length);
-    c.Table_Address = Get(bytes, F::Table_Address);
-    c.Entry_Count = Get(bytes, F::Entry_Count);
-    c.Enabled_Ports = Get(bytes, F::Enabled_Ports);
-    c.Checksum = Get(bytes, F::Checksum);
     for (size_t i = 0; i < F::Checksum.Offset && i < bytes.size(); ++i) c.Checksum_Computed += bytes[i];
     c.Entries = Get_Entries(bytes, c.Entry_Count);
     return c;

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -15,11 +14,11 @@
 #include "ui/widgets/Qt_Plain_Label.h"
 
 TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent)
-    : TQt_Logic_Dialog(logic, parent), tool_wait_(tool_wait)
+    : TQt_Address_Dialog(logic, parent), tool_wait_(tool_wait)
 {
     Centred_On_Screen = true;
     Bindings.Label(New_Plain_Label(this), logic_.L_IP_Address);
-    const auto edits = Edit_States();
+    const auto edits = Address_States();
     for (size_t i = 0; i < E_IP.size(); ++i) {
         E_IP[i] = new QLineEdit(this);
         E_IP[i]->installEventFilter(this);
@@ -62,7 +61,7 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     tool_wait_.Before_Wait = [this] { Refresh(); };
 }
 
-std::array<TControl*, 4> TQt_Boot::Edit_States() { return {&logic_.E_IP1, &logic_.E_IP2, &logic_.E_IP3, &logic_.E_IP4}; }
+std::array<TControl*, 4> TQt_Boot::Address_States() { return {&logic_.E_IP1, &logic_.E_IP2, &logic_.E_IP3, &logic_.E_IP4}; }
 
 void TQt_Boot::Refresh()
 {
@@ -71,32 +70,4 @@ void TQt_Boot::Refresh()
     QPalette result = L_Result->palette();
     result.setColor(QPalette::WindowText, logic_.Result_Ok ? QColor(0, 0x80, 0) : QColor(0xB0, 0, 0));
     L_Result->setPalette(result);
-}
-
-void TQt_Boot::Before_Show()
-{
-    logic_.FormShow();
-    Refresh();
-    Apply_Focus();
-}
-
-void TQt_Boot::Apply_Focus(Qt::FocusReason reason)
-{
-    if (QWidget* w = Bindings.Widget_Of(logic_.Focused)) w->setFocus(reason);
-}
-
-bool TQt_Boot::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress) return TQt_Logic_Dialog::eventFilter(watched, event);
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (text.size() != 1 || text[0].unicode() > 0x7F) return false;  // the filter knows only typed ASCII keys
-    const auto edits = Edit_States();
-    for (size_t i = 0; i < E_IP.size(); ++i) {
-        if (watched != E_IP[i]) continue;
-        logic_.Focused = edits[i];  // the focus as the user left it
-        const bool enter = logic_.KeyPress(*edits[i], static_cast<char>(text[0].unicode()));
-        if (logic_.Focused != edits[i]) Apply_Focus(Qt::TabFocusReason);  // as by Tab: the next byte is selected
-        return !enter;
-    }
-    return false;
 }

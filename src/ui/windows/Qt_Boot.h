@@ -4,7 +4,7 @@
 #include <array>
 
 #include "outputs/UBoot.h"
-#include "ui/windows/Qt_Window.h"
+#include "ui/windows/Qt_Address_Dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,7 +16,7 @@ class TQt_Event_Pump;
 // The update window, Ethernet mode. Both waits of an update show the window's state first (Btn_Update
 // disabled); during the device check the window keeps working, during the tool's run the busy indicator
 // stands in front of it.
-class TQt_Boot : public TQt_Logic_Dialog<TFBoot> {
+class TQt_Boot : public TQt_Address_Dialog<TFBoot, 4> {
 public:
     TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent = nullptr);
     void Refresh() override;
@@ -32,11 +32,9 @@ public:
     TElided_Label* L_Result;
 
 protected:
-    void Before_Show() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::array<QLineEdit*, 4> Address_Widgets() override { return E_IP; }
+    std::array<TControl*, 4> Address_States() override;
 
 private:
-    void Apply_Focus(Qt::FocusReason reason = Qt::OtherFocusReason);
-    std::array<TControl*, 4> Edit_States();
     TQt_Busy_Pump& tool_wait_;
 };

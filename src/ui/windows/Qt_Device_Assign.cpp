@@ -3,15 +3,12 @@
 #include "ui/windows/Qt_Device_Assign.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
-
 #include "ui/widgets/Qt_Picture_Button.h"
 
-TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
+TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : TQt_Address_Dialog(logic, parent)
 {
     Centred_On_Screen = true;
     for (TControl* label : {&logic_.L_Mac_Title, &logic_.L_Mac, &logic_.L_IP, &logic_.L_Mask, &logic_.L_Gateway, &logic_.L_Name})
@@ -36,30 +33,4 @@ TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : 
     for (QAbstractButton* b : {Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
     Default_Button = Btn_OK;
     Set_Client_Size(logic_.Form, Fixed);
-}
-
-void TQt_Device_Assign::Before_Show()
-{
-    logic_.FormShow();
-    Refresh();
-    Apply_Focus();
-}
-
-void TQt_Device_Assign::Apply_Focus(Qt::FocusReason reason)
-{
-    if (QWidget* w = Bindings.Widget_Of(logic_.Focused)) w->setFocus(reason);
-}
-
-bool TQt_Device_Assign::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress) return TQt_Logic_Dialog::eventFilter(watched, event);
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (text.size() != 1 || text[0].unicode() > 0x7F) return false;  // the filter knows only typed ASCII keys
-    const auto at = std::find(E_Parts.begin(), E_Parts.end(), watched);
-    if (at == E_Parts.end()) return false;
-    TControl& state = *logic_.Address_Edits()[static_cast<size_t>(at - E_Parts.begin())];
-    logic_.Focused = &state;
-    const bool enter = logic_.KeyPress(state, static_cast<char>(text[0].unicode()));
-    if (logic_.Focused != &state) Apply_Focus(Qt::TabFocusReason);  // as by Tab: the next part is selected
-    return !enter;
 }

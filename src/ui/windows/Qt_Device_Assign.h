@@ -4,13 +4,13 @@
 #include <array>
 
 #include "outputs/UDevice_Assign.h"
-#include "ui/windows/Qt_Window.h"
+#include "ui/windows/Qt_Address_Dialog.h"
 
 class QCheckBox;
 class QLineEdit;
 
 // The address, mask, gateway and name of station to give one converter of the list, or its reset.
-class TQt_Device_Assign : public TQt_Logic_Dialog<TFDevice_Assign> {
+class TQt_Device_Assign : public TQt_Address_Dialog<TFDevice_Assign, 12> {
 public:
     TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent = nullptr);
 
@@ -23,9 +23,6 @@ public:
     QAbstractButton* Btn_Cancel;
 
 protected:
-    void Before_Show() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void Apply_Focus(Qt::FocusReason reason = Qt::OtherFocusReason);
+    std::array<QLineEdit*, 12> Address_Widgets() override { return E_Parts; }
+    std::array<TControl*, 12> Address_States() override { return logic_.Address_Edits(); }
 };
