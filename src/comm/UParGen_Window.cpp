@@ -7,7 +7,7 @@
 #include "common/UComon_Button_Strip.h"
 #include "common/UComon_Case.h"
 #include "common/UComon_Encoding.h"
-#include "common/UComon_Guarded_Save.h"
+#include "language/ULanguage_Guarded_Save.h"
 
 namespace {
 
@@ -203,14 +203,9 @@ void TFParGen::Btn_OKClick()
         Message_Box.Show_Error(Check_Message(Lang_Strings, check));
         return;
     }
-    const TGuarded_Save saved =
-        Save_Unless_Changed(Workspace.File_ParGen, [this] { return Changed_Since_Shown(); }, Message_Box,
-                            Lang_Strings[Changed_Outside_Question], [&] { return Save_ParGen(s, Workspace.File_ParGen); });
-    if (saved.Declined) return;
-    if (saved.Failure) {
-        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *saved.Failure));
+    if (!Save_Or_Show_Failure(Workspace.File_ParGen, [this] { return Changed_Since_Shown(); }, Message_Box, Lang_Strings,
+                              Lang_Strings[Changed_Outside_Question], [&] { return Save_ParGen(s, Workspace.File_ParGen); }))
         return;
-    }
     Modal_Result = TModal_Result::OK;
 }
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "common/UComon_Guarded_Save.h"
 #include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
+#include "language/ULanguage_Guarded_Save.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
 #include "nmea/UNMEA_0183_Set_Access_File.h"
 
@@ -319,14 +319,10 @@ void TFNMEA_0183_Set_Access::Btn_OKClick()
 {
     if (!Controllo_dati()) return;
     if (Usage().Over && Message_Box.Confirm(Lang_Strings[Msg_Usage_Over], false) != TAnswer::Yes) return;
-    const TGuarded_Save saved =
-        Save_Unless_Changed(Workspace.File_NMEA_Access, [this] { return Changed_Since_Shown(); }, Message_Box,
-                            Lang_Strings[Msg_Changed_Outside], [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); });
-    if (saved.Declined) return;
-    if (saved.Failure) {
-        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *saved.Failure));
+    if (!Save_Or_Show_Failure(Workspace.File_NMEA_Access, [this] { return Changed_Since_Shown(); }, Message_Box, Lang_Strings,
+                              Lang_Strings[Msg_Changed_Outside],
+                              [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); }))
         return;
-    }
     Modal_Result = TModal_Result::OK;
 }
 

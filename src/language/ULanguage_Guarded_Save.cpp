@@ -1,0 +1,16 @@
+// A window's guarded save that shows its own failure in the user's language.
+// SPDX-License-Identifier: LicenseRef-RO40210
+#include "language/ULanguage_Guarded_Save.h"
+
+bool Save_Or_Show_Failure(const std::string& path, const std::function<bool()>& changed, IMessage_Box& box,
+                          const TLang_Strings& strings, const std::string& question,
+                          const std::function<TXml_Written()>& save)
+{
+    const TGuarded_Save saved = Save_Unless_Changed(path, changed, box, question, save);
+    if (saved.Declined) return false;
+    if (saved.Failure) {
+        box.Show_Error(Write_Failure_Text(strings, *saved.Failure));
+        return false;
+    }
+    return true;
+}
