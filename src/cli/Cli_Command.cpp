@@ -30,6 +30,18 @@ int Cli_Failure(const std::string& message)
     return Exit_Failure;
 }
 
+int Cli_Written(const TCli_Context& context, const TXml_Written& written)
+{
+    return written ? Cli_Failure(Write_Failure_Text(context.Lang_Strings, *written)) : Exit_Ok;
+}
+
+int Cli_Wrote_File(const TCli_Context& context, const TXml_Written& written, const std::string& path)
+{
+    if (int rc = Cli_Written(context, written); rc != Exit_Ok) return rc;
+    std::cout << path << "\n";
+    return Exit_Ok;
+}
+
 int Cli_Printed(const std::string& command)
 {
     std::cout.flush();

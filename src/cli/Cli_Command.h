@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/UComon_Ui.h"
+#include "common/UComon_Xml.h"
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
 
@@ -52,6 +53,10 @@ public:
 int Cli_Usage_Error(const std::string& message);
 // A reported failure: message on standard error, exit code 1.
 int Cli_Failure(const std::string& message);
+// A write's outcome: its failure in the user's language as Cli_Failure, else Exit_Ok.
+int Cli_Written(const TCli_Context& context, const TXml_Written& written);
+// Ends a command that wrote the file at path: Cli_Written, and on success the path on standard output.
+int Cli_Wrote_File(const TCli_Context& context, const TXml_Written& written, const std::string& path);
 // Ends a command whose result is what it printed: Exit_Ok once standard output took all of it, else a
 // failure of command.
 int Cli_Printed(const std::string& command);

@@ -1,6 +1,5 @@
 // The gsdml command: writes the GSDML file under the name the file-name window composes.
 // SPDX-License-Identifier: LicenseRef-RO40210
-#include <iostream>
 #include <string>
 
 #include "cli/Cli_Check.h"
@@ -23,10 +22,7 @@ static int Run_Gsdml(TCli_Context& context)
     window.Btn_OK_Click();
     if (window.Modal_Result != TModal_Result::OK) return Exit_Failure;
     const std::string path = Join_Path(dir, window.Name_File_XML);
-    if (TXml_Written error = GSDML_Write(context.Workspace, path))
-        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
-    std::cout << path << "\n";
-    return Exit_Ok;
+    return Cli_Wrote_File(context, GSDML_Write(context.Workspace, path), path);
 }
 
 static const TCli_Registrar Register_Gsdml({

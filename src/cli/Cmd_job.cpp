@@ -1,6 +1,5 @@
 // The job command: writes the update job as the update window would, without an echo check.
 // SPDX-License-Identifier: LicenseRef-RO40210
-#include <iostream>
 #include <string>
 
 #include "cli/Cli_Check.h"
@@ -14,10 +13,7 @@ static int Run_Job(TCli_Context& context)
     TUpdate_Job job;
     if (std::optional<int> usage = Cli_Read_Update_Options("job", context, job, {{"-o", &file}})) return *usage;
     if (!Configuration_Passes_Checks(context, TProject_Files(context.Workspace))) return Exit_Failure;
-    if (TXml_Written error = Write_Update_Job(context.Workspace, job, file))
-        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
-    std::cout << file << "\n";
-    return Exit_Ok;
+    return Cli_Wrote_File(context, Write_Update_Job(context.Workspace, job, file), file);
 }
 
 static const TCli_Registrar Register_Job({

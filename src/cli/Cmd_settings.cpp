@@ -32,8 +32,7 @@ int Run_Settings(TCli_Context& context)
     for (const TParGen_Assignment& c : changes) Set_Element_Text(settings, *c.Element, c.Text);
     if (const TCheck_Result check = Controllo_Dati(settings); !check.Ok)
         return Cli_Failure(Check_Message(context.Lang_Strings, check));
-    if (TXml_Written error = Save_ParGen(settings, path)) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
-    return Exit_Ok;
+    return Cli_Written(context, Save_ParGen(settings, path));
 }
 
 const TCli_Registrar Register_Settings({

@@ -29,7 +29,7 @@ static int Run_Update(TCli_Context& context)
     if (!cli.Boot.Check_Files()) return Exit_Failure;
     if (std::optional<int> silent = cli.Check_Device()) return *silent;
     if (stop) return Cli_Failure("update: cancelled before the update tool started");
-    if (TXml_Written error = cli.Boot.Compile_XML_Parameter()) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
+    if (int rc = Cli_Written(context, cli.Boot.Compile_XML_Parameter()); rc != Exit_Ok) return rc;
     return cli.Run_Tool(TCli_Boot::TReport::To_Output, [] { return stop.exchange(false); });
 }
 
