@@ -70,16 +70,23 @@ void Sync_Check(QCheckBox* w, const TControl& c)
     if (w->isChecked() != c.Checked) w->setChecked(c.Checked);
 }
 
-void Sync_Combo(QComboBox* w, const TControl& c)
+// Fills w with the control's items unless it shows them already (text_at reads the shown one at i); returns
+// the control's index, -1 beyond the items.
+template <class W, class TText_At> static int Sync_Items(W* w, const TControl& c, TText_At text_at)
 {
     const QStringList items = Q_List(c.Items);
     QStringList shown;
-    for (int i = 0; i < w->count(); ++i) shown << w->itemText(i);
+    for (int i = 0; i < w->count(); ++i) shown << text_at(i);
     if (shown != items) {
         w->clear();
         w->addItems(items);
     }
-    const int index = c.Item_Index < w->count() ? c.Item_Index : -1;
+    return c.Item_Index < w->count() ? c.Item_Index : -1;
+}
+
+void Sync_Combo(QComboBox* w, const TControl& c)
+{
+    const int index = Sync_Items(w, c, [w](int i) { return w->itemText(i); });
     if (w->currentIndex() != index) w->setCurrentIndex(index);
     Sync_Common(w, c);
 }
@@ -88,16 +95,9 @@ void Sync_Edit(QLineEdit* w, const TControl& c) { Sync_Text(w, c); }
 
 void Sync_List(QListWidget* w, const TControl& c)
 {
-    const QStringList items = Q_List(c.Items);
-    QStringList shown;
-    for (int i = 0; i < w->count(); ++i) shown << w->item(i)->text();
     // Refilling the list passes through "no line selected": that is no choice of the user's.
     const QSignalBlocker quiet(w);
-    if (shown != items) {
-        w->clear();
-        w->addItems(items);
-    }
-    const int index = c.Item_Index < w->count() ? c.Item_Index : -1;
+    const int index = Sync_Items(w, c, [w](int i) { return w->item(i)->text(); });
     if (w->currentRow() != index) w->setCurrentRow(index);
     Sync_Common(w, c);
 }
