@@ -100,32 +100,29 @@ bool Is_Valid_Utf8(std::string_view utf8)
     return true;
 }
 
-std::string Sanitize_Utf8(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size();) {
-        const size_t ascii_end = Ascii_End(bytes, i);
-        out.append(bytes.substr(i, ascii_end - i));  // a run of ASCII is valid as it stands
-        i = ascii_end;
-        if (i == bytes.size()) break;
-        const char32_t cp = Next_Code_Point(bytes, i);
-        Append_Utf8(out, cp == No_Char ? Replacement : cp);
-    }
-    return out;
-}
-
-std::string Utf8_To_Win1252(std::string_view utf8)
+// Copies the runs of ASCII as they stand (valid in UTF-8 and in the code page alike) and passes each other
+// code point to put, No_Char for a malformed sequence.
+template <class TPut> static std::string Map_Non_Ascii(std::string_view utf8, TPut put)
 {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         const size_t ascii_end = Ascii_End(utf8, i);
-        out.append(utf8.substr(i, ascii_end - i));  // ASCII stands for itself in the code page
+        out.append(utf8.substr(i, ascii_end - i));
         i = ascii_end;
-        if (i < utf8.size()) out += Win1252_Byte(Next_Code_Point(utf8, i));
+        if (i < utf8.size()) put(out, Next_Code_Point(utf8, i));
     }
     return out;
+}
+
+std::string Sanitize_Utf8(std::string_view bytes)
+{
+    return Map_Non_Ascii(bytes, [](std::string& out, char32_t cp) { Append_Utf8(out, cp == No_Char ? Replacement : cp); });
+}
+
+std::string Utf8_To_Win1252(std::string_view utf8)
+{
+    return Map_Non_Ascii(utf8, [](std::string& out, char32_t cp) { out += Win1252_Byte(cp); });
 }
 
 bool Fits_Win1252(std::string_view utf8)
