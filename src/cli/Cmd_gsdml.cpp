@@ -23,8 +23,8 @@ static int Run_Gsdml(TCli_Context& context)
     window.Btn_OK_Click();
     if (window.Modal_Result != TModal_Result::OK) return Exit_Failure;
     const std::string path = Join_Path(dir, window.Name_File_XML);
-    if (TXml_Written error = GSDML_Write(context.Workspace, path))
-        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
+    if (TXml_Written written = GSDML_Write(context.Workspace, path); !written)
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
     std::cout << path << "\n";
     return Exit_Ok;
 }

@@ -14,8 +14,8 @@ static int Run_Job(TCli_Context& context)
     TUpdate_Job job;
     if (std::optional<int> usage = Cli_Read_Update_Options("job", context, job, {{"-o", &file}})) return *usage;
     if (!Configuration_Passes_Checks(context, TProject_Files(context.Workspace))) return Exit_Failure;
-    if (TXml_Written error = Write_Update_Job(context.Workspace, job, file))
-        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
+    if (TXml_Written written = Write_Update_Job(context.Workspace, job, file); !written)
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
     std::cout << file << "\n";
     return Exit_Ok;
 }

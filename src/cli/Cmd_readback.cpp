@@ -19,8 +19,8 @@ int Cli_Read_Device(TCli_Context& context, const std::string& command, const std
     const std::string target = ec ? file : From_Path(absolute);
     Force_Dirs(From_Path(To_Path(target).parent_path()));  // a failure shows in the tool's report
     const std::string job = Join_Path(context.Workspace.Work_Dir, Update_Job_File_Name);
-    if (TXml_Written error = Write_Read_Job(cli.Boot.Address_Text(), target, job))
-        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
+    if (TXml_Written written = Write_Read_Job(cli.Boot.Address_Text(), target, job); !written)
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
     if (int rc = cli.Run_Tool(report); rc != Exit_Ok) return rc;
     const TFile_Read read = Read_File(target, Configuration_Region_Size);
     if (read.Fault != TFile_Read::None) return Cli_Failure(command + ": " + read.Message);

@@ -32,7 +32,8 @@ int Run_Settings(TCli_Context& context)
     for (const TParGen_Assignment& c : changes) Set_Element_Text(settings, *c.Element, c.Text);
     if (const TCheck_Result check = Controllo_Dati(settings); !check.Ok)
         return Cli_Failure(Check_Message(context.Lang_Strings, check));
-    if (TXml_Written error = Save_ParGen(settings, path)) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
+    if (TXml_Written written = Save_ParGen(settings, path); !written)
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
     return Exit_Ok;
 }
 

@@ -29,7 +29,8 @@ static int Run_Update(TCli_Context& context)
     if (!cli.Boot.Check_Files()) return Exit_Failure;
     if (std::optional<int> silent = cli.Check_Device()) return *silent;
     if (stop) return Cli_Failure("update: cancelled before the update tool started");
-    if (TXml_Written error = cli.Boot.Compile_XML_Parameter()) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *error));
+    if (TXml_Written written = cli.Boot.Compile_XML_Parameter(); !written)
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
     return cli.Run_Tool(TCli_Boot::TReport::To_Output, [] { return stop.exchange(false); });
 }
 

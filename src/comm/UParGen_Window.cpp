@@ -207,8 +207,8 @@ void TFParGen::Btn_OKClick()
         Save_Unless_Changed(Workspace.File_ParGen, [this] { return Changed_Since_Shown(); }, Message_Box,
                             Lang_Strings[Changed_Outside_Question], [&] { return Save_ParGen(s, Workspace.File_ParGen); });
     if (saved.Declined) return;
-    if (saved.Failure) {
-        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *saved.Failure));
+    if (!saved.Written) {
+        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, saved.Written.error()));
         return;
     }
     Modal_Result = TModal_Result::OK;

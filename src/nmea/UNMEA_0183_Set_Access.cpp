@@ -323,8 +323,8 @@ void TFNMEA_0183_Set_Access::Btn_OKClick()
         Save_Unless_Changed(Workspace.File_NMEA_Access, [this] { return Changed_Since_Shown(); }, Message_Box,
                             Lang_Strings[Msg_Changed_Outside], [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); });
     if (saved.Declined) return;
-    if (saved.Failure) {
-        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *saved.Failure));
+    if (!saved.Written) {
+        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, saved.Written.error()));
         return;
     }
     Modal_Result = TModal_Result::OK;

@@ -235,7 +235,7 @@ TEST_F(Configurations, NameOutsideAsciiWorksThroughout)
 
     TComm_Settings settings;
     settings.PROFINET_NAME_STATION = "plant-\xC3\xA5";
-    ASSERT_EQ(Save_ParGen(settings, W.File_ParGen), std::nullopt);
+    ASSERT_TRUE(Save_ParGen(settings, W.File_ParGen));
     TComm_Settings loaded;
     Load_ParGen(W.File_ParGen, loaded);
     EXPECT_EQ(loaded.PROFINET_NAME_STATION, settings.PROFINET_NAME_STATION);
