@@ -67,12 +67,13 @@ int Cli_Create_Project(TCli_Context& context, const std::string& name)
         written = Write_Setting_File(path, stored);
         return written.ok();
     };
-    if (std::optional<TProject_Refusal> refused = Create_Project(ws, name, record)) {
-        if (refused->Message == Msg_Not_Recorded)
+    if (TResult<void, TProject_Refusal> created = Create_Project(ws, name, record); !created) {
+        const TProject_Refusal& refused = created.error();
+        if (refused.Message == Msg_Not_Recorded)
             return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
         // The system's reason alone: the name is not at fault.
-        if (!refused->System_Reason.empty()) return Cli_Failure(refused->System_Reason);
-        return Cli_Failure(Refusal_Text(context.Lang_Strings, *refused));
+        if (!refused.System_Reason.empty()) return Cli_Failure(refused.System_Reason);
+        return Cli_Failure(Refusal_Text(context.Lang_Strings, refused));
     }
     return Exit_Ok;
 }
