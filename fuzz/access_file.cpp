@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (first.Load.status != TXml_Load::Ok) return 0;
     Check_Layout(first.Rows, Compute_Sentence_Layout(first.Rows, Port_RS232 | Port_RS485_1 | Port_RS485_2));
     const std::string again = Fuzz_Path("Access_again.xml");
-    if (const TXml_Written failed = Save_Access_File(first.Rows, again)) {
-        FUZZ_CHECK(failed->Element == "row");
+    if (const TXml_Written written = Save_Access_File(first.Rows, again); !written) {
+        FUZZ_CHECK(written.error().Element == "row");
         return 0;
     }
     const TAccess_File second = Read_Access_File(again);

@@ -39,7 +39,7 @@ void Check_Round_Trip(const std::vector<uint8_t>& b)
     again.Project_Dir = Join_Path(Fuzz_Dir(), "again");
     Force_Dirs(again.Project_Dir);
     Set_Files(again);
-    FUZZ_CHECK(!Write_Imported_Files(again, Import_Bank_Image(c)));
+    FUZZ_CHECK(Write_Imported_Files(again, Import_Bank_Image(c)));
     const TBank_Build rebuilt = Build_Bank_Image(again);
     FUZZ_CHECK(rebuilt.Bytes == b);
 }

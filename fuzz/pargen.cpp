@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (Load_ParGen(Fuzz_File("ParGen.xml", Fuzz_Bytes(data, size)), first).status != TXml_Load::Ok) return 0;
     const bool passes_checks = Controllo_Dati(first).Ok;
     const std::string again = Fuzz_Path("ParGen_again.xml");
-    if (const TXml_Written failed = Save_ParGen(first, again)) {
-        const TParGen_Element* e = Find_ParGen_Element(failed->Element);
+    if (const TXml_Written written = Save_ParGen(first, again); !written) {
+        const TParGen_Element* e = Find_ParGen_Element(written.error().Element);
         FUZZ_CHECK(e && !Xml_Can_Hold(Element_Text(first, *e)));
         FUZZ_CHECK(!passes_checks);  // the window and ro40210 refuse it before saving
         return 0;

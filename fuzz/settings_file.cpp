@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TWorkspace first;
     if (Read_Setting_File(Fuzz_File("Tessel.xml", Fuzz_Bytes(data, size)), first).status != TXml_Load::Ok) return 0;
     const std::string again = Fuzz_Path("Tessel_again.xml");
-    if (const TXml_Written failed = Write_Setting_File(again, first)) {
-        FUZZ_CHECK(!failed->Element.empty());
+    if (const TXml_Written written = Write_Setting_File(again, first); !written) {
+        FUZZ_CHECK(!written.error().Element.empty());
         FUZZ_CHECK(!Xml_Can_Hold(first.Project_Name) || !Xml_Can_Hold(first.Last_IP_Address) || !Xml_Can_Hold(first.Language));
         return 0;
     }

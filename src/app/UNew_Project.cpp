@@ -14,6 +14,8 @@ constexpr int Msg_Empty = 107;
 // The second line of message 105, by the kind of the name's fault: blank, forbidden characters, too long.
 constexpr int Reason_Text[] = {40, 41, 42};
 
+TFailure<TProject_Refusal> Refuse(TProject_Refusal refusal) { return {std::move(refusal)}; }
+
 const TText_Assign<TFNew_Project> Texts[] = {
     {&TFNew_Project::L_SW_Desc, &TControl::Caption, 101}, {&TFNew_Project::Label1, &TControl::Caption, 102},
     {&TFNew_Project::E_New_Proj, &TControl::Hint, 108},   {&TFNew_Project::Btn_OK, &TControl::Caption, 103},
@@ -32,27 +34,29 @@ std::string Refusal_Text(const TLang_Strings& Lang_Strings, const TProject_Refus
     return text;
 }
 
-std::optional<TProject_Refusal> Create_Project(TWorkspace& Workspace, const std::string& name,
-                                               const std::function<bool(const TWorkspace&)>& record)
+TResult<void, TProject_Refusal> Create_Project(TWorkspace& Workspace, const std::string& name,
+                                              const std::function<bool(const TWorkspace&)>& record)
 {
-    if (name.empty()) return TProject_Refusal{Msg_Empty};
+    if (name.empty()) return Refuse({Msg_Empty});
     // Checked before the folder test so that "." or ".." never name an existing folder outside the list.
-    if (std::optional<TName_Fault> fault = Folder_Name_Fault(name)) return TProject_Refusal{Msg_Not_Created, fault};
+    if (TResult<void, TName_Fault> passed = Folder_Name_Fault(name); !passed)
+        return Refuse({Msg_Not_Created, passed.error()});
     const std::string dir = Join_Path(Workspace.Projects_Dir, name);
-    if (Dir_Exists(dir)) return TProject_Refusal{Msg_Exists};
+    if (Dir_Exists(dir)) return Refuse({Msg_Exists});
     // Built whole under a temporary name and put in place before anything names it: a kill or a full disk
     // at any point leaves no folder that blocks the name, or a complete configuration that is not active.
-    if (TResult<TFolder_Creation> made = Create_Folder_With(dir, {"bin"}); !made) return TProject_Refusal{Msg_Not_Created, {}, made.error()};
+    if (TResult<TFolder_Creation> made = Create_Folder_With(dir, {"bin"}); !made)
+        return Refuse({Msg_Not_Created, {}, made.error()});
     TWorkspace next = Workspace;
     Activate_Project(next, name);
     if (record && !record(next)) {
         // Nothing is in it yet: it goes again, so that the name is free for the next try.
         Remove_Empty_Dir(Join_Path(dir, "bin"));
         Remove_Empty_Dir(dir);
-        return TProject_Refusal{Msg_Not_Recorded};
+        return Refuse({Msg_Not_Recorded});
     }
     Workspace = next;
-    return std::nullopt;
+    return {};
 }
 
 TFNew_Project::TFNew_Project(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, IMessage_Box& Message_Box)
@@ -77,8 +81,8 @@ void TFNew_Project::FormShow()
 
 void TFNew_Project::Btn_OKClick()
 {
-    if (std::optional<TProject_Refusal> refused = Create_Project(Workspace, E_New_Proj.Caption)) {
-        Message_Box.Show_Error(Refusal_Text(Lang_Strings, *refused));
+    if (TResult<void, TProject_Refusal> created = Create_Project(Workspace, E_New_Proj.Caption); !created) {
+        Message_Box.Show_Error(Refusal_Text(Lang_Strings, created.error()));
         return;
     }
     Modal_Result = TModal_Result::OK;

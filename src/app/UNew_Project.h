@@ -23,10 +23,10 @@ struct TProject_Refusal {
 std::string Refusal_Text(const TLang_Strings& Lang_Strings, const TProject_Refusal& refusal);
 
 // Creates the configuration name (its folder in Projects_Dir with an empty "bin" folder) and makes it
-// active; nullopt when it was created. record, when given, runs with the workspace as it is to be once
+// active; true when it was created. record, when given, runs with the workspace as it is to be once
 // the folder is in place; when it returns false the new folder goes again and Msg_Not_Recorded is returned.
-std::optional<TProject_Refusal> Create_Project(TWorkspace& Workspace, const std::string& name,
-                                               const std::function<bool(const TWorkspace&)>& record = {});
+TResult<void, TProject_Refusal> Create_Project(TWorkspace& Workspace, const std::string& name,
+                                              const std::function<bool(const TWorkspace&)>& record = {});
 
 // The window that creates a configuration.
 class TFNew_Project {

@@ -137,13 +137,13 @@ void TFTesseleFirmWare::FormClose() { Save_Setting(); }
 
 void TFTesseleFirmWare::Save_Setting()
 {
-    TXml_Written failed;
+    TXml_Written written;
     {
         // Under the workspace's lock, so that it never comes between the read and the write of ro40210 new.
         const TFolder_Lock lock(Workspace.Work_Dir);
-        failed = Write_Setting_File(Settings_File_Path(Workspace), Workspace);
+        written = Write_Setting_File(Settings_File_Path(Workspace), Workspace);
     }
-    if (failed) Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *failed));
+    if (!written) Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
 }
 
 void TFTesseleFirmWare::Set_Files() { ::Set_Files(Workspace); }

@@ -32,7 +32,7 @@ int Cli_Failure(const std::string& message)
 
 int Cli_Written(const TCli_Context& context, const TXml_Written& written)
 {
-    return written ? Cli_Failure(Write_Failure_Text(context.Lang_Strings, *written)) : Exit_Ok;
+    return written ? Exit_Ok : Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
 }
 
 int Cli_Wrote_File(const TCli_Context& context, const TXml_Written& written, const std::string& path)

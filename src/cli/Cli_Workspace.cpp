@@ -58,19 +58,22 @@ int Cli_Create_Project(TCli_Context& context, const std::string& name)
     // The folder goes in place first, then Tessel.xml names it. Tessel.xml is read again under the
     // workspace's lock and only the active configuration changes, so what another run wrote since stays.
     const TFolder_Lock lock(ws.Work_Dir);
-    TXml_Written failed;
+    TXml_Written written;
     const auto record = [&](const TWorkspace& w) {
         const std::string path = Settings_File_Path(w);
         TWorkspace stored = w;
         Read_Setting_File(path, stored);
         stored.Project_Name = w.Project_Name;
-        return !(failed = Write_Setting_File(path, stored));
+        written = Write_Setting_File(path, stored);
+        return written.ok();
     };
-    if (std::optional<TProject_Refusal> refused = Create_Project(ws, name, record)) {
-        if (refused->Message == Msg_Not_Recorded) return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *failed));
+    if (TResult<void, TProject_Refusal> created = Create_Project(ws, name, record); !created) {
+        const TProject_Refusal& refused = created.error();
+        if (refused.Message == Msg_Not_Recorded)
+            return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
         // The system's reason alone: the name is not at fault.
-        if (!refused->System_Reason.empty()) return Cli_Failure(refused->System_Reason);
-        return Cli_Failure(Refusal_Text(context.Lang_Strings, *refused));
+        if (!refused.System_Reason.empty()) return Cli_Failure(refused.System_Reason);
+        return Cli_Failure(Refusal_Text(context.Lang_Strings, refused));
     }
     return Exit_Ok;
 }

@@ -18,8 +18,8 @@ static int Run_Import(TCli_Context& context)
     if (TResult<> sound = Check_Bank_Image(bytes); !sound) return Cli_Failure("import: " + file + ": " + sound.error());
     const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(bytes));
     if (int rc = Cli_Create_Project(context, context.Args[1]); rc != Exit_Ok) return rc;
-    if (TXml_Written failed = Write_Imported_Files(context.Workspace, import))
-        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, *failed));
+    if (TXml_Written written = Write_Imported_Files(context.Workspace, import); !written)
+        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
     std::cout << Not_Stored_Text(context.Lang_Strings, import) << "\n";
     return Cli_Printed("import");
 }

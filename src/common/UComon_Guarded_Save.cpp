@@ -13,7 +13,7 @@ TGuarded_Save Save_Unless_Changed(const std::string& path, const std::function<b
         const TFolder_Lock lock(folder);
         if (!changed()) return {false, save()};
     }
-    if (box.Confirm(question, false) != TAnswer::Yes) return {true, std::nullopt};
+    if (box.Confirm(question, false) != TAnswer::Yes) return {true, {}};
     const TFolder_Lock lock(folder);
     return {false, save()};
 }

@@ -7,10 +7,10 @@
 #include "common/UComon_Ui.h"
 #include "common/UComon_Xml.h"
 
-// How a window's save went: declined by the user, or failed (why), or done.
+// How a window's save went: declined by the user (nothing failed then), or failed (why), or done.
 struct TGuarded_Save {
     bool Declined = false;
-    TXml_Written Failure;
+    TXml_Written Written;
 };
 
 // Saves a window's file through save under the lock of the file's folder, so that no other writer comes

@@ -43,11 +43,16 @@ std::string Shown(char32_t cp)
     return code;
 }
 
+TFailure<TName_Fault> Fault(TName_Fault::TKind kind, std::string characters = {})
+{
+    return {{kind, std::move(characters)}};
+}
+
 }  // namespace
 
-std::optional<TName_Fault> New_Name_Fault(std::string_view name)
+TResult<void, TName_Fault> New_Name_Fault(std::string_view name)
 {
-    if (Trim_View(name).empty()) return TName_Fault{TName_Fault::Blank};
+    if (Trim_View(name).empty()) return Fault(TName_Fault::Blank);
     std::string refused;
     std::vector<std::string> seen;
     for (size_t i = 0; i < name.size();) {
@@ -59,16 +64,16 @@ std::optional<TName_Fault> New_Name_Fault(std::string_view name)
         refused += (seen.empty() ? "" : " ") + shown;
         seen.push_back(shown);
     }
-    if (!refused.empty()) return TName_Fault{TName_Fault::Forbidden_Characters, refused};
-    if (Utf8_To_Utf16(name).size() > New_Name_Max) return TName_Fault{TName_Fault::Too_Long};
-    return std::nullopt;
+    if (!refused.empty()) return Fault(TName_Fault::Forbidden_Characters, refused);
+    if (Utf8_To_Utf16(name).size() > New_Name_Max) return Fault(TName_Fault::Too_Long);
+    return {};
 }
 
-std::optional<TName_Fault> Folder_Name_Fault(std::string_view name)
+TResult<void, TName_Fault> Folder_Name_Fault(std::string_view name)
 {
-    if (std::optional<TName_Fault> fault = New_Name_Fault(name)) return fault;
+    if (TResult<void, TName_Fault> passed = New_Name_Fault(name); !passed) return passed;
     // Where the system drops a last blank or dot, the folder would not be the name's.
     if (!Names_May_End_In_Blank_Or_Dot && (name.back() == ' ' || name.back() == '.'))
-        return TName_Fault{TName_Fault::Forbidden_Characters, Shown(static_cast<unsigned char>(name.back()))};
-    return std::nullopt;
+        return Fault(TName_Fault::Forbidden_Characters, Shown(static_cast<unsigned char>(name.back())));
+    return {};
 }

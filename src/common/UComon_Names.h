@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.h"
+
 // Whether name can only ever name one file or folder directly inside its folder: not empty, not "." or
 // "..", no "/" or "\" (on every platform) and no control character.
 bool Project_Name_Allowed(std::string_view name);
@@ -20,8 +22,8 @@ struct TName_Fault {
     bool operator==(const TName_Fault&) const = default;
 };
 // The rule for such a name: not blank, Project_Name_Allowed, no leading "." (such names are hidden from
-// the lists), text that the settings file can hold, and at most New_Name_Max long. nullopt when it passes.
-std::optional<TName_Fault> New_Name_Fault(std::string_view name);
-inline bool New_Name_Allowed(std::string_view name) { return !New_Name_Fault(name); }
+// the lists), text that the settings file can hold, and at most New_Name_Max long. True when it passes.
+TResult<void, TName_Fault> New_Name_Fault(std::string_view name);
+inline bool New_Name_Allowed(std::string_view name) { return New_Name_Fault(name).ok(); }
 // The same for a name that becomes a folder's: on a system that drops a last blank or dot, it may not end in one.
-std::optional<TName_Fault> Folder_Name_Fault(std::string_view name);
+TResult<void, TName_Fault> Folder_Name_Fault(std::string_view name);

@@ -86,13 +86,14 @@ std::optional<std::string> Xml_Unsavable_Element(const pugi::xml_document& doc)
 
 TXml_Written Xml_Written(const TResult<>& written)
 {
-    if (written) return std::nullopt;
-    return written.error();
+    if (written) return {};
+    return TFailure<TXml_Write_Failure>{written.error()};
 }
 
 TXml_Written Save_Xml(const pugi::xml_document& doc, const std::string& path)
 {
-    if (std::optional<std::string> element = Xml_Unsavable_Element(doc)) return TXml_Write_Failure::Unsavable(*element);
+    if (std::optional<std::string> element = Xml_Unsavable_Element(doc))
+        return TFailure<TXml_Write_Failure>{TXml_Write_Failure::Unsavable(*element)};
     std::ostringstream out;
     doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     // Raw output has no line breaks of its own: a CR comes from a value, and a reader would take it for LF.

@@ -35,7 +35,7 @@ struct TXml_Write_Failure {
     std::string Element;
     std::string Message;
 };
-using TXml_Written = std::optional<TXml_Write_Failure>;
+using TXml_Written = TResult<void, TXml_Write_Failure>;
 // A file write's result as an XML write's.
 TXml_Written Xml_Written(const TResult<>& written);
 

@@ -8,8 +8,8 @@ bool Save_Or_Show_Failure(const std::string& path, const std::function<bool()>& 
 {
     const TGuarded_Save saved = Save_Unless_Changed(path, changed, box, question, save);
     if (saved.Declined) return false;
-    if (saved.Failure) {
-        box.Show_Error(Write_Failure_Text(strings, *saved.Failure));
+    if (!saved.Written) {
+        box.Show_Error(Write_Failure_Text(strings, saved.Written.error()));
         return false;
     }
     return true;

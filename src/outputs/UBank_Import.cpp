@@ -123,7 +123,7 @@ TBank_Import Import_Bank_Image(const TBank_Contents& image)
 TXml_Written Write_Imported_Files(const TWorkspace& Workspace, const TBank_Import& import)
 {
     if (import.Write_ParGen)
-        if (TXml_Written failed = Save_ParGen(import.Settings, Workspace.File_ParGen)) return failed;
+        if (TXml_Written written = Save_ParGen(import.Settings, Workspace.File_ParGen); !written) return written;
     return Save_Access_File(import.Rows, Workspace.File_NMEA_Access);
 }
 

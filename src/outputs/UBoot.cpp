@@ -198,8 +198,8 @@ void TFBoot::Run_Update()
     Workspace.Last_IP_Address = Address_Text();
     Workspace.Update_Option = CB_Update_Options.Item_Index;
     Workspace.Read_Back = CB_Update_Option_Read_Back.Checked;
-    if (TXml_Written error = Compile_XML_Parameter()) {
-        Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
+    if (TXml_Written written = Compile_XML_Parameter(); !written) {
+        Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
         return;
     }
     // Cancel in the wait asks the tool to stop cleanly, once the user confirms; the wait then goes on to its end.

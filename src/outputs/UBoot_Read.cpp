@@ -31,8 +31,9 @@ void TFBoot::Run_Read()
     Workspace.Last_IP_Address = Address_Text();
     const std::string file = Device_Image_Path(Workspace);
     Force_Dirs(From_Path(To_Path(file).parent_path()));  // a failure shows in the tool's report
-    if (TXml_Written error = Write_Read_Job(Address_Text(), file, Join_Path(Workspace.Work_Dir, Update_Job_File_Name))) {
-        Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
+    if (TXml_Written written = Write_Read_Job(Address_Text(), file, Join_Path(Workspace.Work_Dir, Update_Job_File_Name));
+        !written) {
+        Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
         return;
     }
     // A failed read is told in the tool's own report; the image counts only when the tool succeeded.
@@ -62,8 +63,8 @@ void TFBoot::Btn_New_From_DeviceClick()
     if (Busy || Device_Image.empty()) return;
     if (Services.Modal_Shower.Show_Modal(TWindow_Id::New_Project) != TModal_Result::OK) return;
     const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(Device_Image));
-    if (TXml_Written failed = Write_Imported_Files(Workspace, import)) {
-        Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *failed));
+    if (TXml_Written written = Write_Imported_Files(Workspace, import); !written) {
+        Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
         return;
     }
     // The window goes on with the new configuration: an update from here sends its image.

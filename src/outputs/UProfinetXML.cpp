@@ -254,9 +254,10 @@ std::string GSDML_Document(const TGSDML_Settings& settings)
 TXml_Written GSDML_Write(const TWorkspace& Workspace, const std::string& path)
 {
     TGSDML_Settings settings = GSDML_Read_Settings(Workspace);
-    if (settings.Load.status == TXml_Load::Error) return settings.Load.error;
+    if (settings.Load.status == TXml_Load::Error) return TFailure<TXml_Write_Failure>{settings.Load.error};
     // The station name is the one value of the file: the same check as every other XML file's values.
-    if (!Xml_Can_Hold(settings.Station_Name)) return TXml_Write_Failure::Unsavable("PROFINET_NAME_STATION");
+    if (!Xml_Can_Hold(settings.Station_Name))
+        return TFailure<TXml_Write_Failure>{TXml_Write_Failure::Unsavable("PROFINET_NAME_STATION")};
     return Xml_Written(Write_File_Atomic(path, GSDML_Document(settings)));
 }
 
@@ -275,8 +276,8 @@ std::optional<std::string> TProfinetXML::GSDML_Save(const std::string& FileName)
     std::string folder = From_Path(To_Path(*chosen).parent_path());
     std::string target = Join_Path(folder.empty() ? "." : folder, FileName);
     if (File_Exists(target) && Message_Box.Confirm(Lang_Strings[903], false) != TAnswer::Yes) return std::nullopt;
-    if (TXml_Written error = GSDML_Write(Workspace, target)) {
-        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, *error));
+    if (TXml_Written written = GSDML_Write(Workspace, target); !written) {
+        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
         return std::nullopt;
     }
     return target;

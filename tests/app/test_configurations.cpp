@@ -146,11 +146,12 @@ TEST_F(Configurations, NewProjectReportsAFolderThatCannotBeCreated)
     };
     for (const Case& c : cases) {
         W.Projects_Dir = c.projects_dir;
-        const std::optional<TProject_Refusal> refused = Create_Project(W, c.name);
-        ASSERT_TRUE(refused.has_value()) << c.name;
-        EXPECT_EQ(refused->Message, 105) << c.name;
+        const TResult<void, TProject_Refusal> created = Create_Project(W, c.name);
+        ASSERT_FALSE(created) << c.name;
+        EXPECT_EQ(created.error().Message, 105) << c.name;
         // The folder and the system's reason, so that a folder that may not be written is not taken for a bad name.
-        EXPECT_EQ(refused->System_Reason.rfind(Join_Path(c.projects_dir, c.name) + ": ", 0), 0u) << refused->System_Reason;
+        EXPECT_EQ(created.error().System_Reason.rfind(Join_Path(c.projects_dir, c.name) + ": ", 0), 0u)
+            << created.error().System_Reason;
         EXPECT_EQ(W.Project_Dir, "") << c.name;
     }
     EXPECT_FALSE(Dir_Exists(Dir / "no-such-folder"));
@@ -235,7 +236,7 @@ TEST_F(Configurations, NameOutsideAsciiWorksThroughout)
 
     TComm_Settings settings;
     settings.PROFINET_NAME_STATION = "plant-\xC3\xA5";
-    ASSERT_EQ(Save_ParGen(settings, W.File_ParGen), std::nullopt);
+    ASSERT_TRUE(Save_ParGen(settings, W.File_ParGen));
     TComm_Settings loaded;
     Load_ParGen(W.File_ParGen, loaded);
     EXPECT_EQ(loaded.PROFINET_NAME_STATION, settings.PROFINET_NAME_STATION);

@@ -96,7 +96,7 @@ TEST(Settings_File, WritesTheFixedLayoutAndReadsItBack)
     w.Language = "Deutsch";
     w.Enable_Update = true;
     w.Double_Click_Auto_Size = true;
-    ASSERT_FALSE(Write_Setting_File(path, w));
+    ASSERT_TRUE(Write_Setting_File(path, w));
     EXPECT_EQ(*Read_File(path),
               "<Conf_Settings><lastproj><projectname>Caf\xC3\xA9 &lt;1&gt; &amp; \"2\"</projectname></lastproj>"
               "<lastipadd><ipaddress>not an address</ipaddress></lastipadd><lastlang><language>Deutsch</language></lastlang>"
@@ -112,5 +112,5 @@ TEST(Settings_File, FailedWriteIsReported)
 {
     TTemp_Dir dir;
     TWorkspace w;
-    EXPECT_TRUE(Write_Setting_File(dir / "missing-folder/Tessel.xml", w).has_value());
+    EXPECT_FALSE(Write_Setting_File(dir / "missing-folder/Tessel.xml", w));
 }

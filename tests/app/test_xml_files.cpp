@@ -74,7 +74,7 @@ TEST(Xml_Writers, LineBreaksTabsAndBlanksReadBackUnchanged)
     for (const TXml_Writer& w : Writers) {
         for (const std::string value : {"a\rb", "a\r\nb\n", "\tx\t", " lead and trail ", "<&>\"'", "ünï"}) {
             TTemp_Dir dir;
-            ASSERT_EQ(w.Write(value, dir / w.File), std::nullopt) << w.File;
+            ASSERT_TRUE(w.Write(value, dir / w.File)) << w.File;
             EXPECT_EQ(w.Read(dir / w.File), value) << w.File << ": " << testing::PrintToString(value);
         }
     }
@@ -86,9 +86,9 @@ TEST(Xml_Writers, TextXmlCannotHoldIsRefusedAndNothingIsWritten)
         for (const std::string value : {"a\x01" "b", "\x1F", "\xFF\xFE", "caf\xC3", "\xEF\xBF\xBE", "\xED\xA0\x80"}) {
             TTemp_Dir dir;
             const std::string path = dir.Write(w.File, "old");
-            const TXml_Written failure = w.Write(value, path);
-            ASSERT_TRUE(failure.has_value()) << w.File << ": " << testing::PrintToString(value);
-            EXPECT_EQ(failure->Element, w.Element) << w.File;
+            const TXml_Written written = w.Write(value, path);
+            ASSERT_FALSE(written) << w.File << ": " << testing::PrintToString(value);
+            EXPECT_EQ(written.error().Element, w.Element) << w.File;
             EXPECT_EQ(Read_File(path), "old") << w.File;
         }
     }
@@ -105,16 +105,16 @@ TEST(Xml_Writers, GsdmlStationNameIsEscapedOrRefused)
         return GSDML_Write(ws, gsdml);
     };
 
-    ASSERT_EQ(station_of("a&#13;b&#9;c&#10;&lt;&quot;"), std::nullopt);
+    ASSERT_TRUE(station_of("a&#13;b&#9;c&#10;&lt;&quot;"));
     pugi::xml_document doc;
     ASSERT_EQ(Load_Xml(gsdml, doc).status, TXml_Load::Ok);
     const pugi::xml_node dap = doc.select_node("//DeviceAccessPointItem").node();
     EXPECT_EQ(std::string(dap.attribute("DNS_CompatibleName").value()), "a\rb\tc\n<\"");
 
     for (const std::string name : {"a&#1;b", "caf\xC3"}) {
-        const TXml_Written failure = station_of(name);
-        ASSERT_TRUE(failure.has_value()) << name;
-        EXPECT_EQ(failure->Element, "PROFINET_NAME_STATION");
+        const TXml_Written written = station_of(name);
+        ASSERT_FALSE(written) << name;
+        EXPECT_EQ(written.error().Element, "PROFINET_NAME_STATION");
     }
 }
 
@@ -131,5 +131,5 @@ TEST(Xml_Readers, DeepNestingIsReadWithoutRecursion)
     const std::string nested = dir.Write("nested.xml", "<r><d>" + deep + "</d></r>");
     pugi::xml_document doc;
     ASSERT_EQ(Load_Xml(nested, doc).status, TXml_Load::Ok);
-    EXPECT_EQ(Save_Xml(doc, dir / "copy.xml"), std::nullopt);
+    EXPECT_TRUE(Save_Xml(doc, dir / "copy.xml"));
 }

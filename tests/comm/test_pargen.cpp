@@ -51,7 +51,7 @@ TEST(ParGen_Load, MissingFileAndEmptyRootGiveDefaultsThatSaveToTheKnownFile)
     EXPECT_EQ(Load_ParGen(empty, s).status, TXml_Load::Ok);
     EXPECT_EQ(s, TComm_Settings{});
 
-    ASSERT_EQ(Save_ParGen(s, dir / "ParGen.xml"), std::nullopt);
+    ASSERT_TRUE(Save_ParGen(s, dir / "ParGen.xml"));
     EXPECT_EQ(Read_File(dir / "ParGen.xml"), Default_ParGen_Bytes);
 }
 
@@ -186,7 +186,7 @@ TEST(ParGen_Save, RoundTripKeepsEveryValue)
     const TComm_Settings saved = With(values);
     ASSERT_TRUE(saved.Eth_Conn_DHCP_WiFi);
     TTemp_Dir dir;
-    ASSERT_EQ(Save_ParGen(saved, dir / "ParGen.xml"), std::nullopt);
+    ASSERT_TRUE(Save_ParGen(saved, dir / "ParGen.xml"));
     TComm_Settings loaded;
     ASSERT_EQ(Load_ParGen(dir / "ParGen.xml", loaded).status, TXml_Load::Ok);
     EXPECT_EQ(loaded, saved);
@@ -200,14 +200,14 @@ TEST(ParGen_Save, ReplacesAnOlderFileWhole)
         "<Par_Gen><MQTT_Broker>x</MQTT_Broker><PROFINET_IP1>7</PROFINET_IP1></Par_Gen><!--old--><!--SW_VERSION = 1.000-->");
     TComm_Settings s;
     ASSERT_EQ(Load_ParGen(path, s).status, TXml_Load::Ok);
-    ASSERT_EQ(Save_ParGen(With({{"PROFINET_IP1", "192"}}, s), path), std::nullopt);
+    ASSERT_TRUE(Save_ParGen(With({{"PROFINET_IP1", "192"}}, s), path));
     EXPECT_EQ(Read_File(path), Default_ParGen_Bytes);
 }
 
 TEST(ParGen_Save, UnwritablePathIsReported)
 {
     TTemp_Dir dir;
-    TXml_Written error = Save_ParGen(TComm_Settings{}, Join_Path(dir / "missing", "ParGen.xml"));
-    ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->Message.empty());
+    TXml_Written written = Save_ParGen(TComm_Settings{}, Join_Path(dir / "missing", "ParGen.xml"));
+    ASSERT_FALSE(written);
+    EXPECT_FALSE(written.error().Message.empty());
 }

@@ -223,7 +223,7 @@ TEST_F(ParGen_Window, LimitsCutWhatIsTypedNeverALoadedText)
     TComm_Settings stored;
     stored.Eth_Conn_Device_Name = long_name;
     stored.PROFINET_NAME_STATION = "over-fifteen-chars";
-    ASSERT_FALSE(Save_ParGen(stored, workspace.File_ParGen));
+    ASSERT_TRUE(Save_ParGen(stored, workspace.File_ParGen));
     window.FormShow();
     EXPECT_EQ(C("E_EthConn_Device_Name").Caption, long_name);
     const struct { const char* Field; std::string Before, Typed, Shown; } cases[] = {

@@ -65,7 +65,7 @@ TEST(Bank_Readback, ImportThenBankGivesBackTheSameBytes)
         ASSERT_TRUE(Check_Bank_Image(bank)) << c.what;
         const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(bank));
         const TWorkspace ws = Project_Workspace(imported);
-        ASSERT_EQ(Write_Imported_Files(ws, import), std::nullopt) << c.what;
+        ASSERT_TRUE(Write_Imported_Files(ws, import)) << c.what;
         const TBank_Build again = Build_Bank_Image(ws);
         EXPECT_EQ(again.Bytes, bank) << c.what << "\n" << Differences_Text(Compare_Bank_Images(bank, again.Bytes));
         for (const std::string& name : c.not_stored)

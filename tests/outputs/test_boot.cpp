@@ -379,7 +379,7 @@ TEST_F(Boot, JobTreeForEachOption)
         Address({" 192", "168 ", "2", "<&>"});
         boot->CB_Update_Options.Item_Index = c.option;
         boot->CB_Update_Option_Read_Back.Checked = c.read_back;
-        ASSERT_EQ(boot->Compile_XML_Parameter(), std::nullopt);
+        ASSERT_TRUE(boot->Compile_XML_Parameter());
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_file(Job_Path().c_str()));
         std::vector<std::string> tree;

@@ -209,7 +209,7 @@ protected:
     }
     std::string Written(const std::string& path)
     {
-        EXPECT_EQ(GSDML_Write(ws, path), std::nullopt);
+        EXPECT_TRUE(GSDML_Write(ws, path));
         return Read_File(path).value_or("");
     }
 };
@@ -271,7 +271,7 @@ TEST_F(GSDML, SettingsAndTheirStartingValues)
 TEST_F(GSDML, MalformedParGenWritesNothing)
 {
     Write_Test_File(ws.File_ParGen, "<Par_Gen><PROFINET_NUM_BYTES>1</Par_Gen>");
-    EXPECT_NE(GSDML_Write(ws, dir / "g.xml"), std::nullopt);
+    EXPECT_FALSE(GSDML_Write(ws, dir / "g.xml"));
     EXPECT_FALSE(File_Exists(dir / "g.xml"));
 }
 

@@ -81,7 +81,7 @@ public:
 
     void Write_Job(const std::string& address, TUpdate_Option option, bool read_back = true) const
     {
-        ASSERT_EQ(Write_Update_Job(Workspace, {address, option, read_back}, Job_File()), std::nullopt);
+        ASSERT_TRUE(Write_Update_Job(Workspace, {address, option, read_back}, Job_File()));
     }
     // Changes one element of the job (for hand-made jobs); every element of that name, operations included.
     void Edit_Job(const char* element, const std::string& text) const
@@ -89,7 +89,7 @@ public:
         pugi::xml_document doc;
         ASSERT_EQ(Load_Xml(Job_File(), doc).status, TXml_Load::Ok);
         for (pugi::xpath_node n : doc.select_nodes((std::string("//") + element).c_str())) n.node().text().set(text.c_str());
-        ASSERT_EQ(Save_Xml(doc, Job_File()), std::nullopt);
+        ASSERT_TRUE(Save_Xml(doc, Job_File()));
     }
 
     struct TRun {

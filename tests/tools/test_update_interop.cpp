@@ -75,7 +75,7 @@ TEST(Update_Interop, TheToolReadsBankBinFromTftpdHpa)
     const std::string port = Free_Port();
     const auto server = Start_Tftpd(served, port);
     const std::string target = ws.Dir() + "/device.bin";
-    ASSERT_EQ(Write_Read_Job("127.0.0.1", target, ws.Job_File()), std::nullopt);
+    ASSERT_TRUE(Write_Read_Job("127.0.0.1", target, ws.Job_File()));
     const TUpdate_Workspace::TRun run = Run_Against_Plain_Server(ws, port, "no answer to the read request");
     EXPECT_EQ(run.Exit, 0) << run.Out << server->Output();
     EXPECT_EQ(Read_File(target), std::string(ws.Bank.begin(), ws.Bank.end()));

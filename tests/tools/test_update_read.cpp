@@ -41,7 +41,7 @@ TEST(Update_Read, ReadsBackWhatAnEarlierUpdateWroteAndLeavesTheDeviceInItsApplic
 
     const std::string target = ws.Dir() + "/read/device.bin";
     ASSERT_TRUE(Force_Dirs(ws.Dir() + "/read"));
-    ASSERT_EQ(Write_Read_Job(Test_Loopback(28), target, ws.Job_File()), std::nullopt);
+    ASSERT_TRUE(Write_Read_Job(Test_Loopback(28), target, ws.Job_File()));
     const TUpdate_Workspace::TRun run = ws.Run_Tool();
     EXPECT_EQ(run.Exit, 0) << run.Out;
     EXPECT_NE(run.Out.find("read 3584 bytes into " + target), std::string::npos) << run.Out;
@@ -69,7 +69,7 @@ TEST(Update_Read, AReadThatFailsLeavesNoFileAndTheDeviceInItsApplication)
         if (!held.empty()) Write_Test_File(ws.Memory("configuration"), std::string(held.begin(), held.end()));
         auto sim = ws.Start_Simulator(Test_Loopback(29), c.simulator);
         const std::string target = ws.Dir() + "/device.bin";
-        ASSERT_EQ(Write_Read_Job(Test_Loopback(29), target, ws.Job_File()), std::nullopt);
+        ASSERT_TRUE(Write_Read_Job(Test_Loopback(29), target, ws.Job_File()));
         const TUpdate_Workspace::TRun run = ws.Run_Tool({"--no-window", "--timeout-ms", "200", "--tries", "2"});
         EXPECT_EQ(run.Exit, 1) << c.what << "\n" << run.Out;
         EXPECT_NE(run.Out.find(c.report), std::string::npos) << c.what << "\n" << run.Out;
@@ -81,7 +81,7 @@ TEST(Update_Read, AReadThatFailsLeavesNoFileAndTheDeviceInItsApplication)
 TEST(Update_Read, TheJobReaderTakesAReadOnlyAsVersion1001)
 {
     TUpdate_Workspace ws;
-    ASSERT_EQ(Write_Read_Job("127.0.0.1", "/tmp/x/device.bin", ws.Job_File()), std::nullopt);
+    ASSERT_TRUE(Write_Read_Job("127.0.0.1", "/tmp/x/device.bin", ws.Job_File()));
     TUpdate_Job_File job;
     ASSERT_TRUE(Read_Update_Job(ws.Job_File(), job));
     ASSERT_EQ(job.Operations.size(), 1u);
@@ -99,14 +99,14 @@ TEST(Update_Read, TheJobReaderTakesAReadOnlyAsVersion1001)
         {"Ope_Read_To", "", "Ope_Read_To must name the file to write"},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(Write_Read_Job("127.0.0.1", "/tmp/x/device.bin", ws.Job_File()), std::nullopt);
+        ASSERT_TRUE(Write_Read_Job("127.0.0.1", "/tmp/x/device.bin", ws.Job_File()));
         ws.Edit_Job(c.element, c.text);
         const TResult<> r = Read_Update_Job(ws.Job_File(), job);
         ASSERT_FALSE(r) << c.element << " " << c.text;
         EXPECT_NE(r.error().find(c.reason), std::string::npos) << r.error();
     }
     // The firmware is not read.
-    ASSERT_EQ(Write_Read_Job("127.0.0.1", "/tmp/x/device.bin", ws.Job_File()), std::nullopt);
+    ASSERT_TRUE(Write_Read_Job("127.0.0.1", "/tmp/x/device.bin", ws.Job_File()));
     ws.Edit_Job("Ope_Bank_Type", "1");
     ws.Edit_Job("Ope_FileName", "Vez40210.sim");
     EXPECT_NE(Read_Update_Job(ws.Job_File(), job).error().find("a read job holds one operation, of the configuration"), std::string::npos);
@@ -115,6 +115,6 @@ TEST(Update_Read, TheJobReaderTakesAReadOnlyAsVersion1001)
     pugi::xml_document doc;
     ASSERT_EQ(Load_Xml(ws.Job_File(), doc).status, TXml_Load::Ok);
     doc.child("Ethernet_Update").child("Operations").child("Operation").append_child("Ope_Read_To").text().set("/tmp/x");
-    ASSERT_EQ(Save_Xml(doc, ws.Job_File()), std::nullopt);
+    ASSERT_TRUE(Save_Xml(doc, ws.Job_File()));
     EXPECT_FALSE(Read_Update_Job(ws.Job_File(), job));
 }

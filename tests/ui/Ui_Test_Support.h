@@ -78,7 +78,7 @@ struct TConf_Folder {
         Workspace.SW_Code = Identity::SW_Code;
         Workspace.File_ParGen = In_Folder("ParGen.xml");
         Load_Default_Strings(Lang);
-        QVERIFY(!Save_ParGen(pargen, Workspace.File_ParGen));
+        QVERIFY(Save_ParGen(pargen, Workspace.File_ParGen));
     }
     std::string In_Folder(const char* name) const { return Join_Path(S(Dir.path()), name); }
 };

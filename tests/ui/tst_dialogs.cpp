@@ -338,8 +338,8 @@ private Q_SLOTS:
         TAccess_Row kept{true, "Y", "HDT", "", "RS232", "\xC3\xB6lfilter"};
         TAccess_Row lost = kept;
         lost.Mnemonic = "\xCE\x94p \xC3\xB6lfilter \xF0\x9F\x98\x80";
-        QVERIFY(!Save_ParGen(TComm_Settings{}, p.Workspace.File_ParGen));
-        QVERIFY(!Save_Access_File({kept, lost}, p.Workspace.File_NMEA_Access));
+        QVERIFY(Save_ParGen(TComm_Settings{}, p.Workspace.File_ParGen));
+        QVERIFY(Save_Access_File({kept, lost}, p.Workspace.File_NMEA_Access));
         const std::string map = Join_Path(Exe_Dir(), "map.csv");
         TQt_Save_Dialog::Script().Choices = {map};
         TQt_Message_Box::Script().Answers = {TAnswer(answer)};

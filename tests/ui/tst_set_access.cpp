@@ -45,7 +45,7 @@ struct TSetup : TConf_Folder {
         : TConf_Folder(pargen)
     {
         Workspace.File_NMEA_Access = In_Folder("NMEA_0183_Set_Access.xml");
-        if (!rows.empty()) QVERIFY(!Save_Access_File(rows, Workspace.File_NMEA_Access));
+        if (!rows.empty()) QVERIFY(Save_Access_File(rows, Workspace.File_NMEA_Access));
         Logic = std::make_unique<TFNMEA_0183_Set_Access>(Workspace, Lang, Clipboard, Box);
         Logic->FormCreate();  // at start-up, before any window is made
         Window = std::make_unique<TQt_Set_Access>(*Logic);

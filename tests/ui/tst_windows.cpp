@@ -94,7 +94,7 @@ private Q_SLOTS:
             QVERIFY(watch.Opened.empty());
         }
         TQt_Message_Box::Script().Shown.clear();
-        QVERIFY(!Create_Project(program_->Workspace, "Plant A"));
+        QVERIFY(Create_Project(program_->Workspace, "Plant A"));
         TModal_Watch watch;
         Click(*steps[step]);
         QVERIFY(Shown_Texts().empty());
@@ -438,7 +438,7 @@ private Q_SLOTS:
 #endif
         if (!Create_Icmp_Echo_Client()->Send("127.0.0.1", "probe", 0)) QSKIP("ICMP echo is not permitted here");
         Start();
-        QVERIFY(!Create_Project(program_->Workspace, "Plant A"));
+        QVERIFY(Create_Project(program_->Workspace, "Plant A"));
         Write(Firmware_File_Path(program_->Workspace), "firmware");  // the default option sends it
         const std::string tool = Join_Path(Exe_Dir(), Update_Tool_Name);
         Write(tool, "#!/bin/sh\necho ran > \"$(dirname \"$0\")/tool_ran\"\n");
