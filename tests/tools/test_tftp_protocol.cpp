@@ -353,3 +353,45 @@ TEST(Tftp_Transfer, RepeatedOacksAreAnsweredAndDoNotLengthenTheWait)
     EXPECT_EQ(result.Kind, TTransfer_Result::No_Answer) << result.Message;
     EXPECT_GE(answered, 3);
 }
+
+// A peer that never answers: the sender backs off from its short measured wait to the peer's time-out,
+// and only sendings that waited that long use up its tries.
+TEST(Tftp_Transfer, ASenderGivesUpOnlyAfterItsTriesAtThePeersTimeOut)
+{
+    auto sender = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::set<int>{});
+    auto silent = Loopback_Socket();
+    TRetransmit_Timer timer(20, 100);
+    TTransfer_Params params;
+    params.Tries = 3;
+    params.Timer = &timer;
+    const std::vector<uint8_t> data(100, 1);
+    const TTransfer_Result r = Send_Blocks({*sender, Endpoint_Of(*silent)}, params, data);
+    EXPECT_EQ(r.Kind, TTransfer_Result::No_Answer);
+    EXPECT_EQ(sender->Sent, 3 + 3);  // after 20, 40 and 80 ms; then three times after 100 ms
+    EXPECT_NE(r.Message.find("after 3 tries, the last after 100 ms"), std::string::npos) << r.Message;
+}
+
+// The tail of a window lost: the receiver tells the sender which blocks it has, when its wait runs out
+// and when the last of them comes again, so the sender goes on from there rather than resending them.
+TEST(Tftp_Transfer, AReceiverMissingTheTailOfAWindowAcknowledgesWhatItHas)
+{
+    auto receiver = Loopback_Socket(), sender = Loopback_Socket();
+    std::vector<uint8_t> received;
+    TTransfer_Result result;
+    std::thread me([&] {
+        TTransfer_Params params;
+        params.Timeout_Ms = 300;
+        params.Window_Size = 4;
+        result = Receive_Blocks({*receiver, Endpoint_Of(*sender)}, params, Tftp_Ack(0), std::nullopt, 10000, received);
+    });
+    const std::vector<uint8_t> part(512, 'b');
+    for (uint16_t b : {1, 2}) Send(*sender, *receiver, Tftp_Data(b, part.data(), part.size()));
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(2));  // the wait ran out with blocks 3 and 4 missing
+    for (uint16_t b : {3, 4, 3, 4}) Send(*sender, *receiver, Tftp_Data(b, part.data(), part.size()));
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(4));  // the repeat of 4, whose window has 5 and 6 still to come
+    Send(*sender, *receiver, Tftp_Data(5, part.data(), 3));
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(5));
+    me.join();
+    EXPECT_TRUE(result.Ok()) << result.Message;
+    EXPECT_EQ(received.size(), 4 * 512u + 3);
+}

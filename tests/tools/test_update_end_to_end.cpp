@@ -99,15 +99,14 @@ TEST(Update_End_To_End, FirmwareAndConfigurationArriveThroughHeavyLoss)
         TUpdate_Option option;
         const char* loss;
         std::vector<std::string> tool;
-        bool read_back;  // at 30% the device's own five tries of a read-back block fail now and then
     } cases[] = {
-        {"1 MiB and the configuration, 10% each way", 1 << 20, TUpdate_Option::Firmware_And_Configuration, "10", {"--no-window"}, true},
-        {"the configuration, 30% each way", 20000, TUpdate_Option::Configuration, "30", {"--no-window", "--tries", "12"}, false},
+        {"1 MiB and the configuration, 10% each way", 1 << 20, TUpdate_Option::Firmware_And_Configuration, "10", {"--no-window"}},
+        {"the configuration, 30% each way", 20000, TUpdate_Option::Configuration, "30", {"--no-window", "--tries", "12"}},
     };
     for (const Case& c : cases) {
         TUpdate_Workspace ws(c.firmware);
         auto sim = ws.Start_Simulator(Test_Loopback(26), {"--loss", c.loss, "--seed", "11"});
-        ws.Write_Job(Test_Loopback(26), c.option, c.read_back);
+        ws.Write_Job(Test_Loopback(26), c.option);
         const TUpdate_Workspace::TRun run = ws.Run_Tool(c.tool);
         EXPECT_EQ(run.Exit, 0) << c.what << "\n" << run.Out;
         if (c.option != TUpdate_Option::Configuration) {

@@ -12,6 +12,8 @@ public:
     // told); min_ms: never shorter.
     TRetransmit_Timer(int first_ms, int max_ms, int min_ms = Min_Wait_Ms);
     int Wait_Ms() const { return wait_us_ / 1000; }
+    // The wait has backed off as far as it may: the peer's own time-out.
+    bool At_Longest() const { return wait_us_ >= max_us_; }
     // The round trip of a packet that went out once and was answered.
     void Sample(int64_t round_trip_us);
     // A wait ran out without the answer.

@@ -115,20 +115,26 @@ public:
 
     TTransfer_Result Run(const TBlock_Hook& hook)
     {
+        // Only sendings that waited the peer's own time-out count: the short waits of a fast link would
+        // otherwise give up before the peer has once waited for us.
         int tries = 0;
+        bool resent = false;
         while (acknowledged_ < last_) {
             if (std::optional<TTransfer_Result> i = Interrupted(params_, result_)) return *i;
             if (tries == params_.Tries)
                 return Failure(TTransfer_Result::No_Answer, No_Answer_Text(params_, "block " + std::to_string(acknowledged_ + 1), last_wait_ms_), result_);
-            Send_Window(tries == 0);
-            ++tries;
+            Send_Window(!resent);
+            const bool counts = timer_->At_Longest();
             std::optional<TTftp_Packet> error;
             if (!Await_Progress(error)) {
                 if (error) return Peer_Failure(*error, result_);
+                if (counts) ++tries;
                 timer_->Back_Off();
+                resent = true;
                 continue;
             }
             tries = 0;
+            resent = false;
             result_.Bytes = std::min<size_t>(acknowledged_ * params_.Block_Size, data_.size());
             result_.Blocks = static_cast<uint32_t>(acknowledged_);
             if (hook && !hook(result_.Blocks, result_.Bytes)) return Failure(TTransfer_Result::Stopped, "stopped", result_);
@@ -238,7 +244,7 @@ public:
                     return Failure(TTransfer_Result::No_Answer,
                                    No_Answer_Text(params_, "block " + std::to_string(result_.Blocks + 1) + "'s request", params_.Timeout_Ms), result_);
                 ++attempts;
-                Answer(resend_);
+                Answer(Ack_In_Order());
                 continue;
             }
             if (p->Op == TTftp_Op::ERROR) return Peer_Failure(*p, result_);
@@ -284,9 +290,17 @@ private:
             rolled_back_ = true;
             Answer(Tftp_Ack(Wire_Block(result_.Blocks)));
         } else if (repeated_last) {
-            link_.Send(resend_);  // our ACK was lost; the repeated block is not stored twice
+            // The sender has not heard of it: our ACK was lost, or none was due yet. A repeat does not
+            // lengthen the wait.
+            resend_ = Ack_In_Order();
+            link_.Send(resend_);
+            since_ack_ = 0;
         }
     }
+
+    // What the sender is to hear again: the last block in order, even in the middle of a window (else the
+    // sender keeps resending blocks we have); before any block, what last went out.
+    TTftp_Packet Ack_In_Order() const { return result_.Blocks == 0 ? resend_ : Tftp_Ack(Wire_Block(result_.Blocks)); }
 
     // Stores the next block in order; the result once the transfer is over.
     std::optional<TTransfer_Result> Take(const TTftp_Packet& p)

@@ -32,7 +32,8 @@ private:
 struct TTransfer_Params {
     int Timeout_Ms = 1000;  // the first wait for an answer; the receiving side's every wait
     int Max_Timeout_Ms = 0; // the longest wait after time-outs (0: Timeout_Ms), the time-out the peer was told
-    int Tries = 5;          // sendings of one packet, the first included; an answer starts the count again
+    int Tries = 5;          // sendings of one packet, the first included; an answer starts the count again. The
+                            // sending side counts only those that waited Max_Timeout_Ms
     size_t Block_Size = Tftp_Default_Block_Size;
     size_t Window_Size = 1;  // blocks between ACKs (RFC 7440); 1: lock-step
     TDeadline Deadline = TDeadline::Never();
@@ -77,8 +78,8 @@ struct TReceive_Hooks {
 };
 
 // Receives blocks 1, 2, ... into data, acknowledging the last of each window and the last block; a block
-// out of order is answered at once with the ACK of the last in order (RFC 7440's rollback), the last
-// block of a repeated window with its ACK again. last_sent is what goes out again while block 1 is
+// out of order is answered at once with the ACK of the last in order (RFC 7440's rollback), and so are a
+// repeat of that block and each wait that runs out, even in the middle of a window. last_sent is what goes out again while block 1 is
 // awaited (the request, the OACK or ACK 0), and what answers a repeated OACK; first is block 1 when it
 // came as the answer to the request. More than max_bytes is refused.
 TTransfer_Result Receive_Blocks(const TTransfer_Link& link, const TTransfer_Params& params, const TTftp_Packet& last_sent,
