@@ -6,20 +6,15 @@
 
 #include "Build_Settings.h"
 #include "outputs/Boot_Test_Support.h"
-#include "outputs/Outputs_Test_Support.h"
 #include "outputs/UBoot.h"
 #include "outputs/UBoot_Job.h"
+#include "outputs/Window_Test.h"
 #include "support/Test_Fakes.h"
 
 namespace {
 
-class Boot : public testing::Test {
+class Boot : public TWindow_Test {
 protected:
-    TTemp_Dir dir;
-    TWorkspace ws = Project_Workspace(dir);
-    TLang_Strings texts;
-    TFake_Time time;
-    TFake_Message_Box boxes;
     TFake_Launcher launcher;
     TFake_Modal_Shower shower;
     std::unique_ptr<TScripted_Echo> echo = std::make_unique<TScripted_Echo>(time, std::vector<TEcho_Answer>{Answered});
@@ -27,7 +22,6 @@ protected:
 
     void SetUp() override
     {
-        Load_Default_Strings(texts);
         ws.Last_IP_Address = "127.0.0.1";
         ASSERT_TRUE(Force_Dirs(ws.Master_Dir));
         Write_Test_File(Firmware_File_Path(ws), "firmware");  // the default option sends it

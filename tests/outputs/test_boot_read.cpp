@@ -5,20 +5,16 @@
 #include <pugixml.hpp>
 
 #include "outputs/Boot_Test_Support.h"
-#include "outputs/Outputs_Test_Support.h"
 #include "outputs/UBoot.h"
 #include "outputs/UBoot_Job.h"
 #include "outputs/USaveBincc.h"
+#include "outputs/Window_Test.h"
 
 namespace {
 
-class Boot_Read : public testing::Test {
+class Boot_Read : public TWindow_Test {
 protected:
-    TTemp_Dir dir, made;
-    TWorkspace ws = Project_Workspace(dir);
-    TLang_Strings texts;
-    TFake_Time time;
-    TFake_Message_Box boxes;
+    TTemp_Dir made;
     TFake_Launcher launcher;
     TFake_Modal_Shower shower;
     TScripted_Echo echo{time, {Answered}};
@@ -26,7 +22,6 @@ protected:
 
     void SetUp() override
     {
-        Load_Default_Strings(texts);
         ws.Last_IP_Address = "127.0.0.1";
         Write_Test_File(ws.File_ParGen, ParGen_Xml({{"RS232_ENABLE", "1"}, {"PROFINET_NAME_STATION", "here"}}));
         Write_Test_File(ws.File_NMEA_Access, Access_File_Xml({Row_Xml("Y", "GGA", "RS232")}));

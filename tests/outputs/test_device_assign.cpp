@@ -4,28 +4,22 @@
 
 #include "dcp/Dcp_Set.h"
 #include "dcp/Dcp_Test_Support.h"
-#include "outputs/Outputs_Test_Support.h"
 #include "outputs/UDevice_Assign.h"
 #include "outputs/UDevice_Search.h"
+#include "outputs/Window_Test.h"
 
 namespace {
 
 using TBytes = std::vector<uint8_t>;
 
-class Device_Assign : public testing::Test {
+class Device_Assign : public TWindow_Test {
 protected:
-    TTemp_Dir dir;
-    TWorkspace ws = Project_Workspace(dir);
-    TLang_Strings texts;
-    TFake_Time time;
-    TFake_Message_Box boxes;
     TFake_Network network{time};
     TDcp_Device fresh = Converter(2, "", {0, 0, 0, 0});
     TFDevice_Assign assign{ws, texts, {network, time, time, boxes}};
 
     void SetUp() override
     {
-        Load_Default_Strings(texts);
         network.Interfaces = {{"veth-s", Our_Mac, "10.0.0.1"}};
         network.Wire.Answer = Devices_Answer({{fresh, 10}});
         Write_Test_File(ws.File_ParGen, ParGen_Xml({{"PROFINET_IP1", "10"}, {"PROFINET_IP2", "210"}, {"PROFINET_IP3", "0"},

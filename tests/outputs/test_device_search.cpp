@@ -4,9 +4,9 @@
 
 #include "dcp/Dcp_Test_Support.h"
 #include "outputs/Boot_Test_Support.h"
-#include "outputs/Outputs_Test_Support.h"
 #include "outputs/UBoot.h"
 #include "outputs/UDevice_Search.h"
+#include "outputs/Window_Test.h"
 #include "platform/Executable_Path.h"
 
 namespace {
@@ -18,13 +18,8 @@ std::string Right_Advice()
                : "Install Npcap to search the network.";
 }
 
-class Device_Search : public testing::Test {
+class Device_Search : public TWindow_Test {
 protected:
-    TTemp_Dir dir;
-    TWorkspace ws = Project_Workspace(dir);
-    TLang_Strings texts;
-    TFake_Time time;
-    TFake_Message_Box boxes;
     TFake_Network network{time};
     std::vector<TMac_Address> signalled;
     TFake_Modal_Shower assign_shower;
@@ -32,7 +27,6 @@ protected:
 
     void SetUp() override
     {
-        Load_Default_Strings(texts);
         network.Interfaces = {{"eth1", {0x02, 0, 0, 0, 0, 0x10}, ""}, {"veth-s", Our_Mac, "10.0.0.1"}};
         network.Wire.Answer = Devices_Answer({{Converter(3, "conv-b", {10, 0, 0, 3}), 20}, {Converter(2, "conv-a", {10, 0, 0, 2}), 40}},
                                              &signalled);

@@ -275,9 +275,15 @@ private:
     // Sends an answer; the next wait starts with it.
     void Answer(const TTftp_Packet& packet)
     {
+        Acknowledge(packet);
+        wait_.reset();
+    }
+
+    // Sends an ACK (or what stands for it before block 1); the window counts again from here.
+    void Acknowledge(const TTftp_Packet& packet)
+    {
         resend_ = packet;
         link_.Send(packet);
-        wait_.reset();
         since_ack_ = 0;
     }
 
@@ -292,9 +298,7 @@ private:
         } else if (repeated_last) {
             // The sender has not heard of it: our ACK was lost, or none was due yet. A repeat does not
             // lengthen the wait.
-            resend_ = Ack_In_Order();
-            link_.Send(resend_);
-            since_ack_ = 0;
+            Acknowledge(Ack_In_Order());
         }
     }
 
