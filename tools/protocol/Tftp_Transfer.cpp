@@ -294,7 +294,7 @@ private:
         // A block ahead: one before it was lost; the sender starts again behind the last in order.
         if (ahead < 0x8000 && !rolled_back_) {
             rolled_back_ = true;
-            Answer(Tftp_Ack(Wire_Block(result_.Blocks)));
+            Answer(Ack_In_Order());
         } else if (repeated_last) {
             // The sender has not heard of it: our ACK was lost, or none was due yet. A repeat does not
             // lengthen the wait.
@@ -330,7 +330,7 @@ private:
                 return Failure(TTransfer_Result::Refused_Here, Describe_Peer_Error(*refusal), result_);
             }
         ++since_ack_;
-        if (last || since_ack_ >= params_.Window_Size) Answer(Tftp_Ack(p.Block));
+        if (last || since_ack_ >= params_.Window_Size) Answer(Ack_In_Order());
         if (last) return result_;
         return std::nullopt;
     }
