@@ -12,8 +12,21 @@ unset DISPLAY WAYLAND_DISPLAY
 
 # One Wine server and its services for the whole run, started apart from any test's output: services
 # started by a test would keep its output open and ctest waiting. Stopped at the end.
-wineserver -p </dev/null >/dev/null 2>&1 || true  # one may run already
-trap 'wineserver -k 2>/dev/null || true' EXIT
+# What the run started, stopped however it ends.
+cleanup() {
+  if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  if [ -n "${simulator:-}" ]; then kill "$simulator" 2>/dev/null || true; fi
+  if [ -n "${work:-}" ]; then rm -rf "$work"; fi
+  wineserver -k 2>/dev/null || true
+}
+trap cleanup EXIT
+# A Wine server of its own for what follows (one may run already).
+start_wineserver() { wineserver -p </dev/null >/dev/null 2>&1 || true; }
+restart_wineserver() {
+  wineserver -k 2>/dev/null || true
+  start_wineserver
+}
+start_wineserver
 wine cmd /c exit </dev/null >/dev/null 2>&1
 
 # Wine hands no QT_* variables to Windows programs; the prefix's own environment does: offscreen, and the
@@ -31,7 +44,6 @@ if ! ctest --test-dir build-win --output-on-failure --repeat until-pass:2 -R '^u
 fi
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"; wineserver -k 2>/dev/null || true' EXIT
 linux="build/bin/ro40210"
 windows="build-win/bin/ro40210.exe"
 name="Überseehafen A"
@@ -71,7 +83,6 @@ cp build-win/bin/Ethernet_Update.exe "$work/ws-win/"
 wine build-win/bin/RA40210_Simulator.exe --address "$address" --memory "$(w "$work/memory")" \
   </dev/null >"$work/simulator.txt" 2>&1 &
 simulator=$!
-trap 'kill "$simulator" 2>/dev/null || true; rm -rf "$work"; wineserver -k 2>/dev/null || true' EXIT
 for _ in $(seq 100); do grep -qs listening "$work/simulator.txt" && break; sleep 0.1; done
 # The shell starts the tool without handing it ro40210.exe's output, so its report is read from its log.
 if ! wine "$windows" --workspace "$(w "$work/ws-win")" update --ip "$address" --option 2 </dev/null >"$work/update.txt" 2>&1 ||
@@ -92,12 +103,10 @@ kill "$simulator" 2>/dev/null || true
 xvfb_log="$work/xvfb.txt"
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$xvfb_log" &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; wineserver -k 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 # Wine's desktop, started headless above, would keep every window off the screen: a server of its own.
-wineserver -k 2>/dev/null || true
-wineserver -p </dev/null >/dev/null 2>&1 || true
+restart_wineserver
 # The size of the main window, as the X server has it ("WIDTHxHEIGHT"), once it is shown.
 window_size() {
   for _ in $(seq 600); do
@@ -115,8 +124,7 @@ linux_size="$(window_size)" || { echo "the Linux configurator showed no window" 
 kill "$linux_window"
 wine "$work/portable/Tessel_NMEA0183.exe" -platform windows </dev/null >/dev/null 2>&1 &
 windows_size="$(window_size)" || { echo "Tessel_NMEA0183.exe showed no window under Wine" >&2; exit 1; }
-wineserver -k 2>/dev/null || true
-wineserver -p </dev/null >/dev/null 2>&1 || true  # one may run already
+restart_wineserver
 [ "$linux_size" = "$windows_size" ] ||
   { echo "main window: $windows_size under Wine, $linux_size on Linux" >&2; exit 1; }
 echo "Tessel_NMEA0183.exe under Wine and Xvfb: the main window shows at $windows_size, as on Linux"
@@ -134,7 +142,7 @@ unset DISPLAY
 # workspace.
 wineserver -k 2>/dev/null || true
 export WINEPREFIX="$work/install-prefix"
-wineserver -p </dev/null >/dev/null 2>&1 || true  # one may run already
+start_wineserver
 wine cmd /c exit </dev/null >/dev/null 2>&1
 setup="$(ls build-win/RO40210-*-setup.exe)"
 wine "$setup" /S </dev/null >/dev/null 2>&1
