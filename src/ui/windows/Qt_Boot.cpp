@@ -27,7 +27,6 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     for (const TControl& dot : logic_.L_Dots) Bindings.Label(New_Plain_Label(this), dot);
     Bindings.Label(New_Plain_Label(this), logic_.L_Update_Option);
     L_Result = new TElided_Label(this);
-    L_Result->setTextFormat(Qt::PlainText);
     QFont bold = L_Result->font();
     bold.setBold(true);
     L_Result->setFont(bold);
