@@ -330,7 +330,7 @@ void TSimulated_Device::Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datag
 void TSimulated_Device::Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request)
 {
     std::string error;
-    std::unique_ptr<IUdp_Socket> socket = With_Faults(Open_Udp_Socket({bound_address_, 0}, error), faults_);
+    std::unique_ptr<IUdp_Socket> socket = Open_Service_Socket(bound_address_, 0, error);
     if (!socket) {
         Log("no socket for a transfer: " + error);
         return;
