@@ -11,6 +11,7 @@
 #include "common/UComon_Text.h"
 #include "dcp/Dcp_Responder.h"
 #include "outputs/USaveBincc.h"
+#include "platform/Big_Endian.h"
 #include "protocol/Device_Options.h"
 #include "protocol/Tftp_Options.h"
 #include "protocol/Tftp_Transfer.h"
@@ -225,7 +226,7 @@ uint8_t TSimulated_Device::Take_Set(const TDcp_Set_Contents& set)
 void TSimulated_Device::Follow_Set_Address()
 {
     const std::optional<TIPv4> set = station_.Set_Address();
-    const uint32_t a = set ? static_cast<uint32_t>((*set)[0]) << 24 | (*set)[1] << 16 | (*set)[2] << 8 | (*set)[3] : 0;
+    const uint32_t a = set ? Get_U32(set->data()) : 0;
     wanted_address_ = a ? a : options_.Address;
 }
 
