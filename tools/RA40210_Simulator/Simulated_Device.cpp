@@ -10,6 +10,7 @@
 #include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
 #include "dcp/Dcp_Responder.h"
+#include "formats/Update_Job_Format.h"
 #include "outputs/USaveBincc.h"
 #include "platform/Big_Endian.h"
 #include "protocol/Device_Options.h"
@@ -42,9 +43,9 @@ const TRegion* Requested_Region(const TTftp_Packet& request, std::optional<TRefu
     if (std::optional<std::string> address = Find_Option(request.Options, Device_Option::Address)) {
         region = Region_At(static_cast<uint32_t>(Int_Or_Default(*address, -1)));
         if (!region) refusal = TRefusal{TTftp_Error::Access_Violation, "no region starts at " + Printable_Text(*address)};
-    } else if (request.File_Name == "bank.bin") {
+    } else if (request.File_Name == Bank_File_Name) {
         region = Region_Of_Kind(TRegion_Kind::Configuration);
-    } else if (request.File_Name == "Vez40210.sim") {
+    } else if (request.File_Name == Firmware_File_Name) {
         region = Region_Of_Kind(TRegion_Kind::Firmware);
     } else {
         refusal = TRefusal{TTftp_Error::File_Not_Found, "no region called " + Printable_Text(request.File_Name)};
