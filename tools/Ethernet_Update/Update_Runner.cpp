@@ -242,17 +242,26 @@ private:
         }
     }
 
+    // The options that name the operation's region, a read's length among them; a write's follow.
+    static std::vector<TTftp_Option> Region_Options(const TJob_Operation& op, std::optional<size_t> length = std::nullopt)
+    {
+        std::vector<TTftp_Option> options = {{Device_Option::Address, Hex_Text(op.Start_Address)}};
+        if (length) options.push_back({Device_Option::Length, std::to_string(*length)});
+        options.push_back({Device_Option::Memory, std::to_string(op.Memory_Type)});
+        options.push_back({Device_Option::Bank, op.Kind == TOperation_Kind::Firmware ? "1" : "2"});
+        return options;
+    }
+
     std::vector<TTftp_Option> Device_Options(const TJob_Operation& op) const
     {
-        return {{Device_Option::Address, Hex_Text(op.Start_Address)},
-                {Device_Option::Memory, std::to_string(op.Memory_Type)},
-                {Device_Option::Bank, op.Kind == TOperation_Kind::Firmware ? "1" : "2"},
-                {Device_Option::Erase, op.Erase ? "1" : "0"},
-                {Device_Option::Protection, job_.Protection},
-                {Device_Option::Protection_Address, Hex_Text(job_.Address_Protection)},
-                {Device_Option::Css, op.Write_Css ? "1" : "0"},
-                {Device_Option::Css_Address, Hex_Text(op.Css_Address)},
-                {Device_Option::Css_Command, Hex_Text(op.Css_Command)}};
+        std::vector<TTftp_Option> options = Region_Options(op);
+        options.insert(options.end(), {{Device_Option::Erase, op.Erase ? "1" : "0"},
+                                       {Device_Option::Protection, job_.Protection},
+                                       {Device_Option::Protection_Address, Hex_Text(job_.Address_Protection)},
+                                       {Device_Option::Css, op.Write_Css ? "1" : "0"},
+                                       {Device_Option::Css_Address, Hex_Text(op.Css_Address)},
+                                       {Device_Option::Css_Command, Hex_Text(op.Css_Command)}});
+        return options;
     }
 
     TTftp_Wish Wish(std::optional<uint64_t> size, std::vector<TTftp_Option> extra) const
@@ -359,11 +368,7 @@ private:
         const std::string what = words.What;
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket); !f) return f;
-        std::vector<TTftp_Option> options = {{Device_Option::Address, Hex_Text(op.Start_Address)}};
-        if (length) options.push_back({Device_Option::Length, std::to_string(*length)});
-        options.push_back({Device_Option::Memory, std::to_string(op.Memory_Type)});
-        options.push_back({Device_Option::Bank, op.Kind == TOperation_Kind::Firmware ? "1" : "2"});
-        const TTftp_Wish wish = Wish(0, options);
+        const TTftp_Wish wish = Wish(0, Region_Options(op, length));
         const std::string name = From_Path(To_Path(op.File).filename());
         const TTftp_Packet rrq = Tftp_Request(TTftp_Op::RRQ, name, Request_Options(wish));
         std::optional<TUdp_Datagram> answer = Request(*socket, target, ports[0], ports[1], rrq);

@@ -3,19 +3,11 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <iostream>
 #include <thread>
 
 #include "RA40210_Simulator/Simulated_Device.h"
-
-namespace {
-
-volatile std::sig_atomic_t Stop_Requested = 0;
-
-void On_Signal(int) { Stop_Requested = 1; }
-
-}  // namespace
+#include "platform/Stop_Request.h"
 
 int main(int argc, char** argv)
 {
@@ -38,11 +30,11 @@ int main(int argc, char** argv)
         std::cerr << "RA40210_Simulator: " << started.error() << "\n";
         return 1;
     }
-    std::signal(SIGINT, On_Signal);
-    std::signal(SIGTERM, On_Signal);
+    static std::atomic<bool> stop_requested{false};
+    Watch_Stop_Requests(stop_requested);
     std::cout << "RA40210 simulator listening on " << IPv4_Text(options.Address) << ": application port " << options.App_Port
               << ", boot ports " << options.Boot_Port << " and " << options.Boot_Port_Sec << std::endl;
-    while (!Stop_Requested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (!stop_requested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     device.Stop();
     return 0;
 }

@@ -10,7 +10,9 @@
 #include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
 #include "dcp/Dcp_Responder.h"
+#include "formats/Update_Job_Format.h"
 #include "outputs/USaveBincc.h"
+#include "platform/Big_Endian.h"
 #include "protocol/Device_Options.h"
 #include "protocol/Tftp_Options.h"
 #include "protocol/Tftp_Transfer.h"
@@ -41,9 +43,9 @@ const TRegion* Requested_Region(const TTftp_Packet& request, std::optional<TRefu
     if (std::optional<std::string> address = Find_Option(request.Options, Device_Option::Address)) {
         region = Region_At(static_cast<uint32_t>(Int_Or_Default(*address, -1)));
         if (!region) refusal = TRefusal{TTftp_Error::Access_Violation, "no region starts at " + Printable_Text(*address)};
-    } else if (request.File_Name == "bank.bin") {
+    } else if (request.File_Name == Bank_File_Name) {
         region = Region_Of_Kind(TRegion_Kind::Configuration);
-    } else if (request.File_Name == "Vez40210.sim") {
+    } else if (request.File_Name == Firmware_File_Name) {
         region = Region_Of_Kind(TRegion_Kind::Firmware);
     } else {
         refusal = TRefusal{TTftp_Error::File_Not_Found, "no region called " + Printable_Text(request.File_Name)};
@@ -225,7 +227,7 @@ uint8_t TSimulated_Device::Take_Set(const TDcp_Set_Contents& set)
 void TSimulated_Device::Follow_Set_Address()
 {
     const std::optional<TIPv4> set = station_.Set_Address();
-    const uint32_t a = set ? static_cast<uint32_t>((*set)[0]) << 24 | (*set)[1] << 16 | (*set)[2] << 8 | (*set)[3] : 0;
+    const uint32_t a = set ? Get_U32(set->data()) : 0;
     wanted_address_ = a ? a : options_.Address;
 }
 
@@ -330,7 +332,7 @@ void TSimulated_Device::Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datag
 void TSimulated_Device::Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request)
 {
     std::string error;
-    std::unique_ptr<IUdp_Socket> socket = With_Faults(Open_Udp_Socket({bound_address_, 0}, error), faults_);
+    std::unique_ptr<IUdp_Socket> socket = Open_Service_Socket(bound_address_, 0, error);
     if (!socket) {
         Log("no socket for a transfer: " + error);
         return;

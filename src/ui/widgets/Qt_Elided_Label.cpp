@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
+TElided_Label::TElided_Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
 QString TElided_Label::Shown_Text() const
 {
     return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());

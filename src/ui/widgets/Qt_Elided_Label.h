@@ -4,10 +4,10 @@
 #include <QLabel>
 
 // A one-line label that shows a text too long for it with its middle left out ("..."), so both the start and the
-// file name at the end stay readable; text() stays the whole text.
+// file name at the end stay readable; text() stays the whole text. It draws its text as it is, never as markup.
 class TElided_Label : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit TElided_Label(QWidget* parent = nullptr);
     // The text as drawn.
     QString Shown_Text() const;
 

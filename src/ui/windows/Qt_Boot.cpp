@@ -10,7 +10,6 @@
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
 #include "ui/widgets/Qt_Elided_Label.h"
-#include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/widgets/Qt_Plain_Label.h"
 
 TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool_wait, QWidget* parent)
@@ -24,33 +23,28 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
         E_IP[i]->installEventFilter(this);
         Bindings.Edit(E_IP[i], *edits[i]);
     }
-    Btn_Search = new TPicture_Button("search", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_Search, logic_.Btn_Search, [this] { logic_.Btn_SearchClick(); });
+    Btn_Search = Bound_Button("search", logic_.Btn_Search, [this] { logic_.Btn_SearchClick(); });
     for (const TControl& dot : logic_.L_Dots) Bindings.Label(New_Plain_Label(this), dot);
     Bindings.Label(New_Plain_Label(this), logic_.L_Update_Option);
     L_Result = new TElided_Label(this);
-    L_Result->setTextFormat(Qt::PlainText);
     QFont bold = L_Result->font();
     bold.setBold(true);
     L_Result->setFont(bold);
     Bindings.Label(L_Result, logic_.L_Result);
     CB_Update_Options = new QComboBox(this);
     CB_Update_Option_Read_Back = new QCheckBox(this);
-    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
-    Btn_Update = new TPicture_Button("update", 16, TPicture_Button::With_Caption, this);
+    Btn_Cancel = Bound_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Bindings.Combo(CB_Update_Options, logic_.CB_Update_Options);
     Bindings.Check(CB_Update_Option_Read_Back, logic_.CB_Update_Option_Read_Back);
-    Bindings.Button(Btn_Update, logic_.Btn_Update, [this] {
+    Btn_Update = Bound_Button("update", logic_.Btn_Update, [this] {
         logic_.Btn_UpdateClick();
         tool_wait_.Finish();
     });
-    Btn_Read = new TPicture_Button("open", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_Read, logic_.Btn_Read, [this] {
+    Btn_Read = Bound_Button("open", logic_.Btn_Read, [this] {
         logic_.Btn_ReadClick();
         tool_wait_.Finish();
     });
-    Btn_New_From_Device = new TPicture_Button("new", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_New_From_Device, logic_.Btn_New_From_Device, [this] { logic_.Btn_New_From_DeviceClick(); });
+    Btn_New_From_Device = Bound_Button("new", logic_.Btn_New_From_Device, [this] { logic_.Btn_New_From_DeviceClick(); });
     Default_Button = Btn_Update;
     // Keyboard order: the address edits and their search, the options, the buttons.
     QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Option_Read_Back, CB_Update_Options,

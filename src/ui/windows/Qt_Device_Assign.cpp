@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/widgets/Qt_Picture_Button.h"
-
 TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : TQt_Address_Dialog(logic, parent)
 {
     Centred_On_Screen = true;
@@ -25,11 +23,10 @@ TQt_Device_Assign::TQt_Device_Assign(TFDevice_Assign& logic, QWidget* parent) : 
     Bindings.Edit(E_Name, logic_.E_Name, [this](const TEdit_Change& change) { logic_.E_NameChange(change.Text); });
     CB_Keep = new QCheckBox(this);
     Bindings.Check(CB_Keep, logic_.CB_Keep);
-    Btn_From_Configuration = new TPicture_Button("open", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_From_Configuration, logic_.Btn_From_Configuration, [this] { logic_.Btn_From_ConfigurationClick(); });
-    Btn_Reset = Closing_Button("close", logic_.Btn_Reset, [this] { logic_.Btn_ResetClick(); });
-    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
-    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Btn_From_Configuration = Bound_Button("open", logic_.Btn_From_Configuration, [this] { logic_.Btn_From_ConfigurationClick(); });
+    Btn_Reset = Bound_Button("close", logic_.Btn_Reset, [this] { logic_.Btn_ResetClick(); });
+    Btn_OK = Bound_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Bound_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     for (QAbstractButton* b : {Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
     Default_Button = Btn_OK;
     Set_Client_Size(logic_.Form, Fixed);

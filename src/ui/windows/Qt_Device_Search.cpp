@@ -8,7 +8,6 @@
 #include <QTreeWidget>
 
 #include "ui/services/Qt_Event_Pump.h"
-#include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
@@ -29,14 +28,11 @@ TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pum
     L_Status = New_Plain_Label(this);
     Bindings.Label(L_Status, logic_.L_Status, TBindings::TFit::Keep);
 
-    Btn_Search = new TPicture_Button("search", 16, TPicture_Button::With_Caption, this);
-    Btn_Flash = new TPicture_Button("flash", 16, TPicture_Button::With_Caption, this);
-    Btn_Assign = new TPicture_Button("settings", 16, TPicture_Button::With_Caption, this);
-    Bindings.Button(Btn_Search, logic_.Btn_Search, [this] { logic_.Btn_SearchClick(); });
-    Bindings.Button(Btn_Flash, logic_.Btn_Flash, [this] { logic_.Btn_FlashClick(); });
-    Bindings.Button(Btn_Assign, logic_.Btn_Assign, [this] { logic_.Btn_AssignClick(); });
-    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
-    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Btn_Search = Bound_Button("search", logic_.Btn_Search, [this] { logic_.Btn_SearchClick(); });
+    Btn_Flash = Bound_Button("flash", logic_.Btn_Flash, [this] { logic_.Btn_FlashClick(); });
+    Btn_Assign = Bound_Button("settings", logic_.Btn_Assign, [this] { logic_.Btn_AssignClick(); });
+    Btn_OK = Bound_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Bound_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     for (QAbstractButton* b : {Btn_Search, Btn_Flash, Btn_Assign, Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
     Default_Button = Btn_OK;
 

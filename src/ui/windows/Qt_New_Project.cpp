@@ -14,8 +14,8 @@ TQt_New_Project::TQt_New_Project(TFNew_Project& logic, QWidget* parent) : TQt_Lo
     Label1->move(16, 80);
     E_New_Proj = new QLineEdit(this);
     E_New_Proj->setGeometry(16, 98, 299, 22);
-    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
-    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Btn_OK = Bound_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Bound_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Add_Strip_Button(Btn_OK);
     Add_Strip_Button(Btn_Cancel);
     Bindings.Label(Label1, logic_.Label1);

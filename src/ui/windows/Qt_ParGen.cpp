@@ -50,8 +50,8 @@ TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logi
     for (size_t i = 0; i < defs.size(); ++i)
         Fields.push_back(Make_Field(static_cast<int>(i), Panels[static_cast<size_t>(defs[i].Panel)]->Body));
 
-    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
-    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Btn_OK = Bound_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Bound_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Default_Button = Btn_OK;
     Order_Tabs();
 

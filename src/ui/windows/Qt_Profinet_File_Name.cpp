@@ -16,8 +16,8 @@ TQt_Profinet_File_Name::TQt_Profinet_File_Name(TFProfinetFileName& logic, QWidge
         Bindings.Label(New_Plain_Label(this), *c);
     E_XML_User = new QLineEdit(this);
     Bindings.Edit(E_XML_User, logic_.E_XML_User);
-    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OK_Click(); });
-    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Btn_OK = Bound_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OK_Click(); });
+    Btn_Cancel = Bound_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Default_Button = Btn_OK;
 
     Set_Client_Size(logic_.Form, Fixed);

@@ -28,8 +28,8 @@ TQt_Soft_Options::TQt_Soft_Options(TFSoftOptions& logic, QWidget* parent) : TQt_
     Make_Language_Tab();
     Make_Connection_Tab();
     Make_Settings_Tab();
-    Btn_OK = Closing_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
-    Btn_Cancel = Closing_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
+    Btn_OK = Bound_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
+    Btn_Cancel = Bound_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
     Add_Strip_Button(Btn_OK);
     Add_Strip_Button(Btn_Cancel);
     Default_Button = Btn_OK;

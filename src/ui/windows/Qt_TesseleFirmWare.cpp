@@ -90,7 +90,6 @@ void TQt_TesseleFirmWare::Make_Steps()
     line->setFrameShadow(QFrame::Sunken);
     bindings_.Plain(line, logic_.Shape1);
     auto* status = new TElided_Label(this);
-    status->setTextFormat(Qt::PlainText);  // a path, never markup
     Style_Grey_Label(status, false);
     bindings_.Label(status, logic_.L_Status);
 }

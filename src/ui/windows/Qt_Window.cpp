@@ -56,7 +56,7 @@ void TQt_Dialog::After_Handler()
     if (r != TModal_Result::None) done(r == TModal_Result::OK ? QDialog::Accepted : QDialog::Rejected);
 }
 
-QAbstractButton* TQt_Dialog::Closing_Button(const char* icon, const TControl& state, TBindings::THandler handler)
+QAbstractButton* TQt_Dialog::Bound_Button(const char* icon, const TControl& state, TBindings::THandler handler)
 {
     auto* button = new TPicture_Button(icon, 16, TPicture_Button::With_Caption, this);
     Bindings.Button(button, state, std::move(handler));

@@ -24,7 +24,7 @@ protected:
     // After a handler: refresh, and close when the logic set a result. The bindings run it after every change.
     void After_Handler();
     // A captioned picture button bound to state; a click runs the logic's handler, then After_Handler.
-    QAbstractButton* Closing_Button(const char* icon, const TControl& state, TBindings::THandler handler);
+    QAbstractButton* Bound_Button(const char* icon, const TControl& state, TBindings::THandler handler);
     // Enter presses the focused button, else Default_Button.
     void keyPressEvent(QKeyEvent* event) override;
     TBindings Bindings;
