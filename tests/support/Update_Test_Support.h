@@ -15,6 +15,7 @@
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Transfer.h"
 #include "support/Child_Process.h"
+#include "support/Loopback_Socket.h"
 #include "support/Test_Temp_Dir.h"
 
 inline std::vector<uint8_t> Bytes_Of(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
@@ -30,8 +31,7 @@ inline std::string Firmware_Bytes(size_t size)
 // asked up to tries times.
 inline bool Application_Runs(const std::string& address, int tries = 3)
 {
-    std::string error;
-    std::unique_ptr<IUdp_Socket> socket = Open_Udp_Socket({*Parse_IPv4_Address("127.0.0.1"), 0}, error);
+    std::unique_ptr<IUdp_Socket> socket = Loopback_Socket();
     if (!socket) return false;
     TTransfer_Params params;
     params.Timeout_Ms = 300;
