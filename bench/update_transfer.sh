@@ -30,8 +30,10 @@ done
 work="$(mktemp -d -p "$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")"
 tag="n20b$$"
 pids=()
+# Defined before the trap, which may fire before the peers start.
+stop_peers() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; pids=(); }
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  stop_peers
   for ns in "$tag-loss" "$tag-tool" "$tag-dev" "$tag-wire"; do ip netns pids "$ns" 2>/dev/null | xargs -r kill 2>/dev/null || true; ip netns del "$ns" 2>/dev/null || true; done
   rm -rf "$work"
 }
@@ -70,7 +72,6 @@ start_peers() {
   pids+=($!)
   sleep 0.5
 }
-stop_peers() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; pids=(); }
 
 # The job for the firmware file $1 with option $2, the device at $3.
 make_job() {

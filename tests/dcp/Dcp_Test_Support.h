@@ -1,11 +1,23 @@
-// Helpers for the DCP tests: our MAC, converters as the search sees them, fake devices on the wire.
+// Helpers for the DCP tests: our MAC and a device's, padded frames, converters as the search sees them, fake
+// devices on the wire.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
+#include <algorithm>
+
 #include "dcp/Dcp_Device.h"
 #include "dcp/Dcp_Set.h"
 #include "support/Fake_Network.h"
 
 inline const TMac_Address Our_Mac{0x02, 0, 0, 0, 0, 0x01};
+// Not inline: Dcp_Veth_Support.h's Device_Mac(link) is another entity of that name.
+const TMac_Address Device_Mac{0x02, 0, 0, 0, 0, 0x02};
+
+// A frame as it goes on the wire: Ethernet's 60 bytes at least.
+inline std::vector<uint8_t> Padded(std::vector<uint8_t> b)
+{
+    b.resize(std::max<size_t>(b.size(), 60), 0);
+    return b;
+}
 
 inline TDcp_Device Converter(uint8_t last, const std::string& name, TIPv4 ip)
 {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "dcp/Dcp_Device.h"
+#include "dcp/Dcp_Test_Support.h"
 
 namespace {
 
 using TBytes = std::vector<uint8_t>;
 
 const TMac_Address Searcher{0x02, 0, 0, 0, 0, 0x01};
-const TMac_Address Device_Mac{0x02, 0, 0, 0, 0, 0x02};
 
 // An Identify response written out by hand: an odd-length name with its padding byte, a block this program
 // does not know (device options), the IP parameter, vendor text, IDs and role.
@@ -39,12 +39,6 @@ TDcp_Device Expected_Device()
 }
 
 std::optional<TDcp_Device> Decode(const TBytes& b) { return Decode_Identify_Response(b.data(), b.size()); }
-
-TBytes Padded(TBytes b)
-{
-    b.resize(std::max<size_t>(b.size(), 60), 0);
-    return b;
-}
 
 TEST(Dcp_Frame, IdentifyResponseIsReadBlockByBlock)
 {

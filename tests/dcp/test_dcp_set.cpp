@@ -13,14 +13,7 @@ namespace {
 
 using TBytes = std::vector<uint8_t>;
 
-const TMac_Address Device_Mac{0x02, 0, 0, 0, 0, 0x02};
 const TDcp_Ip_Suite Suite{{10, 210, 0, 2}, {255, 255, 255, 0}, {10, 210, 0, 1}};
-
-TBytes Padded(TBytes b)
-{
-    b.resize(std::max<size_t>(b.size(), 60), 0);
-    return b;
-}
 
 TEST(Dcp_Set, RequestsAreEncodedAsOnTheWireAndEndWithStop)
 {

@@ -75,18 +75,12 @@ TEST(Language_File, EveryEncodingReadsTheSameEntries)
 {
     // Entry 12 with letters outside ASCII, 13 with pilcrow-protected blanks.
     const std::string utf8 = "STR12 = Gr\u00FC\u00DF \u20AC\r\nSTR13 = \u00B6 x \u00B6\r\n";
-    std::string le = "\xFF\xFE", be = "\xFE\xFF";
-    for (char16_t u : std::u16string(u"STR12 = Gr\u00FC\u00DF \u20AC\r\nSTR13 = \u00B6 x \u00B6\r\n")) {
-        le += static_cast<char>(u & 0xFF);
-        le += static_cast<char>(u >> 8);
-        be += static_cast<char>(u >> 8);
-        be += static_cast<char>(u & 0xFF);
-    }
+    const std::u16string_view utf16 = u"STR12 = Gr\u00FC\u00DF \u20AC\r\nSTR13 = \u00B6 x \u00B6\r\n";
     struct Case { const char* what; std::string bytes; } cases[] = {
         {"UTF-8 with mark", "\xEF\xBB\xBF" + utf8},
         {"UTF-8", utf8},
-        {"UTF-16 LE", le},
-        {"UTF-16 BE", be},
+        {"UTF-16 LE", "\xFF\xFE" + Wide(utf16, 2, false)},
+        {"UTF-16 BE", "\xFE\xFF" + Wide(utf16, 2, true)},
         {"Windows-1252", "STR12 = Gr\xFC\xDF \x80\r\nSTR13 = \xB6 x \xB6\r\n"},
     };
     TTemp_Dir dir;
@@ -107,19 +101,10 @@ TEST(Language_File, EveryEncodingReadsTheSameEntries)
 // rather than silently giving the built-in texts.
 TEST(Language_File, TextWithNulCharactersIsUnreadable)
 {
-    const std::string ascii = "STR12 = Plant\n";
-    const auto wide = [&](size_t width, bool big_endian) {
-        std::string out;
-        for (char c : ascii) {
-            std::string unit(width, '\0');
-            unit[big_endian ? width - 1 : 0] = c;
-            out += unit;
-        }
-        return out;
-    };
+    const std::u16string_view text = u"STR12 = Plant\n";
     struct Case { const char* what; std::string bytes; } cases[] = {
-        {"UTF-16 LE", wide(2, false)}, {"UTF-16 BE", wide(2, true)}, {"UTF-32 LE", wide(4, false)},
-        {"UTF-32 BE", wide(4, true)},  {"UTF-32 LE with mark", std::string("\xFF\xFE\0\0", 4) + wide(4, false)},
+        {"UTF-16 LE", Wide(text, 2, false)}, {"UTF-16 BE", Wide(text, 2, true)}, {"UTF-32 LE", Wide(text, 4, false)},
+        {"UTF-32 BE", Wide(text, 4, true)},  {"UTF-32 LE with mark", std::string("\xFF\xFE\0\0", 4) + Wide(text, 4, false)},
     };
     TTemp_Dir dir;
     for (const Case& c : cases) {

@@ -213,9 +213,7 @@ TEST_F(Soft_Options_Test, LanguageGoneBeforeTheClickFallsBackButKeepsTheStoredNa
 TEST_F(Soft_Options_Test, UnreadableLanguageFileIsReportedAndChangesNothing)
 {
     Write_Test_File(dir / "Deutsch.lng", "STR12 = Info\n");
-    std::string utf16;
-    for (char c : std::string("STR12 = Informazioni\n")) utf16 += std::string{c, '\0'};
-    Write_Test_File(dir / "Italiano.lng", utf16);
+    Write_Test_File(dir / "Italiano.lng", Wide(u"STR12 = Informazioni\n", 2, false));
     ws.Language = "Deutsch";
     (void)Load_Language(ws, strings);
     form.FormShow();

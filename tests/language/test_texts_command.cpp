@@ -31,12 +31,8 @@ struct Texts_Command_Test : testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(Create_Dir(dir / "LANGUAGE"));
-        std::string utf16 = "\xFF\xFE";
-        for (char16_t u : std::u16string(u"STR12 = Informazioni\r\nSTR11 = \u00B6Configurazione : \u00B6\r\nSTR8 = \u00B6\u00B6\r\n")) {
-            utf16 += static_cast<char>(u & 0xFF);
-            utf16 += static_cast<char>(u >> 8);
-        }
-        Write_Test_File(Join_Path(dir / "LANGUAGE", "Italiano.lng"), utf16);
+        Write_Test_File(Join_Path(dir / "LANGUAGE", "Italiano.lng"),
+                        "\xFF\xFE" + Wide(u"STR12 = Informazioni\r\nSTR11 = \u00B6Configurazione : \u00B6\r\nSTR8 = \u00B6\u00B6\r\n", 2, false));
     }
     TLang_Strings Expected(const std::string& language)
     {
@@ -94,10 +90,8 @@ TEST_F(Texts_Command_Test, WrongUsageExitsWithTwo)
 // UTF-16 without a byte-order mark is not recognised: the listing and the texts say the file cannot be read.
 TEST_F(Texts_Command_Test, LanguagesAndTextsSayWhichFileCannotBeRead)
 {
-    std::string no_mark;
-    for (char c : std::string("STR12 = Informacje\r\n")) no_mark += std::string{c, '\0'};
     const std::string polski = Join_Path(dir / "LANGUAGE", "Polski.lng");
-    Write_Test_File(polski, no_mark);
+    Write_Test_File(polski, Wide(u"STR12 = Informacje\r\n", 2, false));
     const TCli_Run listed = Run_Cli(dir.Path(), {"languages"});
     EXPECT_EQ(listed.Exit, 1);
     EXPECT_NE(listed.Out.find("Italiano\t"), std::string::npos) << listed.Out;

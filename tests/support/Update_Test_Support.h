@@ -15,6 +15,7 @@
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Transfer.h"
 #include "support/Child_Process.h"
+#include "support/Loopback_Socket.h"
 #include "support/Test_Temp_Dir.h"
 
 inline std::vector<uint8_t> Bytes_Of(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
@@ -26,22 +27,22 @@ inline std::string Firmware_Bytes(size_t size)
     return f;
 }
 
-// True when the device's application answers Identify on port 5000 of address (not in its boot loader).
-inline bool Application_Runs(const std::string& address)
+// True when the device's application answers Identify on port 5000 of address (not in its boot loader),
+// asked up to tries times.
+inline bool Application_Runs(const std::string& address, int tries = 3)
 {
-    std::string error;
-    std::unique_ptr<IUdp_Socket> socket = Open_Udp_Socket({*Parse_IPv4_Address("127.0.0.1"), 0}, error);
+    std::unique_ptr<IUdp_Socket> socket = Loopback_Socket();
     if (!socket) return false;
     TTransfer_Params params;
     params.Timeout_Ms = 300;
-    params.Tries = 3;
-    const std::vector<uint8_t> identify = Encode_Device(Device_Request(TDevice_Op::Identify, 1));
-    std::optional<TUdp_Datagram> reply = Exchange(*socket, {*Parse_IPv4_Address(address), 5000}, identify, params, [](const TUdp_Datagram& d) {
-        std::optional<TDevice_Packet> p = Decode_Device(d.Bytes.data(), d.Bytes.size());
-        return p && p->Op == TDevice_Op::Identity;
+    params.Tries = tries;
+    const TDevice_Packet request = Device_Request(TDevice_Op::Identify, 1);
+    std::optional<TDevice_Packet> reply;
+    Exchange(*socket, {*Parse_IPv4_Address(address), 5000}, Encode_Device(request), params, [&](const TUdp_Datagram& d) {
+        reply = Decode_Device(d.Bytes.data(), d.Bytes.size());
+        return reply && Answers(*reply, request);
     });
-    if (!reply) return false;
-    return Decode_Device(reply->Bytes.data(), reply->Bytes.size())->Mode == TDevice_Mode::Application;
+    return reply && Answers(*reply, request) && reply->Mode == TDevice_Mode::Application;
 }
 
 class TUpdate_Workspace {

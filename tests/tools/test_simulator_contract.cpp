@@ -7,20 +7,13 @@
 
 #include "Build_Settings.h"
 #include "protocol/Tftp_Transfer.h"
+#include "support/Loopback_Socket.h"
 #include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
 namespace {
 
 const std::string Code = Build_Settings::Protection_Code;
-
-std::unique_ptr<IUdp_Socket> Client_Socket()
-{
-    std::string error;
-    std::unique_ptr<IUdp_Socket> s = Open_Udp_Socket({*Parse_IPv4_Address("127.0.0.1"), 0}, error);
-    EXPECT_TRUE(s) << error;
-    return s;
-}
 
 std::optional<TUdp_Datagram> Answer(IUdp_Socket& socket, const TUdp_Endpoint& to, const TTftp_Packet& packet)
 {
@@ -65,7 +58,7 @@ TEST(Simulator_Contract, RefusesWhatDoesNotFitBeforeTakingAnything)
     auto sim = ws.Start_Simulator(Test_Loopback(31), {"--start-in-boot"});
     const TUdp_Endpoint boot{*Parse_IPv4_Address(Test_Loopback(31)), 2008};
     for (const Case& c : cases) {
-        auto socket = Client_Socket();
+        auto socket = Loopback_Socket();
         std::optional<TUdp_Datagram> first = Answer(*socket, boot, Tftp_Request(TTftp_Op::WRQ, "bank.bin", Write_Options(c.tsize, c.protaddr)));
         ASSERT_TRUE(first) << c.what;
         std::optional<TTftp_Packet> p = Decode_Tftp(first->Bytes.data(), first->Bytes.size());
@@ -94,7 +87,7 @@ TEST(Simulator_Contract, AFloodOfRequestsLeavesNoThreadsBehind)
     TUpdate_Workspace ws;
     auto sim = ws.Start_Simulator(Test_Loopback(32), {"--start-in-boot"});
     const TUdp_Endpoint boot{*Parse_IPv4_Address(Test_Loopback(32)), 2008};
-    auto socket = Client_Socket();
+    auto socket = Loopback_Socket();
     const auto flood = [&](int requests) {
         for (int i = 0; i < requests; ++i) Answer(*socket, boot, Tftp_Request(TTftp_Op::WRQ, "bank.bin", {}));  // no code: refused at once
     };

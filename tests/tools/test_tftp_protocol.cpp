@@ -9,6 +9,7 @@
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Options.h"
 #include "protocol/Tftp_Transfer.h"
+#include "support/Loopback_Socket.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> b)
 }
 
 std::vector<uint8_t> Text_Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
-
-std::unique_ptr<IUdp_Socket> Loopback_Socket()
-{
-    std::string error;
-    std::unique_ptr<IUdp_Socket> s = Open_Udp_Socket({*Parse_IPv4_Address("127.0.0.1"), 0}, error);
-    EXPECT_TRUE(s) << error;
-    return s;
-}
 
 TUdp_Endpoint Endpoint_Of(const IUdp_Socket& s) { return {*Parse_IPv4_Address("127.0.0.1"), s.Local_Port()}; }
 

@@ -13,6 +13,28 @@ namespace {
 
 const std::vector<uint8_t> Css_Command = {0x0B};
 
+// The losses both loss tests put the update through, by the simulator and by nftables.
+struct TLoss_Case {
+    const char* what;
+    size_t firmware;
+    TUpdate_Option option;
+    const char* loss;
+    std::vector<std::string> tool;
+};
+const TLoss_Case Loss_Cases[] = {
+    {"1 MiB and the configuration, 10% each way", 1 << 20, TUpdate_Option::Firmware_And_Configuration, "10", {"--no-window"}},
+    {"the configuration, 30% each way", 20000, TUpdate_Option::Configuration, "30", {"--no-window", "--tries", "12"}},
+};
+
+// What the case sent landed in the device's memory.
+void Expect_Landed(const TUpdate_Workspace& ws, const TLoss_Case& c, const std::string& what)
+{
+    if (c.option != TUpdate_Option::Configuration) {
+        EXPECT_EQ(ws.Memory_Bytes("firmware"), ws.Firmware) << what;
+    }
+    EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank) << what;
+}
+
 }  // namespace
 
 TEST(Update_End_To_End, EachOptionLandsByteForByteInTheDevicesMemory)
@@ -93,26 +115,13 @@ TEST(Update_End_To_End, FaultsEndInAClearResultAndTheDeviceRunsWhereItCan)
 // of blocks goes out per ACK, and each packet that gets through starts its tries again.
 TEST(Update_End_To_End, FirmwareAndConfigurationArriveThroughHeavyLoss)
 {
-    struct Case {
-        const char* what;
-        size_t firmware;
-        TUpdate_Option option;
-        const char* loss;
-        std::vector<std::string> tool;
-    } cases[] = {
-        {"1 MiB and the configuration, 10% each way", 1 << 20, TUpdate_Option::Firmware_And_Configuration, "10", {"--no-window"}},
-        {"the configuration, 30% each way", 20000, TUpdate_Option::Configuration, "30", {"--no-window", "--tries", "12"}},
-    };
-    for (const Case& c : cases) {
+    for (const TLoss_Case& c : Loss_Cases) {
         TUpdate_Workspace ws(c.firmware);
         auto sim = ws.Start_Simulator(Test_Loopback(26), {"--loss", c.loss, "--seed", "11"});
         ws.Write_Job(Test_Loopback(26), c.option);
         const TUpdate_Workspace::TRun run = ws.Run_Tool(c.tool);
         EXPECT_EQ(run.Exit, 0) << c.what << "\n" << run.Out;
-        if (c.option != TUpdate_Option::Configuration) {
-            EXPECT_EQ(ws.Memory_Bytes("firmware"), ws.Firmware) << c.what;
-        }
-        EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank) << c.what;
+        Expect_Landed(ws, c, c.what);
     }
 }
 
@@ -165,16 +174,7 @@ TEST(Update_End_To_End, AStopRequestCancelsCleanlyAndLeavesTheDeviceRunning)
 TEST(Update_End_To_End, ThroughLossMadeByNftablesInANamespaceOfItsOwn)
 {
     if (geteuid() != 0 || !std::filesystem::exists("/usr/sbin/nft")) GTEST_SKIP() << "needs root and nftables";
-    struct Case {
-        const char* loss;
-        size_t firmware;
-        TUpdate_Option option;
-        std::vector<std::string> tool;
-    } cases[] = {
-        {"10", 1 << 20, TUpdate_Option::Firmware_And_Configuration, {"--no-window"}},
-        {"30", 20000, TUpdate_Option::Configuration, {"--no-window", "--tries", "12"}},
-    };
-    for (const Case& c : cases) {
+    for (const TLoss_Case& c : Loss_Cases) {
         const std::string ns = "ro40210-n20-loss-" + std::to_string(::getpid());
         ASSERT_EQ(std::system(("ip netns add " + ns + " && ip -n " + ns + " link set lo up").c_str()), 0);
         const std::string rule = "table inet loss { chain input { type filter hook input priority 0; meta l4proto udp numgen random mod 100 < " +
@@ -193,10 +193,7 @@ TEST(Update_End_To_End, ThroughLossMadeByNftablesInANamespaceOfItsOwn)
             tool_args.insert(tool_args.end(), c.tool.begin(), c.tool.end());
             TChild_Process tool(tool_args, ws.Dir() + "/tool-output.txt");
             EXPECT_EQ(tool.Wait(150000), 0) << c.loss << "%\n" << tool.Output();
-            if (c.option != TUpdate_Option::Configuration) {
-                EXPECT_EQ(ws.Memory_Bytes("firmware"), ws.Firmware) << c.loss;
-            }
-            EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank) << c.loss;
+            Expect_Landed(ws, c, c.loss);
         }
         std::system(("ip netns del " + ns).c_str());
     }

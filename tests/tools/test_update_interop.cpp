@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "platform/Udp_Socket.h"
+#include "support/Loopback_Socket.h"
 #include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
@@ -14,8 +14,7 @@ namespace {
 // A port that nothing listens on just now.
 std::string Free_Port()
 {
-    std::string error;
-    std::unique_ptr<IUdp_Socket> s = Open_Udp_Socket({*Parse_IPv4_Address("127.0.0.1"), 0}, error);
+    const std::unique_ptr<IUdp_Socket> s = Loopback_Socket();
     return s ? std::to_string(s->Local_Port()) : "0";
 }
 

@@ -9,29 +9,6 @@
 #include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
-namespace {
-
-// The mode the device reports on its application port; nullopt while only its boot loader runs.
-std::optional<TDevice_Mode> Application_Answer(const std::string& address)
-{
-    std::string error;
-    std::unique_ptr<IUdp_Socket> socket = Open_Udp_Socket({*Parse_IPv4_Address("127.0.0.1"), 0}, error);
-    if (!socket) return std::nullopt;
-    const TDevice_Packet request = Device_Request(TDevice_Op::Identify, 1);
-    std::optional<TDevice_Packet> reply;
-    TTransfer_Params params;
-    params.Timeout_Ms = 300;
-    params.Tries = 5;  // the restart takes a moment
-    Exchange(*socket, {*Parse_IPv4_Address(address), 5000}, Encode_Device(request), params, [&](const TUdp_Datagram& d) {
-        reply = Decode_Device(d.Bytes.data(), d.Bytes.size());
-        return reply && Answers(*reply, request);
-    });
-    if (!reply || !Answers(*reply, request)) return std::nullopt;
-    return reply->Mode;
-}
-
-}  // namespace
-
 TEST(Update_Read, ReadsBackWhatAnEarlierUpdateWroteAndLeavesTheDeviceInItsApplication)
 {
     TUpdate_Workspace ws;
@@ -46,7 +23,7 @@ TEST(Update_Read, ReadsBackWhatAnEarlierUpdateWroteAndLeavesTheDeviceInItsApplic
     EXPECT_EQ(run.Exit, 0) << run.Out;
     EXPECT_NE(run.Out.find("read 3584 bytes into " + target), std::string::npos) << run.Out;
     EXPECT_EQ(Read_File(target), std::string(ws.Bank.begin(), ws.Bank.end()));
-    EXPECT_EQ(Application_Answer(Test_Loopback(28)), TDevice_Mode::Application) << sim->Output();
+    EXPECT_TRUE(Application_Runs(Test_Loopback(28), 5)) << sim->Output();  // the restart takes a moment
 }
 
 TEST(Update_Read, AReadThatFailsLeavesNoFileAndTheDeviceInItsApplication)
@@ -74,7 +51,7 @@ TEST(Update_Read, AReadThatFailsLeavesNoFileAndTheDeviceInItsApplication)
         EXPECT_EQ(run.Exit, 1) << c.what << "\n" << run.Out;
         EXPECT_NE(run.Out.find(c.report), std::string::npos) << c.what << "\n" << run.Out;
         EXPECT_FALSE(File_Exists(target)) << c.what;
-        EXPECT_EQ(Application_Answer(Test_Loopback(29)), TDevice_Mode::Application) << c.what << "\n" << sim->Output();
+        EXPECT_TRUE(Application_Runs(Test_Loopback(29), 5)) << c.what << "\n" << sim->Output();
     }
 }
 

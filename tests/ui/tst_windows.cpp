@@ -17,7 +17,7 @@
 #include "app/UNew_Project.h"
 #include "common/UComon_Files.h"
 #include "outputs/UBoot_Job.h"
-#include "platform/Echo_Client.h"
+#include "support/Echo_Permitted.h"
 #include "ui/widgets/Qt_Grid_View.h"
 #include "ui/widgets/Qt_Link_Label.h"
 #include "ui/Qt_Program.h"
@@ -436,7 +436,7 @@ private Q_SLOTS:
 #ifdef _WIN32
         QSKIP("the tool here is a shell script; scripts/test_windows.sh runs the real tool under Wine");
 #endif
-        if (!Create_Icmp_Echo_Client()->Send("127.0.0.1", "probe", 0)) QSKIP("ICMP echo is not permitted here");
+        if (!Echo_Permitted()) QSKIP("ICMP echo is not permitted here");
         Start();
         QVERIFY(Create_Project(program_->Workspace, "Plant A"));
         Write(Firmware_File_Path(program_->Workspace), "firmware");  // the default option sends it
