@@ -58,8 +58,6 @@ int Channel_Code(const std::string& stored, int port_bits)
     return -1;
 }
 
-bool Carries_Index(int number) { return number == Sentence_XDR || number == Sentence_PJELA; }
-
 // Reads the rows of a loaded access file in document order, each converted only when reached, while take(row)
 // says to go on; room is made beforehand for at most reserve_up_to of them.
 template <class TTake>

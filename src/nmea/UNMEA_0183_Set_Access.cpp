@@ -65,8 +65,6 @@ const TText_Assign<TFNMEA_0183_Set_Access> Texts[] = {
     {&TFNMEA_0183_Set_Access::Btn_PasteRow, &TControl::Hint, 613},
 };
 
-bool Carries_Index(int sentence_number) { return sentence_number == Sentence_XDR || sentence_number == Sentence_PJELA; }
-
 // What a validated row is compared by in the duplicate check.
 std::string Key_Text(const std::string& cell) { return Upper_Ascii(Trim_View(cell)); }
 
