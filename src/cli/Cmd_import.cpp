@@ -15,8 +15,7 @@ static int Run_Import(TCli_Context& context)
     if (!bytes) return Cli_Failure("import: " + bytes.error());
     const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(*bytes));
     if (int rc = Cli_Create_Project(context, context.Args[1]); rc != Exit_Ok) return rc;
-    if (TXml_Written written = Write_Imported_Files(context.Workspace, import); !written)
-        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
+    if (int rc = Cli_Written(context, Write_Imported_Files(context.Workspace, import)); rc != Exit_Ok) return rc;
     std::cout << Not_Stored_Text(context.Lang_Strings, import) << "\n";
     return Cli_Printed("import");
 }
