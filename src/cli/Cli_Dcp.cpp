@@ -7,6 +7,8 @@
 
 #include "dcp/Dcp_Device.h"
 
+bool TCli_Dcp_Args::Has(const std::string& flag) const { return std::find(Flags.begin(), Flags.end(), flag) != Flags.end(); }
+
 std::optional<int> Cli_Read_Dcp_Args(const std::string& command, const std::vector<std::string>& args, bool search,
                                      TCli_Dcp_Args& out)
 {
@@ -28,8 +30,6 @@ std::optional<int> Cli_Read_Dcp_Args(const std::string& command, const std::vect
             out.Values[args[i]] = args[i + 1];
             ++i;
         } else if (listed(grammar.Flags, args[i])) {
-            out.Json = out.Json || args[i] == "--json";
-            out.All = out.All || args[i] == "--all";
             out.Flags.push_back(args[i]);
         } else if (args[i].rfind("--", 0) == 0) {
             return Cli_Usage_Error(command + ": unknown option '" + args[i] + "'");

@@ -13,12 +13,12 @@
 // The interface a search command names with --interface (there is no default) and the arguments left.
 struct TCli_Dcp_Args {
     std::string Interface;
-    bool Json = false;
     std::optional<std::string> Name;  // --name: only the station of that name is asked (or, for assign, given)
-    bool All = false;                 // --all: devices that are not converters too
     std::map<std::string, std::string> Values;  // the command's other options with a value
-    std::vector<std::string> Flags;             // and those without
+    std::vector<std::string> Flags;             // and those without (--json, --all, ...)
     std::vector<std::string> Rest;
+
+    bool Has(const std::string& flag) const;  // whether that flag was given
 };
 // The options a command takes besides --interface.
 struct TCli_Dcp_Grammar {

@@ -69,8 +69,8 @@ int Cli_Create_Project(TCli_Context& context, const std::string& name)
     };
     if (TResult<void, TProject_Refusal> created = Create_Project(ws, name, record); !created) {
         const TProject_Refusal& refused = created.error();
-        if (refused.Message == Msg_Not_Recorded)
-            return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
+        // record failed, so written holds why.
+        if (refused.Message == Msg_Not_Recorded) return Cli_Written(context, written);
         // The system's reason alone: the name is not at fault.
         if (!refused.System_Reason.empty()) return Cli_Failure(refused.System_Reason);
         return Cli_Failure(Refusal_Text(context.Lang_Strings, refused));

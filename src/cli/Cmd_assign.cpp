@@ -1,7 +1,5 @@
 // The assign command: gives a device on the network its address, mask, gateway or station name.
 // SPDX-License-Identifier: LicenseRef-RO40210
-#include <algorithm>
-
 #include "cli/Cli_Dcp.h"
 #include "common/UComon_Case.h"
 #include "dcp/Dcp_Assign.h"
@@ -11,11 +9,6 @@
 namespace {
 
 const TCli_Dcp_Grammar Assign_Grammar{{"--ip", "--mask", "--gateway", "--name"}, {"--temporary", "--force"}};
-
-bool Has_Flag(const TCli_Dcp_Args& args, const std::string& flag)
-{
-    return std::find(args.Flags.begin(), args.Flags.end(), flag) != args.Flags.end();
-}
 
 // The address, mask and gateway given (the gateway 0.0.0.0 when left out); a usage error's exit code otherwise.
 std::optional<int> Read_Ip(const TCli_Dcp_Args& args, std::optional<TDcp_Ip_Suite>& ip)
@@ -44,7 +37,7 @@ int Run_Assign(TCli_Context& context)
     TMac_Address mac;
     if (std::optional<int> usage = Cli_Read_Device_Mac("assign", args, mac)) return *usage;
     TDcp_Assignment assignment;
-    assignment.Permanent = !Has_Flag(args, "--temporary");
+    assignment.Permanent = !args.Has("--temporary");
     if (std::optional<int> usage = Read_Ip(args, assignment.Ip)) return *usage;
     if (args.Name) {
         assignment.Name_Of_Station = Lower_Text(*args.Name);  // as the settings window lowers what is typed
@@ -56,7 +49,7 @@ int Run_Assign(TCli_Context& context)
     if (!port) return Exit_Failure;
     TSystem_Clock clock;
     TSleep_Event_Pump pump;
-    const bool force = Has_Flag(args, "--force");
+    const bool force = args.Has("--force");
     const TDcp_Assign_Result result = Dcp_Assign({*port, clock, pump}, mac, assignment, [force](const TDcp_Device&) { return force; });
     if (result.Declined) return Cli_Failure(Address_Conflict_Text(context.Lang_Strings, assignment.Ip->Address, *result.Holder));
     const std::string message = Dcp_Set_Message(context.Lang_Strings, result.Set);

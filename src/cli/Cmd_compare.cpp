@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "cli/Cli_Readback.h"
-#include "common/UComon_Files.h"
 #include "outputs/UBank_Compare.h"
 #include "outputs/UBank_Inspect.h"
 #include "outputs/UBoot_Job.h"
@@ -43,9 +42,9 @@ static int Run_Compare(TCli_Context& context)
         // Standard output carries the comparison alone, so that its JSON form can be read as it is.
         if (int rc = Cli_Read_Device(context, "compare", args.Address, args.File, TCli_Boot::TReport::To_Error); rc != Exit_Ok) return rc;
     }
-    const TFile_Read read = Read_File(args.File, Configuration_Region_Size);
-    if (read.Fault != TFile_Read::None) return Cli_Failure("compare: " + read.Message);
-    const std::vector<TBank_Difference> differences = Compare_Bank_Images(bank.Bytes, {read.Bytes.begin(), read.Bytes.end()});
+    const TResult<std::vector<uint8_t>> read = Read_Bank_File(args.File);
+    if (!read) return Cli_Failure("compare: " + read.error());
+    const std::vector<TBank_Difference> differences = Compare_Bank_Images(bank.Bytes, *read);
     std::cout << (args.Json ? Differences_Json(differences) : Differences_Text(differences));
     if (int rc = Cli_Printed("compare"); rc != Exit_Ok) return rc;
     return differences.empty() ? Exit_Ok : Exit_Failure;

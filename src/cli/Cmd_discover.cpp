@@ -26,8 +26,8 @@ int Run_Discover(TCli_Context& context)
     const TDcp_Identify_Result result = Dcp_Identify({*port, clock, pump}, args.Name);
     if (result.Send_Error) return Cli_Failure(context.Lang_Strings[851] + *result.Send_Error);
     std::vector<TDcp_Device> found = result.Devices;
-    if (!args.All) std::erase_if(found, [](const TDcp_Device& d) { return !Is_Converter(d); });
-    if (args.Json) {
+    if (!args.Has("--all")) std::erase_if(found, [](const TDcp_Device& d) { return !Is_Converter(d); });
+    if (args.Has("--json")) {
         std::cout << "[";
         for (size_t i = 0; i < found.size(); ++i) std::cout << (i ? ",\n " : "") << Device_Json(found[i]);
         std::cout << "]\n";

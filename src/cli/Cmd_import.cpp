@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "cli/Cli_Workspace.h"
-#include "common/UComon_Files.h"
 #include "outputs/UBank_Import.h"
 #include "outputs/UBank_Inspect.h"
 
@@ -12,14 +11,11 @@ static int Run_Import(TCli_Context& context)
 {
     if (context.Args.size() != 2) return Cli_Usage_Error("import: FILE and NAME are needed");
     const std::string& file = context.Args[0];
-    const TFile_Read read = Read_File(file, Configuration_Region_Size);
-    if (read.Fault != TFile_Read::None) return Cli_Failure("import: " + read.Message);
-    const std::vector<uint8_t> bytes(read.Bytes.begin(), read.Bytes.end());
-    if (TResult<> sound = Check_Bank_Image(bytes); !sound) return Cli_Failure("import: " + file + ": " + sound.error());
-    const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(bytes));
+    const TResult<std::vector<uint8_t>> bytes = Read_Sound_Bank_File(file);
+    if (!bytes) return Cli_Failure("import: " + bytes.error());
+    const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(*bytes));
     if (int rc = Cli_Create_Project(context, context.Args[1]); rc != Exit_Ok) return rc;
-    if (TXml_Written written = Write_Imported_Files(context.Workspace, import); !written)
-        return Cli_Failure(Write_Failure_Text(context.Lang_Strings, written.error()));
+    if (int rc = Cli_Written(context, Write_Imported_Files(context.Workspace, import)); rc != Exit_Ok) return rc;
     std::cout << Not_Stored_Text(context.Lang_Strings, import) << "\n";
     return Cli_Printed("import");
 }

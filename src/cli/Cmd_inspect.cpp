@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cli/Cli_Command.h"
-#include "common/UComon_Files.h"
 #include "outputs/UBank_Inspect.h"
 
 // Shows a configuration image field by field; the exit code tells whether it is sound.
@@ -18,9 +17,9 @@ static int Run_Inspect(TCli_Context& context)
         else return Cli_Usage_Error("inspect: unexpected argument '" + a + "'");
     }
     if (file.empty()) return Cli_Usage_Error("inspect: no FILE given");
-    const TFile_Read read = Read_File(file, Configuration_Region_Size);
-    if (read.Fault != TFile_Read::None) return Cli_Failure("inspect: " + read.Message);
-    const std::vector<uint8_t> bytes(read.Bytes.begin(), read.Bytes.end());
+    const TResult<std::vector<uint8_t>> read = Read_Bank_File(file);
+    if (!read) return Cli_Failure("inspect: " + read.error());
+    const std::vector<uint8_t>& bytes = *read;
     std::cout << (json ? Inspect_Bank_Json(bytes) : Inspect_Bank_Text(bytes));
     if (int rc = Cli_Printed("inspect"); rc != Exit_Ok) return rc;
     if (TResult<> sound = Check_Bank_Image(bytes); !sound) return Cli_Failure("inspect: " + file + ": " + sound.error());

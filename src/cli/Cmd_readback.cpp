@@ -21,10 +21,7 @@ int Cli_Read_Device(TCli_Context& context, const std::string& command, const std
     const std::string job = Join_Path(context.Workspace.Work_Dir, Update_Job_File_Name);
     if (int rc = Cli_Written(context, Write_Read_Job(cli.Boot.Address_Text(), target, job)); rc != Exit_Ok) return rc;
     if (int rc = cli.Run_Tool(report); rc != Exit_Ok) return rc;
-    const TFile_Read read = Read_File(target, Configuration_Region_Size);
-    if (read.Fault != TFile_Read::None) return Cli_Failure(command + ": " + read.Message);
-    if (TResult<> sound = Check_Bank_Image({read.Bytes.begin(), read.Bytes.end()}); !sound)
-        return Cli_Failure(command + ": " + target + ": " + sound.error());
+    if (TResult<std::vector<uint8_t>> image = Read_Sound_Bank_File(target); !image) return Cli_Failure(command + ": " + image.error());
     return Exit_Ok;
 }
 

@@ -14,7 +14,7 @@ int Run_Reset(TCli_Context& context)
     if (std::optional<int> usage = Cli_Read_Dcp_Args("reset", context.Args, TCli_Dcp_Grammar{{}, {"--all"}}, args)) return *usage;
     TMac_Address mac;
     if (std::optional<int> usage = Cli_Read_Device_Mac("reset", args, mac)) return *usage;
-    const TDcp_Reset_Mode mode = args.Flags.empty() ? TDcp_Reset_Mode::Communication : TDcp_Reset_Mode::All_Data;
+    const TDcp_Reset_Mode mode = args.Has("--all") ? TDcp_Reset_Mode::All_Data : TDcp_Reset_Mode::Communication;
     std::unique_ptr<IRaw_Ethernet_Port> port = Cli_Open_Dcp_Port(context, args.Interface);
     if (!port) return Exit_Failure;
     TSystem_Clock clock;

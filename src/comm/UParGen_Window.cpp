@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int Discard_Question = 469;
-constexpr int Changed_Outside_Question = 45;
 
 using Kind = TParGen_Control_Kind;
 
@@ -204,7 +203,7 @@ void TFParGen::Btn_OKClick()
         return;
     }
     if (!Save_Or_Show_Failure(Workspace.File_ParGen, [this] { return Changed_Since_Shown(); }, Message_Box, Lang_Strings,
-                              Lang_Strings[Changed_Outside_Question], [&] { return Save_ParGen(s, Workspace.File_ParGen); }))
+                              [&] { return Save_ParGen(s, Workspace.File_ParGen); }))
         return;
     Modal_Result = TModal_Result::OK;
 }

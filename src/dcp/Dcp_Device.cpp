@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dcp/Dcp_Frame_Parts.h"
 #include "platform/Big_Endian.h"
 #include "platform/Udp_Socket.h"
 
@@ -13,14 +14,6 @@ namespace {
 constexpr uint16_t Signal_Flash = 0x0100;   // signal value: flash once
 constexpr size_t Block_Info = 2;
 
-std::vector<uint8_t> With_Info(uint16_t info, const std::vector<uint8_t>& data)
-{
-    std::vector<uint8_t> out;
-    Put_U16(out, info);
-    out.insert(out.end(), data.begin(), data.end());
-    return out;
-}
-
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string Hex4(uint16_t v)
@@ -28,23 +21,6 @@ std::string Hex4(uint16_t v)
     char text[8];
     std::snprintf(text, sizeof text, "0x%04X", v);
     return text;
-}
-
-TDcp_Frame Header(const TMac_Address& to, const TMac_Address& from, uint16_t frame_id, uint8_t service, uint8_t type, uint32_t xid)
-{
-    TDcp_Frame f;
-    f.Destination = to;
-    f.Source = from;
-    f.Frame_Id = frame_id;
-    f.Service_Id = service;
-    f.Service_Type = type;
-    f.Xid = xid;
-    return f;
-}
-
-TDcp_Frame Reply_To(const TDcp_Frame& request, const TMac_Address& device, uint16_t frame_id)
-{
-    return Header(request.Source, device, frame_id, request.Service_Id, Dcp_Service::Response, request.Xid);
 }
 
 // Fills one part of the device from a response block; false when the block is too short for it.
@@ -82,6 +58,31 @@ bool Filter_Matches(const TDcp_Block& b, const TDcp_Device& d)
 }
 
 }  // namespace
+
+TDcp_Frame Header(const TMac_Address& to, const TMac_Address& from, uint16_t frame_id, uint8_t service, uint8_t type, uint32_t xid)
+{
+    TDcp_Frame f;
+    f.Destination = to;
+    f.Source = from;
+    f.Frame_Id = frame_id;
+    f.Service_Id = service;
+    f.Service_Type = type;
+    f.Xid = xid;
+    return f;
+}
+
+TDcp_Frame Reply_To(const TDcp_Frame& request, const TMac_Address& device, uint16_t frame_id)
+{
+    return Header(request.Source, device, frame_id, request.Service_Id, Dcp_Service::Response, request.Xid);
+}
+
+std::vector<uint8_t> With_Info(uint16_t info, const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> out;
+    Put_U16(out, info);
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+}
 
 std::string Mac_Text(const TMac_Address& mac)
 {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "dcp/Dcp_Set.h"
 
+#include "dcp/Dcp_Frame_Parts.h"
 #include "platform/Big_Endian.h"
 
 namespace {
@@ -12,27 +13,13 @@ constexpr size_t Result_Size = 3;  // option, suboption, error
 constexpr uint16_t Keep_Permanent = 0x0001;
 constexpr int First_Error_Text = 861;
 
-std::vector<uint8_t> Qualified(uint16_t qualifier, const std::vector<uint8_t>& data = {})
-{
-    std::vector<uint8_t> out;
-    Put_U16(out, qualifier);
-    out.insert(out.end(), data.begin(), data.end());
-    return out;
-}
-
 uint16_t Qualifier_Of(const TDcp_Block& b) { return Get_U16(b.Data.data()); }
 
 TDcp_Frame Set_Frame(const TMac_Address& source, const TMac_Address& device, uint32_t xid, std::vector<TDcp_Block> blocks)
 {
-    TDcp_Frame f;
-    f.Destination = device;
-    f.Source = source;
-    f.Frame_Id = Dcp_Frame_Id::Get_Set;
-    f.Service_Id = Dcp_Service::Set;
-    f.Service_Type = Dcp_Service::Request;
-    f.Xid = xid;
+    TDcp_Frame f = Header(device, source, Dcp_Frame_Id::Get_Set, Dcp_Service::Set, Dcp_Service::Request, xid);
     f.Blocks = std::move(blocks);
-    f.Blocks.push_back({Dcp_Block::Control_Stop, Qualified(0)});
+    f.Blocks.push_back({Dcp_Block::Control_Stop, With_Info(0)});
     return f;
 }
 
@@ -42,9 +29,9 @@ TDcp_Frame Set_Request(const TMac_Address& source, const TMac_Address& device, u
 {
     const uint16_t keep = a.Permanent ? Keep_Permanent : 0;
     std::vector<TDcp_Block> blocks;
-    if (a.Ip) blocks.push_back({Dcp_Block::Ip_Parameter, Qualified(keep, Ip_Suite_Bytes(*a.Ip))});
+    if (a.Ip) blocks.push_back({Dcp_Block::Ip_Parameter, With_Info(keep, Ip_Suite_Bytes(*a.Ip))});
     if (a.Name_Of_Station)
-        blocks.push_back({Dcp_Block::Name_Of_Station, Qualified(keep, {a.Name_Of_Station->begin(), a.Name_Of_Station->end()})});
+        blocks.push_back({Dcp_Block::Name_Of_Station, With_Info(keep, {a.Name_Of_Station->begin(), a.Name_Of_Station->end()})});
     return Set_Frame(source, device, xid, std::move(blocks));
 }
 
@@ -52,18 +39,13 @@ TDcp_Frame Reset_Request(const TMac_Address& source, const TMac_Address& device,
 {
     // The reset mode sits above the qualifier's lowest bit.
     const uint16_t qualifier = static_cast<uint16_t>(static_cast<uint16_t>(mode) << 1);
-    return Set_Frame(source, device, xid, {{Dcp_Block::Reset_To_Factory, Qualified(qualifier)}});
+    return Set_Frame(source, device, xid, {{Dcp_Block::Reset_To_Factory, With_Info(qualifier)}});
 }
 
 TDcp_Frame Set_Response(const TDcp_Frame& request, const TMac_Address& device, const std::vector<TDcp_Block_Result>& results)
 {
-    TDcp_Frame f;
-    f.Destination = request.Source;
-    f.Source = device;
-    f.Frame_Id = Dcp_Frame_Id::Get_Set;
-    f.Service_Id = Dcp_Service::Set;
-    f.Service_Type = Dcp_Service::Response;
-    f.Xid = request.Xid;
+    // Always the Set service: Reply_To would echo the request's.
+    TDcp_Frame f = Header(request.Source, device, Dcp_Frame_Id::Get_Set, Dcp_Service::Set, Dcp_Service::Response, request.Xid);
     for (const TDcp_Block_Result& r : results) f.Blocks.push_back({Dcp_Block::Control_Response, {r.Kind.Option, r.Kind.Suboption, r.Error}});
     return f;
 }

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "dcp/Dcp_Device.h"
+
 namespace {
 
-constexpr size_t Max_Name = 240;
 constexpr size_t Max_Label = 63;
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
@@ -47,7 +48,7 @@ bool Is_IPv4_Form(const std::vector<std::string>& labels)
 TResult<> Check_Station_Name(const std::string& name)
 {
     if (name.empty()) return Failure("the name is empty");
-    if (name.size() > Max_Name) return Failure("longer than 240 characters");
+    if (name.size() > Dcp_Max_Name_Bytes) return Failure("longer than 240 characters");
     if (!std::all_of(name.begin(), name.end(), [](char c) { return Is_Name_Char(c) || c == '.'; }))
         return Failure("only a-z, 0-9, \"-\" and \".\" may be used");
     const std::vector<std::string> labels = Labels(name);

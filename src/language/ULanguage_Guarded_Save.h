@@ -7,7 +7,7 @@
 #include "common/UComon_Guarded_Save.h"
 #include "language/ULanguage.h"
 
-// Save_Unless_Changed, with a failed write shown on box; true only when the file was written (not declined).
+// Save_Unless_Changed, asking text 45 and showing a failed write on box; true only when the file was written
+// (not declined).
 bool Save_Or_Show_Failure(const std::string& path, const std::function<bool()>& changed, IMessage_Box& box,
-                          const TLang_Strings& strings, const std::string& question,
-                          const std::function<TXml_Written()>& save);
+                          const TLang_Strings& strings, const std::function<TXml_Written()>& save);

@@ -9,6 +9,7 @@ inline constexpr int NMEA0183_Sentence_Count = 67;
 // Sentences whose access-table rows carry an Index from 1 to 10.
 inline constexpr int Sentence_XDR = 34;
 inline constexpr int Sentence_PJELA = 35;
+inline constexpr bool Carries_Index(int sentence_number) { return sentence_number == Sentence_XDR || sentence_number == Sentence_PJELA; }
 
 struct TFieldSentence {
     std::string Field;

@@ -58,8 +58,6 @@ int Channel_Code(const std::string& stored, int port_bits)
     return -1;
 }
 
-bool Carries_Index(int number) { return number == Sentence_XDR || number == Sentence_PJELA; }
-
 // Reads the rows of a loaded access file in document order, each converted only when reached, while take(row)
 // says to go on; room is made beforehand for at most reserve_up_to of them.
 template <class TTake>
@@ -106,14 +104,9 @@ TAccess_File Read_Access_File(const TProject_Files& files, size_t max_rows)
     return Walk_Access_Rows(files.Access_Load, files.Access, files.Access_Path, max_rows);
 }
 
-TPort_Bits Read_Image_Ports(const std::string& pargen_path)
+int Image_Port_Bits(const TProject_Files& files)
 {
-    TPort_Bits ports;
-    pugi::xml_document doc;
-    ports.Load = Load_Xml(pargen_path, doc);
-    if (ports.Load.status != TXml_Load::Ok) return ports;
-    ports.Bits = Image_Port_Bits(Xml_Root(doc));
-    return ports;
+    return files.ParGen_Load.status == TXml_Load::Ok ? Image_Port_Bits(Xml_Root(files.ParGen)) : 0;
 }
 
 int Image_Port_Bits(pugi::xml_node pargen_root)
@@ -167,8 +160,7 @@ TProject_Layout Read_Project_Layout(const TProject_Files& files)
         project.Error = files.ParGen_Load.error;
         return project;
     }
-    const int port_bits = files.ParGen_Load.status == TXml_Load::Ok ? Image_Port_Bits(Xml_Root(files.ParGen)) : 0;
-    TStored_Rows stored = Read_Stored_Rows(files, port_bits);
+    TStored_Rows stored = Read_Stored_Rows(files, Image_Port_Bits(files));
     if (stored.Access.Load.status == TXml_Load::Error) {
         project.Error = stored.Access.Load.error;
         return project;

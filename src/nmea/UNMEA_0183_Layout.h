@@ -51,12 +51,8 @@ TAccess_File Read_Access_File(const std::string& path, size_t max_rows = SIZE_MA
 TAccess_File Read_Access_File(const TProject_Files& files, size_t max_rows);
 
 // The enabled-port bits as the image reads ParGen.xml: a port counts only when its enable element is
-// exactly "1"; a missing file enables none.
-struct TPort_Bits {
-    TXml_Load Load;
-    int Bits = 0;
-};
-TPort_Bits Read_Image_Ports(const std::string& pargen_path);
+// exactly "1"; a missing or malformed file enables none.
+int Image_Port_Bits(const TProject_Files& files);
 // The same bits from the root of a ParGen.xml already loaded.
 int Image_Port_Bits(pugi::xml_node pargen_root);
 

@@ -20,7 +20,6 @@ constexpr int Msg_Delete_Row = 627;
 constexpr int Msg_Bad_Index = 630;
 constexpr int Msg_Usage_Over = 634;
 constexpr int Msg_Discard = 469;
-constexpr int Msg_Changed_Outside = 45;
 constexpr int Index_Min = 1;
 constexpr int Index_Max = 10;
 
@@ -64,8 +63,6 @@ const TText_Assign<TFNMEA_0183_Set_Access> Texts[] = {
     {&TFNMEA_0183_Set_Access::Btn_PasteRow, &TControl::Caption, 607},
     {&TFNMEA_0183_Set_Access::Btn_PasteRow, &TControl::Hint, 613},
 };
-
-bool Carries_Index(int sentence_number) { return sentence_number == Sentence_XDR || sentence_number == Sentence_PJELA; }
 
 // What a validated row is compared by in the duplicate check.
 std::string Key_Text(const std::string& cell) { return Upper_Ascii(Trim_View(cell)); }
@@ -320,7 +317,6 @@ void TFNMEA_0183_Set_Access::Btn_OKClick()
     if (!Controllo_dati()) return;
     if (Usage().Over && Message_Box.Confirm(Lang_Strings[Msg_Usage_Over], false) != TAnswer::Yes) return;
     if (!Save_Or_Show_Failure(Workspace.File_NMEA_Access, [this] { return Changed_Since_Shown(); }, Message_Box, Lang_Strings,
-                              Lang_Strings[Msg_Changed_Outside],
                               [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); }))
         return;
     Modal_Result = TModal_Result::OK;

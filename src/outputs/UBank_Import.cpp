@@ -30,7 +30,6 @@ const TPort_Settings Port_Settings[Bank_Port_Count] = {
 constexpr const char* Channel_Texts[Bank_Port_Count] = {"RS232", "RS485 / RS422", "RS485 2"};
 
 constexpr std::array<uint8_t, 4> No_Gateway = {255, 255, 255, 255};
-constexpr size_t Station_Name_Stored = 15;
 
 // The characters of text that an XML document can hold.
 std::string Xml_Characters(const std::string& text)
@@ -63,7 +62,7 @@ void Import_Profinet(const TBank_Contents& image, TBank_Import& r)
     else r.Not_Stored.push_back("PROFINET_GAT1-4");
     s.PROFINET_NAME_STATION = Xml_Characters(image.Station_Name);
     // A name that fills the field may have been cut there; control characters have no place in ParGen.xml.
-    if (Utf8_To_Utf16(image.Station_Name).size() >= Station_Name_Stored || s.PROFINET_NAME_STATION != image.Station_Name)
+    if (Utf8_To_Utf16(image.Station_Name).size() >= static_cast<size_t>(Station_Name_Max) || s.PROFINET_NAME_STATION != image.Station_Name)
         r.Not_Stored.push_back("PROFINET_NAME_STATION");
     // Stored from a signed number, which the text gives back as it was.
     s.PROFINET_NUM_BYTES = std::to_string(static_cast<int32_t>(image.Input_Length));
@@ -97,8 +96,7 @@ void Import_Rows(const TBank_Contents& image, TBank_Import& r)
         row.Has_Enable = true;
         row.Enable = "Y";
         row.Sentence = Bank_Sentence_Name(e.Sentence_Number);
-        const int number = static_cast<int>(e.Sentence_Number);
-        if (number == Sentence_XDR || number == Sentence_PJELA) row.Index = std::to_string(e.Index);
+        if (Carries_Index(static_cast<int>(e.Sentence_Number))) row.Index = std::to_string(e.Index);
         row.Serial_Channel = e.Channel < Bank_Port_Count ? Channel_Texts[e.Channel] : Bank_Channel_Name(e.Channel);
         r.Rows.push_back(std::move(row));
     }

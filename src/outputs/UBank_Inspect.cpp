@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
 #include "outputs/UBank_Decode.h"
 #include "common/UComon_Json.h"
@@ -17,6 +18,21 @@ TResult<> Check_Bank_Image(const std::vector<uint8_t>& bytes)
     if (c.Checksum_Computed != c.Checksum)
         return Failure("the stored checksum " + Hex_Text(c.Checksum) + " is not the sum of bytes 0 to 2043 (" + Hex_Text(c.Checksum_Computed) + ")");
     return {};
+}
+
+TResult<std::vector<uint8_t>> Read_Bank_File(const std::string& path)
+{
+    const TFile_Read read = Read_File(path, Configuration_Region_Size);
+    if (read.Fault != TFile_Read::None) return Failure(read.Message);
+    return std::vector<uint8_t>(read.Bytes.begin(), read.Bytes.end());
+}
+
+TResult<std::vector<uint8_t>> Read_Sound_Bank_File(const std::string& path)
+{
+    TResult<std::vector<uint8_t>> bytes = Read_Bank_File(path);
+    if (!bytes) return bytes;
+    if (TResult<> sound = Check_Bank_Image(*bytes); !sound) return Failure(path + ": " + sound.error());
+    return bytes;
 }
 
 std::string Inspect_Bank_Text(const std::vector<uint8_t>& bytes)

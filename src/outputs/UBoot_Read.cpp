@@ -38,11 +38,9 @@ void TFBoot::Run_Read()
     }
     // A failed read is told in the tool's own report; the image counts only when the tool succeeded.
     if (Run_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0) != 0) return;
-    const TFile_Read read = Read_File(file, Configuration_Region_Size);
-    if (read.Fault != TFile_Read::None) return;
-    std::vector<uint8_t> image(read.Bytes.begin(), read.Bytes.end());
-    if (!Check_Bank_Image(image)) return;
-    Device_Image = std::move(image);
+    TResult<std::vector<uint8_t>> image = Read_Sound_Bank_File(file);
+    if (!image) return;
+    Device_Image = std::move(image).value();
     Show_Comparison();
 }
 

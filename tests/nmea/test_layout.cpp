@@ -165,14 +165,17 @@ TEST(Image_Ports, OnlyExactlyOneEnablesAPort)
         {"<Par_Gen/>", 0},
     };
     for (const Case& c : cases) {
-        const TPort_Bits ports = Read_Image_Ports(dir.Write("ParGen.xml", c.xml));
-        EXPECT_EQ(ports.Load.status, TXml_Load::Ok) << c.xml;
-        EXPECT_EQ(ports.Bits, c.bits) << c.xml;
+        dir.Write("ParGen.xml", c.xml);
+        const TProject_Files files(Project_In(dir));
+        EXPECT_EQ(files.ParGen_Load.status, TXml_Load::Ok) << c.xml;
+        EXPECT_EQ(Image_Port_Bits(files), c.bits) << c.xml;
     }
-    EXPECT_EQ(Read_Image_Ports(dir / "none.xml").Bits, 0);
-    const TPort_Bits broken = Read_Image_Ports(dir.Write("ParGen.xml", "<Par_Gen><RS232_ENABLE>1</Par_Gen>"));
-    EXPECT_EQ(broken.Load.status, TXml_Load::Error);
-    EXPECT_EQ(broken.Bits, 0);
+    const TTemp_Dir none;
+    EXPECT_EQ(Image_Port_Bits(TProject_Files(Project_In(none))), 0);
+    dir.Write("ParGen.xml", "<Par_Gen><RS232_ENABLE>1</Par_Gen>");
+    const TProject_Files broken(Project_In(dir));
+    EXPECT_EQ(broken.ParGen_Load.status, TXml_Load::Error);
+    EXPECT_EQ(Image_Port_Bits(broken), 0);
 }
 
 TEST(Project_Layout, CombinesBothFilesAndReportsEitherError)
