@@ -6,11 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Lowest first; cli and ui stand side by side at the top and must not include each other, as do dcp and
-# formats (the files that the configurator writes and the tools read) just below outputs.
+# formats (the files that the configurator writes and the tools read) just below outputs. device (talking to
+# converters and the windows that do it) stands on the files it sends and reads back.
 rank() {
   case "$1" in
     platform) echo 0 ;; common) echo 1 ;; language) echo 2 ;; comm) echo 3 ;; nmea) echo 4 ;;
-    dcp | formats) echo 5 ;; outputs) echo 6 ;; app) echo 7 ;; cli | ui) echo 8 ;; *) echo -1 ;;
+    dcp | formats) echo 5 ;; outputs) echo 6 ;; device) echo 7 ;; app) echo 8 ;; cli | ui) echo 9 ;; *) echo -1 ;;
   esac
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "app/UTesseleFirmWare.h"
 
-#include "outputs/UBoot.h"
+#include "device/UBoot.h"
 #include "outputs/UProfinetFileName.h"
 #include "outputs/UProfinetXML.h"
 #include "outputs/USaveBincc.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/Cli_Command.h"
-#include "outputs/UBoot.h"
+#include "device/UBoot.h"
 #include "platform/Sleep_Event_Pump.h"
 #include "platform/System_Clock.h"
 

@@ -3,6 +3,10 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 
+// The job's file in the workspace, and the update tool's report beside it.
+inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
+inline constexpr const char* Update_Log_File_Name = "Ethernet_Update.log";
+
 inline constexpr const char* Job_Root_Element = "Ethernet_Update";
 inline constexpr const char* Job_Protection_Element = "Protection";  // the one child of Protections
 inline constexpr const char* Job_Operation_Element = "Operation";  // each child of Operations

@@ -22,10 +22,6 @@ struct TUpdate_Job {
     bool Read_Back = true;
 };
 
-inline constexpr const char* Update_Job_File_Name = "Ethernet_Update.xml";
-// The update tool's report, beside the job.
-inline constexpr const char* Update_Log_File_Name = "Ethernet_Update.log";
-
 // The file the firmware operation sends.
 std::string Firmware_File_Path(const TWorkspace& Workspace);
 

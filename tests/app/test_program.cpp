@@ -7,7 +7,7 @@
 
 #include "app/UProgram.h"
 #include "common/UComon_Files.h"
-#include "outputs/Boot_Test_Support.h"
+#include "device/Boot_Test_Support.h"
 #include "support/Fake_Network.h"
 #include "support/Test_Fakes.h"
 #include "support/Test_Temp_Dir.h"

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
-#include "outputs/Boot_Test_Support.h"
+#include "device/Boot_Test_Support.h"
 #include "outputs/Outputs_Test_Support.h"
-#include "outputs/UBoot.h"
+#include "device/UBoot.h"
 #include "outputs/UProfinetFileName.h"
 #include "support/Main_Window_Bench.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "outputs/UBoot.h"
+#include "device/UBoot.h"
 #include "platform/Start_Program.h"
 #include "common/UComon_Files.h"
 #include "platform/Process_Launcher.h"

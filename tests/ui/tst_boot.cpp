@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "outputs/Boot_Test_Support.h"
+#include "device/Boot_Test_Support.h"
 #include "outputs/UBoot_Job.h"
 #include "outputs/USaveBincc.h"
 #include "platform/Echo_Client.h"

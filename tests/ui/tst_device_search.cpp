@@ -13,7 +13,7 @@
 
 #include "Ui_Test_Support.h"
 #include "dcp/Dcp_Test_Support.h"
-#include "outputs/Boot_Test_Support.h"
+#include "device/Boot_Test_Support.h"
 #include "ui/services/Qt_Busy_Pump.h"
 #include "ui/services/Qt_Event_Pump.h"
 #include "ui/windows/Qt_Boot.h"

@@ -4,7 +4,7 @@
 
 #include "common/UComon_Files.h"
 #include "common/UComon_Workspace_Place.h"
-#include "outputs/UBoot_Job.h"
+#include "formats/Update_Job_Format.h"
 
 namespace {
 

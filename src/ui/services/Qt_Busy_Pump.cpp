@@ -14,7 +14,7 @@
 
 #include <utility>
 
-#include "outputs/UBoot.h"
+#include "device/UBoot.h"
 #include "common/UComon_Identity.h"
 #include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <array>
 
-#include "outputs/UBoot.h"
+#include "device/UBoot.h"
 #include "ui/windows/Qt_Address_Dialog.h"
 
 class QCheckBox;

@@ -3,7 +3,7 @@
 #pragma once
 #include <array>
 
-#include "outputs/UDevice_Assign.h"
+#include "device/UDevice_Assign.h"
 #include "ui/windows/Qt_Address_Dialog.h"
 
 class QCheckBox;

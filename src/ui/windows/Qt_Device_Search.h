@@ -1,7 +1,7 @@
 // The search window's Qt widgets: the interface choice and the list of converters that answered.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
-#include "outputs/UDevice_Search.h"
+#include "device/UDevice_Search.h"
 #include "ui/windows/Qt_Window.h"
 
 class QComboBox;

@@ -5,7 +5,7 @@
 
 #include "dcp/Dcp_Frame.h"
 #include "language/ULanguage.h"
-#include "outputs/UDevice_Assign.h"
+#include "device/UDevice_Assign.h"
 #include "platform/Raw_Ethernet.h"
 #include "support/Cli_Runner.h"
 #include "support/Test_Fakes.h"

@@ -1,6 +1,6 @@
 // The converter list's logic: the interfaces, the search, the rows of the answers and the assign window.
 // SPDX-License-Identifier: LicenseRef-RO40210
-#include "outputs/UDevice_Search.h"
+#include "device/UDevice_Search.h"
 
 #include <algorithm>
 

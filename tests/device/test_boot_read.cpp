@@ -4,11 +4,11 @@
 
 #include <pugixml.hpp>
 
-#include "outputs/Boot_Test_Support.h"
-#include "outputs/UBoot.h"
+#include "device/Boot_Test_Support.h"
+#include "device/UBoot.h"
 #include "outputs/UBoot_Job.h"
 #include "outputs/USaveBincc.h"
-#include "outputs/Window_Test.h"
+#include "device/Window_Test.h"
 
 namespace {
 

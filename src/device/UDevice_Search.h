@@ -9,7 +9,7 @@
 #include "common/UComon_Workspace.h"
 #include "dcp/Dcp_Device.h"
 #include "language/ULanguage.h"
-#include "outputs/UDevice_Assign.h"
+#include "device/UDevice_Assign.h"
 #include "platform/Raw_Ethernet.h"
 
 // The network services of the list, and the shower of its assign window.

@@ -4,9 +4,9 @@
 
 #include "dcp/Dcp_Set.h"
 #include "dcp/Dcp_Test_Support.h"
-#include "outputs/UDevice_Assign.h"
-#include "outputs/UDevice_Search.h"
-#include "outputs/Window_Test.h"
+#include "device/UDevice_Assign.h"
+#include "device/UDevice_Search.h"
+#include "device/Window_Test.h"
 
 namespace {
 

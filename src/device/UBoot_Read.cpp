@@ -4,7 +4,7 @@
 #include "outputs/UBank_Compare.h"
 #include "outputs/UBank_Import.h"
 #include "outputs/UBank_Inspect.h"
-#include "outputs/UBoot.h"
+#include "device/UBoot.h"
 #include "outputs/UBoot_Job.h"
 #include "outputs/USaveBincc.h"
 #include "platform/Start_Program.h"

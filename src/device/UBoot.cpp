@@ -1,6 +1,6 @@
 // The update window's logic: the address, the options, the echo check and the wait for the update tool.
 // SPDX-License-Identifier: LicenseRef-RO40210
-#include "outputs/UBoot.h"
+#include "device/UBoot.h"
 
 #include <string_view>
 
@@ -8,7 +8,7 @@
 #include "common/UComon_Files.h"
 #include "common/UComon_IPv4.h"
 #include "outputs/UBoot_Job.h"
-#include "outputs/UDevice_Search.h"
+#include "device/UDevice_Search.h"
 #include "platform/Start_Program.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <pugixml.hpp>
 
 #include "Build_Settings.h"
-#include "outputs/Boot_Test_Support.h"
-#include "outputs/UBoot.h"
+#include "device/Boot_Test_Support.h"
+#include "device/UBoot.h"
 #include "outputs/UBoot_Job.h"
-#include "outputs/Window_Test.h"
+#include "device/Window_Test.h"
 #include "support/Test_Fakes.h"
 
 namespace {

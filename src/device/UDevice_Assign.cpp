@@ -1,6 +1,6 @@
 // The assign window's logic: a converter's address and name of station, or its reset to factory settings.
 // SPDX-License-Identifier: LicenseRef-RO40210
-#include "outputs/UDevice_Assign.h"
+#include "device/UDevice_Assign.h"
 
 #include "comm/UParGen.h"
 #include "common/UComon_Case.h"

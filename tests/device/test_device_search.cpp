@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "dcp/Dcp_Test_Support.h"
-#include "outputs/Boot_Test_Support.h"
-#include "outputs/UBoot.h"
-#include "outputs/UDevice_Search.h"
-#include "outputs/Window_Test.h"
+#include "device/Boot_Test_Support.h"
+#include "device/UBoot.h"
+#include "device/UDevice_Search.h"
+#include "device/Window_Test.h"
 #include "platform/Executable_Path.h"
 
 namespace {
