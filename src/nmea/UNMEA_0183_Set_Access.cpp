@@ -1,41 +1,19 @@
-// The sentence access window's logic: its table, row operations, checks of the rows and the save.
+// The sentence access window's logic: its table, the showing, row operations and OK and Cancel.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Set_Access.h"
-
-#include <algorithm>
 
 #include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
 #include "language/ULanguage_Guarded_Save.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
-#include "nmea/UNMEA_0183_Set_Access_File.h"
+#include "nmea/UNMEA_0183_Set_Access_Check.h"
 
 namespace {
 
 constexpr int Msg_Error_Row = 623;
-constexpr int Msg_Bad_Sentence = 624;
-constexpr int Msg_Bad_Serial = 625;
-constexpr int Msg_Duplicate = 626;
 constexpr int Msg_Delete_Row = 627;
-constexpr int Msg_Bad_Index = 630;
 constexpr int Msg_Usage_Over = 634;
 constexpr int Msg_Discard = 469;
-constexpr int Index_Min = 1;
-constexpr int Index_Max = 10;
-
-// The serial channels in list order: the text the table shows, the port's bit, the ParGen.xml element
-// whose text "0" withdraws it.
-struct TSerial_Channel {
-    const char* Text;
-    int Bit;
-    const char* Enable_Element;
-};
-constexpr TSerial_Channel Serial_Channels[] = {
-    {"RS232", Port_RS232, "RS232_ENABLE"},
-    {"RS485 / RS422", Port_RS485_1, "RS485_1_ENABLE"},
-    {"RS485 2", Port_RS485_2, "RS485_2_ENABLE"},
-};
-constexpr const char* RS485_1_Old_Text = "RS485 1";
 
 struct TColumn_Design {
     TCell_Kind Kind;
@@ -63,9 +41,6 @@ const TText_Assign<TFNMEA_0183_Set_Access> Texts[] = {
     {&TFNMEA_0183_Set_Access::Btn_PasteRow, &TControl::Caption, 607},
     {&TFNMEA_0183_Set_Access::Btn_PasteRow, &TControl::Hint, 613},
 };
-
-// What a validated row is compared by in the duplicate check.
-std::string Key_Text(const std::string& cell) { return Upper_Ascii(Trim_View(cell)); }
 
 }  // namespace
 
@@ -118,7 +93,7 @@ void TFNMEA_0183_Set_Access::Reset_Table()
         for (int c = Col_Sentence; c < Access_Col_Count; ++c) sga.Set_Cell(c, r, "");
     }
     sga.Column(Col_Serial_Channel).Items.clear();
-    Enable_Serial = Port_RS232 | Port_RS485_1 | Port_RS485_2;
+    Enable_Serial = All_Serial_Ports;
     usage_ports_ = 0;
     usage_size_ = Default_Profinet_Bytes;
 }
@@ -130,37 +105,23 @@ bool TFNMEA_0183_Set_Access::Read_Enabled_Ports(const TXml_Load& pargen, pugi::x
         return false;
     }
     if (pargen.status == TXml_Load::Ok) {
-        for (const TSerial_Channel& ch : Serial_Channels)
-            if (Xml_Child_Text(root, ch.Enable_Element) == "0") Enable_Serial &= ~ch.Bit;
+        Enable_Serial = Enabled_Serial_Ports(root, Enable_Serial);
         usage_size_ = Profinet_Size(root);
         usage_ports_ = Image_Port_Bits(root);
     }
-    for (const TSerial_Channel& ch : Serial_Channels)
-        if (Enable_Serial & ch.Bit) sga.Column(Col_Serial_Channel).Items.push_back(ch.Text);
+    sga.Column(Col_Serial_Channel).Items = Serial_Channel_Items(Enable_Serial);
     return true;
 }
 
 bool TFNMEA_0183_Set_Access::Read_Access_Rows(const TProject_Files& files)
 {
     const TAccess_File file = Read_Access_File(files, Access_Row_Count);
-    Loaded_Status = file.Load.status;
-    Loaded_Rows = file.Rows;
+    Loaded = {file.Load.status, file.Rows};
     if (file.Load.status == TXml_Load::Error) {
         Message_Box.Show_Error(file.Load.error);
         return false;
     }
-    // The window never writes more rows than the table holds; extra rows of a foreign file are left out.
-    const int count = std::min(static_cast<int>(file.Rows.size()), Access_Row_Count);
-    for (int i = 0; i < count; ++i) {
-        const TAccess_Row& a = file.Rows[static_cast<size_t>(i)];
-        const int r = i + 1;
-        const std::string sentence = Trim(a.Sentence);
-        sga.Set_Cell(Col_Enable, r, a.Has_Enable ? a.Enable : Check_Yes);
-        sga.Set_Cell(Col_Sentence, r, sentence);
-        sga.Set_Cell(Col_Index, r, Carries_Index(Find_Sentence(Upper_Ascii(sentence))) ? Trim(a.Index) : "");
-        sga.Set_Cell(Col_Serial_Channel, r, Get_Serial_Channel(a.Serial_Channel));
-        sga.Set_Cell(Col_Mnemonic, r, a.Mnemonic);
-    }
+    Fill_Access_Table(sga, file.Rows);
     return true;
 }
 
@@ -174,19 +135,9 @@ void TFNMEA_0183_Set_Access::Set_Lang()
     Refresh_Usage();
 }
 
-std::string TFNMEA_0183_Set_Access::Get_Serial_Channel(const std::string& Ser_Cha)
-{
-    const std::string key = Upper_Ascii(Trim_View(Ser_Cha));
-    if (key == Serial_Channels[1].Text || key == RS485_1_Old_Text) return Serial_Channels[1].Text;
-    return Ser_Cha;
-}
+std::string TFNMEA_0183_Set_Access::Get_Serial_Channel(const std::string& Ser_Cha) { return Shown_Serial_Channel(Ser_Cha); }
 
-bool TFNMEA_0183_Set_Access::Check_Serial(const std::string& Serial) const
-{
-    for (const TSerial_Channel& ch : Serial_Channels)
-        if (Serial == ch.Text) return (Enable_Serial & ch.Bit) != 0;
-    return false;
-}
+bool TFNMEA_0183_Set_Access::Check_Serial(const std::string& Serial) const { return Serial_Channel_Enabled(Serial, Enable_Serial); }
 
 void TFNMEA_0183_Set_Access::Enable_Index_Cell()
 {
@@ -215,11 +166,6 @@ bool TFNMEA_0183_Set_Access::sgaKeyPress(int Key) { return Grid_Enter_Key(sga, K
 
 void TFNMEA_0183_Set_Access::sgaDblClickCell(int ARow, int ACol) { Grid_Header_Double_Click(sga, ARow, ACol, Workspace); }
 
-std::string TFNMEA_0183_Set_Access::Row_Message(int row, int text_index) const
-{
-    return Lang_Strings[Msg_Error_Row] + std::to_string(row) + Lang_Strings[text_index];
-}
-
 // The row a refusal names becomes current, so the user finds it in the table.
 void TFNMEA_0183_Set_Access::Refuse_Row(int row, int col, const std::string& message)
 {
@@ -227,86 +173,17 @@ void TFNMEA_0183_Set_Access::Refuse_Row(int row, int col, const std::string& mes
     Message_Box.Show_Error(message);
 }
 
-// A row below the end of the used rows that holds anything would vanish on save: refuse.
-bool TFNMEA_0183_Set_Access::Check_Rows_Below(int first_empty)
-{
-    for (int r = first_empty; r <= Access_Row_Count; ++r)
-        for (int c = Col_Sentence; c < Access_Col_Count; ++c)
-            if (!Trim_View(sga.Cell(c, r)).empty()) {
-                Refuse_Row(first_empty, Col_Sentence, Row_Message(first_empty, Msg_Bad_Sentence));
-                return false;
-            }
-    return true;
-}
-
 bool TFNMEA_0183_Set_Access::Controllo_dati()
 {
-    for (int r = 1; r <= Access_Row_Count; ++r) {
-        if (Trim_View(sga.Cell(Col_Sentence, r)).empty()) {
-            if (!Check_Rows_Below(r)) return false;
-            break;
-        }
-        if (Trim_View(sga.Cell(Col_Enable, r)) != Check_Yes) continue;
-        const int number = Find_Sentence(Key_Text(sga.Cell(Col_Sentence, r)));
-        const int index = Int_Or_Default(sga.Cell(Col_Index, r), -1);
-        int failure = 0, col = Col_Sentence;
-        if (number == -1) failure = Msg_Bad_Sentence;
-        else if (Carries_Index(number) && (index < Index_Min || index > Index_Max)) {
-            failure = Msg_Bad_Index;
-            col = Col_Index;
-        } else if (!Check_Serial(Key_Text(sga.Cell(Col_Serial_Channel, r)))) {
-            failure = Msg_Bad_Serial;
-            col = Col_Serial_Channel;
-        }
-        if (failure != 0) {
-            Refuse_Row(r, col, Row_Message(r, failure));
-            return false;
-        }
-    }
-    // Rows are compared by their Index cells. Where the Index is not saved (a stale Index left in a GGA
-    // row, a lower-case xdr) the device would receive the two rows as one, so the saved Index counts too.
-    // The keys are made once per row, not once per pair.
-    struct TKey {
-        bool Enabled;
-        std::string Sentence, Index_Cell, Index_Saved, Channel;
-    };
-    std::vector<TKey> keys;
-    for (const TAccess_Row& a : Used_Rows()) {
-        const int r = static_cast<int>(keys.size()) + 1;
-        keys.push_back({Trim(a.Enable) == Check_Yes, Key_Text(a.Sentence), Key_Text(sga.Cell(Col_Index, r)),
-                        Key_Text(a.Index), Key_Text(a.Serial_Channel)});
-    }
-    auto same = [](const TKey& a, const TKey& b) {
-        return a.Sentence == b.Sentence && (a.Index_Cell == b.Index_Cell || a.Index_Saved == b.Index_Saved) &&
-               a.Channel == b.Channel;
-    };
-    for (size_t c = 0; c < keys.size(); ++c)
-        for (size_t d = c + 1; d < keys.size(); ++d)
-            if (keys[c].Enabled && keys[d].Enabled && same(keys[c], keys[d])) {
-                const int row = static_cast<int>(c + 1);
-                Refuse_Row(row, Col_Sentence, Row_Message(row, Msg_Duplicate) + std::to_string(d + 1));
-                return false;
-            }
-    return true;
+    const std::optional<TAccess_Refusal> refusal = Check_Access_Table(sga, Used_Rows(), Enable_Serial);
+    if (!refusal) return true;
+    std::string message = Lang_Strings[Msg_Error_Row] + std::to_string(refusal->Row) + Lang_Strings[refusal->Text_Index];
+    if (refusal->Other_Row) message += std::to_string(*refusal->Other_Row);
+    Refuse_Row(refusal->Row, refusal->Col, message);
+    return false;
 }
 
-std::vector<TAccess_Row> TFNMEA_0183_Set_Access::Used_Rows() const
-{
-    std::vector<TAccess_Row> rows;
-    rows.reserve(Access_Row_Count);
-    for (int r = 1; r <= Access_Row_Count && !Trim_View(sga.Cell(Col_Sentence, r)).empty(); ++r) {
-        const std::string& sentence = sga.Cell(Col_Sentence, r);
-        TAccess_Row a;
-        a.Has_Enable = true;
-        a.Enable = sga.Cell(Col_Enable, r);
-        a.Sentence = sentence;
-        a.Index = Carries_Index(Find_Sentence(sentence)) ? sga.Cell(Col_Index, r) : "";
-        a.Serial_Channel = sga.Cell(Col_Serial_Channel, r);
-        a.Mnemonic = sga.Cell(Col_Mnemonic, r);
-        rows.push_back(std::move(a));
-    }
-    return rows;
-}
+std::vector<TAccess_Row> TFNMEA_0183_Set_Access::Used_Rows() const { return Access_Table_Rows(sga); }
 
 TUsage TFNMEA_0183_Set_Access::Usage() const { return Compute_Usage(Used_Rows(), usage_ports_, usage_size_); }
 
@@ -316,16 +193,10 @@ void TFNMEA_0183_Set_Access::Btn_OKClick()
 {
     if (!Controllo_dati()) return;
     if (Usage().Over && Message_Box.Confirm(Lang_Strings[Msg_Usage_Over], false) != TAnswer::Yes) return;
-    if (!Save_Or_Show_Failure(Workspace.File_NMEA_Access, [this] { return Changed_Since_Shown(); }, Message_Box, Lang_Strings,
+    if (!Save_Or_Show_Failure(Workspace.File_NMEA_Access, [this] { return Access_File_Changed(Loaded, Workspace.File_NMEA_Access); }, Message_Box, Lang_Strings,
                               [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); }))
         return;
     Modal_Result = TModal_Result::OK;
-}
-
-bool TFNMEA_0183_Set_Access::Changed_Since_Shown() const
-{
-    const TAccess_File now = Read_Access_File(Workspace.File_NMEA_Access, Access_Row_Count);
-    return now.Load.status != Loaded_Status || now.Rows != Loaded_Rows;
 }
 
 // Typed rows are not thrown away without asking, as in the communication settings window.

@@ -10,11 +10,10 @@
 #include "common/UComon_Workspace.h"
 #include "language/ULanguage.h"
 #include "nmea/UNMEA_0183_Layout.h"
+#include "nmea/UNMEA_0183_Set_Access_Channels.h"
+#include "nmea/UNMEA_0183_Set_Access_Columns.h"
+#include "nmea/UNMEA_0183_Set_Access_File.h"
 #include "nmea/UNMEA_0183_Set_Access_Usage.h"
-
-// Columns of the sentence access table.
-enum TAccess_Col { Col_N = 0, Col_Enable, Col_Sentence, Col_Index, Col_Serial_Channel, Col_Mnemonic, Access_Col_Count };
-inline constexpr int Access_Row_Count = 100;
 
 // The window that lists the NMEA 0183 sentences the converter takes from its serial ports.
 class TFNMEA_0183_Set_Access {
@@ -26,7 +25,7 @@ public:
     TControl L_SW_Code, L_SW_Desc, L_Usage;
     TControl Btn_OK, Btn_Cancel, Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow;
     TGrid sga;  // header row, 100 data rows; column kinds, pick lists and design widths included
-    int Enable_Serial = Port_RS232 | Port_RS485_1 | Port_RS485_2;
+    int Enable_Serial = All_Serial_Ports;
     std::vector<std::string> Hint_Listener;  // hints of the header cells of columns 1 to 5
     bool Do_Copy_Listener = false;
     TModal_Result Modal_Result = TModal_Result::None;
@@ -75,8 +74,6 @@ private:
     bool Read_Enabled_Ports(const TXml_Load& pargen, pugi::xml_node pargen_root);
     bool Read_Access_Rows(const TProject_Files& files);
     void After_Row_Change();
-    bool Check_Rows_Below(int first_empty);
-    std::string Row_Message(int row, int text_index) const;
     void Refuse_Row(int row, int col, const std::string& message);
     std::vector<std::string> Data_Cells() const;
 
@@ -87,8 +84,5 @@ private:
     int usage_ports_ = 0;
     int usage_size_ = Default_Profinet_Bytes;
     std::vector<std::string> Shown_Cells;  // the table as the showing loaded it
-    // The access file as the showing read it, to tell at OK whether someone else changed it since.
-    TXml_Load::Status Loaded_Status = TXml_Load::Missing;
-    std::vector<TAccess_Row> Loaded_Rows;
-    bool Changed_Since_Shown() const;
+    TAccess_Snapshot Loaded;
 };

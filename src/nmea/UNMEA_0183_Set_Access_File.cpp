@@ -1,8 +1,53 @@
-// The writing of NMEA_0183_Set_Access.xml from the table's rows.
+// The sentence access file: NMEA_0183_Set_Access.xml into the table, the table's rows back into the file.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Set_Access_File.h"
 
+#include <algorithm>
+
 #include "common/UComon_Identity.h"
+#include "common/UComon_Text.h"
+#include "nmea/UNMEA_0183_Catalogue.h"
+#include "nmea/UNMEA_0183_Set_Access_Channels.h"
+#include "nmea/UNMEA_0183_Set_Access_Columns.h"
+
+void Fill_Access_Table(TGrid& sga, const std::vector<TAccess_Row>& rows)
+{
+    const int count = std::min(static_cast<int>(rows.size()), Access_Row_Count);
+    for (int i = 0; i < count; ++i) {
+        const TAccess_Row& a = rows[static_cast<size_t>(i)];
+        const int r = i + 1;
+        const std::string sentence = Trim(a.Sentence);
+        sga.Set_Cell(Col_Enable, r, a.Has_Enable ? a.Enable : Check_Yes);
+        sga.Set_Cell(Col_Sentence, r, sentence);
+        sga.Set_Cell(Col_Index, r, Carries_Index(Find_Sentence(Upper_Ascii(sentence))) ? Trim(a.Index) : "");
+        sga.Set_Cell(Col_Serial_Channel, r, Shown_Serial_Channel(a.Serial_Channel));
+        sga.Set_Cell(Col_Mnemonic, r, a.Mnemonic);
+    }
+}
+
+std::vector<TAccess_Row> Access_Table_Rows(const TGrid& sga)
+{
+    std::vector<TAccess_Row> rows;
+    rows.reserve(Access_Row_Count);
+    for (int r = 1; r <= Access_Row_Count && !Trim_View(sga.Cell(Col_Sentence, r)).empty(); ++r) {
+        const std::string& sentence = sga.Cell(Col_Sentence, r);
+        TAccess_Row a;
+        a.Has_Enable = true;
+        a.Enable = sga.Cell(Col_Enable, r);
+        a.Sentence = sentence;
+        a.Index = Carries_Index(Find_Sentence(sentence)) ? sga.Cell(Col_Index, r) : "";
+        a.Serial_Channel = sga.Cell(Col_Serial_Channel, r);
+        a.Mnemonic = sga.Cell(Col_Mnemonic, r);
+        rows.push_back(std::move(a));
+    }
+    return rows;
+}
+
+bool Access_File_Changed(const TAccess_Snapshot& shown, const std::string& path)
+{
+    const TAccess_File now = Read_Access_File(path, Access_Row_Count);
+    return now.Load.status != shown.Status || now.Rows != shown.Rows;
+}
 
 TXml_Written Save_Access_File(const std::vector<TAccess_Row>& rows, const std::string& path)
 {
