@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Set_Access.h"
 
-#include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
 #include "language/ULanguage_Guarded_Save.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
