@@ -22,10 +22,14 @@ constexpr const char* Protection_Code = "0x5A3";
 // Where a region's image lies on disk.
 std::string Region_File(const TRegion& region) { return Join_Path(Fuzz_Path("memory"), std::string(region.Name) + ".bin"); }
 
-// A made-up option value, or the one an honest tool sends.
+// A made-up option value, or the one an honest tool sends. A NUL ends a text on the wire, so a made-up
+// value holds none: it could not arrive.
 std::string Value(FuzzedDataProvider& in, const std::string& honest)
 {
-    return in.ConsumeIntegralInRange(0, 3) ? honest : in.ConsumeRandomLengthString(12);
+    if (in.ConsumeIntegralInRange(0, 3)) return honest;
+    std::string made_up = in.ConsumeRandomLengthString(12);
+    std::erase(made_up, '\0');
+    return made_up;
 }
 
 TTftp_Packet Write_Request(FuzzedDataProvider& in, const TRegion& region, size_t size)
@@ -36,6 +40,8 @@ TTftp_Packet Write_Request(FuzzedDataProvider& in, const TRegion& region, size_t
         {"blksize", Value(in, std::to_string(in.ConsumeIntegralInRange<size_t>(8, 1468)))},
         {"tsize", Value(in, std::to_string(size))},
     };
+    if (in.ConsumeIntegralInRange(0, 7))
+        options.push_back({Device_Option::Protection_Address, Value(in, Hex_Text(Region_Of_Kind(TRegion_Kind::Protection)->Start))});
     if (in.ConsumeBool()) options.push_back({Device_Option::Address, Value(in, Hex_Text(region.Start))});
     if (in.ConsumeBool()) options.push_back({Device_Option::Bank, Value(in, firmware ? "1" : "2")});
     if (in.ConsumeBool()) options.push_back({Device_Option::Erase, Value(in, "1")});
