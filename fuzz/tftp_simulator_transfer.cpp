@@ -1,7 +1,7 @@
 // The simulator's side of a write, against a tool that the fuzz input plays: a write request with any
 // options, then the image's true blocks in any order and number, some with bytes too many, among
-// strangers' packets, the tool's own ACKs, errors and garbage; the tool falling silent ends it (the device
-// shuts down). The device takes an image into use only whole and sound: afterwards its memory holds
+// strangers' packets, the tool's own ACKs, errors and garbage; the tool falling silent ends it (the session
+// is cancelled). The device takes an image into use only whole and sound: afterwards its memory holds
 // nothing, the region erased on request, or exactly the image sent, and then a sound one.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
@@ -87,11 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TSimulated_Device device(options);
     const TTftp_Packet request = Write_Request(in, region, image.size());
 
+    TSession_Control control;
     std::vector<TFuzz_Event> log;
     auto socket = std::make_unique<TFuzz_Socket>(
         [&](int) -> std::optional<TUdp_Datagram> {
             if (in.remaining_bytes() == 0 || in.ConsumeIntegralInRange(0, 31) == 0) {
-                device.Stop();
+                control.Cancel = true;
                 return std::nullopt;
             }
             const size_t block_size = Agreed_Block_Size(log);
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         },
         log);
-    device.Write_Session(std::move(socket), Tool, request);
+    device.Write_Session(std::move(socket), Tool, request, control);
 
     FUZZ_CHECK(Strangers_Only_Told_Off(log, Stranger));
     // The request, not the tool's intent, names the region: whichever took an image holds exactly this one.
