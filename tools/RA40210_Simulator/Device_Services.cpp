@@ -3,24 +3,13 @@
 #include "RA40210_Simulator/Simulated_Device.h"
 
 #include "RA40210_Simulator/Dcp_Identity.h"
-#include "dcp/Dcp_Ip_Check.h"
+#include "RA40210_Simulator/Station_Set.h"
 #include "dcp/Dcp_Responder.h"
-#include "dcp/Dcp_Station_Name.h"
 #include "platform/Big_Endian.h"
 
 namespace {
 
 constexpr int Service_Poll_Ms = 100;
-
-// Why the device does not take what a Set gives: a name or an address no device may have.
-TResult<> Assignment_Allowed(const TDcp_Assignment& a)
-{
-    if (a.Name_Of_Station)
-        if (TResult<> name = Check_Station_Name(*a.Name_Of_Station); !name) return Failure("not a valid name of station: " + name.error());
-    if (a.Ip)
-        if (TResult<> ip = Check_Ip_Suite(*a.Ip); !ip) return Failure("not a valid IP parameter: " + ip.error());
-    return {};
-}
 
 }  // namespace
 
@@ -106,34 +95,10 @@ void TSimulated_Device::Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port)
 
 uint8_t TSimulated_Device::Take_Set(const TDcp_Set_Contents& set)
 {
-    if (options_.Refuse_Set) {
-        Log("fault: Set refused with block error " + std::to_string(options_.Refuse_Set));
-        return static_cast<uint8_t>(options_.Refuse_Set);
-    }
-    TResult<> kept;
-    if (set.Reset_Qualifier) {
-        const TDcp_Reset_Mode mode = static_cast<TDcp_Reset_Mode>(*set.Reset_Qualifier >> 1);
-        if (mode != TDcp_Reset_Mode::Communication && mode != TDcp_Reset_Mode::All_Data) return Dcp_Block_Error::Suboption_Not_Supported;
-        if (mode == TDcp_Reset_Mode::All_Data) kept = memory_.Store(*Region_Of_Kind(TRegion_Kind::Configuration), {});
-        if (kept) kept = station_.Reset();
-        Log(mode == TDcp_Reset_Mode::All_Data ? "search: reset to factory, all data" : "search: reset to factory");
-    } else {
-        const TDcp_Assignment& a = set.Assignment;
-        // A value no device may take is not set: the suboption's block error says so, and nothing is kept.
-        if (TResult<> allowed = Assignment_Allowed(a); !allowed) {
-            Log("search: Set refused: " + allowed.error());
-            return Dcp_Block_Error::Suboption_Not_Set;
-        }
-        kept = station_.Take(a);
-        Log(std::string("search: set") + (a.Name_Of_Station ? " name " + *a.Name_Of_Station : "") +
-            (a.Ip ? " address " + IPv4_Text(a.Ip->Address) : "") + (a.Permanent ? " (permanent)" : " (temporary)"));
-    }
-    if (!kept) {
-        Log("search: the setting cannot be kept: " + kept.error());
-        return Dcp_Block_Error::Resource_Error;
-    }
-    Follow_Set_Address();
-    return Dcp_Block_Error::None;
+    const TSet_Taken taken = Take_Station_Set(set, station_, memory_, options_.Refuse_Set);
+    for (const std::string& line : taken.Log) Log(line);
+    if (taken.Error == Dcp_Block_Error::None) Follow_Set_Address();
+    return taken.Error;
 }
 
 void TSimulated_Device::Follow_Set_Address()

@@ -10,7 +10,7 @@ TTransfer_Sessions::TStart TTransfer_Sessions::Start(TBody body)
     if (stopped_) return TStart::Stopped;
     Join_Ended();
     if (Count(TSession_State::Running) >= Max_Running) return TStart::Busy;
-    if (Count(TSession_State::Dallying) >= Max_Dallying) Cut_Oldest_Dallying();
+    while (Count(TSession_State::Dallying) > Max_Dallying) Cut_Oldest_Dallying();
     auto control = std::make_shared<TSession_Control>();
     std::thread thread([control, body = std::move(body)] {
         body(*control);

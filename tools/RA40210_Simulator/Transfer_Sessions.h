@@ -23,7 +23,7 @@ struct TSession_Control {
 class TTransfer_Sessions {
 public:
     // Transfers under way at once; a flood gets "busy" rather than threads. Sessions that only dally do not
-    // count: when more than Max_Dallying dally, the oldest is cut short instead.
+    // count: a start that finds more than Max_Dallying dallying cuts the oldest short instead.
     static constexpr size_t Max_Running = 16;
     static constexpr size_t Max_Dallying = 16;
     using TBody = std::function<void(TSession_Control& control)>;
