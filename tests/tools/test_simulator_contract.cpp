@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "Build_Settings.h"
@@ -101,6 +102,51 @@ TEST(Simulator_Contract, RefusesWhatDoesNotFitBeforeTakingAnything)
             EXPECT_NE(p->Error_Message.find(c.message), std::string::npos) << c.what << ": " << p->Error_Message;
         }
         EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank) << c.what;
+    }
+}
+
+// A store the device cannot make is answered with an error packet, as the device answers it, never with
+// success: the erase before the transfer, the command cell after the image, the image itself.
+TEST(Simulator_Contract, AStoreThatFailsIsAnsweredWithAnError)
+{
+    const struct {
+        const char* what;
+        const char* broken;  // the region whose file becomes a folder once the simulator runs
+        std::vector<TTftp_Option> more;
+        bool before_blocks;  // refused at the request, else instead of the last ACK
+        const char* message;
+    } cases[] = {
+        {"the erase", "configuration", {{"erase", "1"}}, true, "the configuration region cannot be erased"},
+        {"the command cell", "configuration-command", {{"css", "1"}, {"cssaddr", "0x50100"}, {"csscmd", "1"}}, false, "the command was not kept"},
+        {"the image", "configuration", {}, false, "configuration.bin"},
+    };
+    int host = 35;
+    for (const auto& c : cases) {
+        TUpdate_Workspace ws;
+        auto sim = ws.Start_Simulator(Test_Loopback(host), {"--start-in-boot"});
+        const TUdp_Endpoint boot{*Parse_IPv4_Address(Test_Loopback(host++)), 2008};
+        std::filesystem::remove(To_Path(ws.Memory(c.broken)));
+        ASSERT_TRUE(Create_Dir(ws.Memory(c.broken)));
+        std::vector<TTftp_Option> options = Write_Options("3584", "0x78000");
+        std::erase_if(options, [](const TTftp_Option& o) { return o.Name == "css"; });
+        options.insert(options.end(), c.more.begin(), c.more.end());
+        auto socket = Loopback_Socket();
+        const std::optional<TUdp_Datagram> first = Answer(*socket, boot, Tftp_Request(TTftp_Op::WRQ, "bank.bin", options));
+        const std::optional<TTftp_Packet> p = Decoded(first);
+        ASSERT_TRUE(p) << c.what;
+        std::string message;
+        if (c.before_blocks) {
+            ASSERT_EQ(p->Op, TTftp_Op::ERROR) << c.what;
+            message = p->Error_Message;
+        } else {
+            ASSERT_EQ(p->Op, TTftp_Op::OACK) << c.what;
+            TTransfer_Params params;
+            params.Block_Size = 1428;
+            const TTransfer_Result r = Send_Blocks({*socket, first->From}, params, ws.Bank);
+            ASSERT_EQ(r.Kind, TTransfer_Result::Peer_Error) << c.what << ": " << r.Message;
+            message = r.Message;
+        }
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
     }
 }
 
