@@ -89,9 +89,11 @@ TEST(Simulator_Sessions, TooManyDallyingSessionsCutTheOldestShort)
 TEST(Simulator_Sessions, EveryEndedSessionIsJoined)
 {
     TTransfer_Sessions table;
-    for (int i = 0; i < 200; ++i) ASSERT_EQ(table.Start([](TSession_Control&) {}), TStart::Started) << i;
-    EXPECT_TRUE(Joined_Down_To(table, 0));
-    table.Stop();
+    // In rounds of the cap, so no start finds the cap full of sessions not yet scheduled.
+    for (int round = 0; round < 20; ++round) {
+        for (size_t i = 0; i < TTransfer_Sessions::Max_Running; ++i) ASSERT_EQ(table.Start([](TSession_Control&) {}), TStart::Started) << round;
+        ASSERT_TRUE(Joined_Down_To(table, 0)) << round;
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ public:
     static constexpr size_t Max_Running = 16;
     static constexpr size_t Max_Dallying = 16;
     using TBody = std::function<void(TSession_Control& control)>;
+    ~TTransfer_Sessions() { Stop(); }
     enum class TStart { Started, Busy, Stopped };
     // Runs body on a thread of its own unless Max_Running transfers run already or the table was stopped.
     TStart Start(TBody body);
