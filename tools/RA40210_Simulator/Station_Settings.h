@@ -6,13 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "RA40210_Simulator/Station_File.h"
 #include "dcp/Dcp_Set.h"
 #include "platform/Result.h"
-
-struct TStation_Override {
-    std::optional<std::string> Name;
-    std::optional<TDcp_Ip_Suite> Ip;
-};
 
 class TStation_Settings {
 public:
