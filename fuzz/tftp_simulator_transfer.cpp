@@ -1,7 +1,7 @@
 // The simulator's side of a write, against a tool that the fuzz input plays: a write request with any
 // options, then the image's true blocks in any order and number, some with bytes too many, among
-// strangers' packets, the tool's own ACKs, errors and garbage; the tool falling silent ends it (the device
-// shuts down). The device takes an image into use only whole and sound: afterwards its memory holds
+// strangers' packets, the tool's own ACKs, errors and garbage; the tool falling silent ends it (the session
+// is cancelled). The device takes an image into use only whole and sound: afterwards its memory holds
 // nothing, the region erased on request, or exactly the image sent, and then a sound one.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <iostream>
@@ -22,10 +22,14 @@ constexpr const char* Protection_Code = "0x5A3";
 // Where a region's image lies on disk.
 std::string Region_File(const TRegion& region) { return Join_Path(Fuzz_Path("memory"), std::string(region.Name) + ".bin"); }
 
-// A made-up option value, or the one an honest tool sends.
+// A made-up option value, or the one an honest tool sends. A NUL ends a text on the wire, so a made-up
+// value holds none: it could not arrive.
 std::string Value(FuzzedDataProvider& in, const std::string& honest)
 {
-    return in.ConsumeIntegralInRange(0, 3) ? honest : in.ConsumeRandomLengthString(12);
+    if (in.ConsumeIntegralInRange(0, 3)) return honest;
+    std::string made_up = in.ConsumeRandomLengthString(12);
+    std::erase(made_up, '\0');
+    return made_up;
 }
 
 TTftp_Packet Write_Request(FuzzedDataProvider& in, const TRegion& region, size_t size)
@@ -36,6 +40,8 @@ TTftp_Packet Write_Request(FuzzedDataProvider& in, const TRegion& region, size_t
         {"blksize", Value(in, std::to_string(in.ConsumeIntegralInRange<size_t>(8, 1468)))},
         {"tsize", Value(in, std::to_string(size))},
     };
+    if (in.ConsumeIntegralInRange(0, 7))
+        options.push_back({Device_Option::Protection_Address, Value(in, Hex_Text(Region_Of_Kind(TRegion_Kind::Protection)->Start))});
     if (in.ConsumeBool()) options.push_back({Device_Option::Address, Value(in, Hex_Text(region.Start))});
     if (in.ConsumeBool()) options.push_back({Device_Option::Bank, Value(in, firmware ? "1" : "2")});
     if (in.ConsumeBool()) options.push_back({Device_Option::Erase, Value(in, "1")});
@@ -81,11 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TSimulated_Device device(options);
     const TTftp_Packet request = Write_Request(in, region, image.size());
 
+    TSession_Control control;
     std::vector<TFuzz_Event> log;
     auto socket = std::make_unique<TFuzz_Socket>(
         [&](int) -> std::optional<TUdp_Datagram> {
             if (in.remaining_bytes() == 0 || in.ConsumeIntegralInRange(0, 31) == 0) {
-                device.Stop();
+                control.Cancel = true;
                 return std::nullopt;
             }
             const size_t block_size = Agreed_Block_Size(log);
@@ -96,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         },
         log);
-    device.Write_Session(std::move(socket), Tool, request);
+    device.Write_Session(std::move(socket), Tool, request, control);
 
     FUZZ_CHECK(Strangers_Only_Told_Off(log, Stranger));
     // The request, not the tool's intent, names the region: whichever took an image holds exactly this one.

@@ -29,6 +29,16 @@ std::optional<int> Read_Ip(const TCli_Dcp_Args& args, std::optional<TDcp_Ip_Suit
     return std::nullopt;
 }
 
+// A value no device may take is refused before anything is sent, by the rules the converter applies.
+std::optional<int> Refusal(const TLang_Strings& Lang_Strings, const TDcp_Assignment& a)
+{
+    const std::string ip_fault = a.Ip ? Ip_Suite_Message(Lang_Strings, *a.Ip) : "";
+    if (!ip_fault.empty()) return Cli_Usage_Error(ip_fault);
+    const std::string name_fault = a.Name_Of_Station ? Station_Name_Message(Lang_Strings, *a.Name_Of_Station) : "";
+    if (!name_fault.empty()) return Cli_Usage_Error(name_fault);
+    return std::nullopt;
+}
+
 // Gives the converter with that MAC address its address and/or name; exit 0 once it confirmed.
 int Run_Assign(TCli_Context& context)
 {
@@ -39,12 +49,9 @@ int Run_Assign(TCli_Context& context)
     TDcp_Assignment assignment;
     assignment.Permanent = !args.Has("--temporary");
     if (std::optional<int> usage = Read_Ip(args, assignment.Ip)) return *usage;
-    if (args.Name) {
-        assignment.Name_Of_Station = Lower_Text(*args.Name);  // as the settings window lowers what is typed
-        const std::string fault = Station_Name_Message(context.Lang_Strings, *assignment.Name_Of_Station);
-        if (!fault.empty()) return Cli_Usage_Error(fault);
-    }
+    if (args.Name) assignment.Name_Of_Station = Lower_Text(*args.Name);  // as the settings window lowers what is typed
     if (!assignment.Ip && !assignment.Name_Of_Station) return Cli_Usage_Error("assign: give --ip with --mask, --name, or both");
+    if (std::optional<int> refused = Refusal(context.Lang_Strings, assignment)) return *refused;
     std::unique_ptr<IRaw_Ethernet_Port> port = Cli_Open_Dcp_Port(context, args.Interface);
     if (!port) return Exit_Failure;
     TSystem_Clock clock;
@@ -61,7 +68,7 @@ const TCli_Registrar Register_Assign({
     "--interface IF MAC [--ip A --mask M [--gateway G]] [--name NAME] [--temporary] [--force]",
     "give the converter with that MAC address its IP address and/or name of station (PROFINET DCP Set), kept "
     "after a restart unless --temporary; refused when another device answers with the address, unless --force; "
-    "exit 1 on a refusal or no answer",
+    "exit 1 on a refusal or no answer, 2 on an address, mask, gateway or name no device may take",
     Run_Assign,
     false,
 });

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "dcp/Dcp_Assign.h"
 
+#include "dcp/Dcp_Ip_Check.h"
 #include "dcp/Dcp_Station_Name.h"
 
 TDcp_Assign_Result Dcp_Assign(const TDcp_Link& link, const TMac_Address& device, const TDcp_Assignment& assignment,
@@ -27,4 +28,10 @@ std::string Station_Name_Message(const TLang_Strings& Lang_Strings, const std::s
 {
     const TResult<> allowed = Check_Station_Name(name);
     return allowed ? "" : Lang_Strings[868] + allowed.error();
+}
+
+std::string Ip_Suite_Message(const TLang_Strings& Lang_Strings, const TDcp_Ip_Suite& ip)
+{
+    const TResult<> allowed = Check_Ip_Suite(ip);
+    return allowed ? "" : Lang_Strings[1061] + allowed.error();
 }

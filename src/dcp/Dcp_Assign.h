@@ -21,3 +21,5 @@ TDcp_Assign_Result Dcp_Assign(const TDcp_Link& link, const TMac_Address& device,
 std::string Address_Conflict_Text(const TLang_Strings& Lang_Strings, const TIPv4& address, const TDcp_Device& holder);
 // Text 868 with the reason, or empty when the name may be given.
 std::string Station_Name_Message(const TLang_Strings& Lang_Strings, const std::string& name);
+// Text 1061 with the reason, or empty when the address, mask and gateway may be given.
+std::string Ip_Suite_Message(const TLang_Strings& Lang_Strings, const TDcp_Ip_Suite& ip);

@@ -108,18 +108,21 @@ TDcp_Set_Result Dcp_Set(const TDcp_Link& link, TDcp_Frame request)
     request.Source = link.Port.Own_Mac();
     request.Xid = Next_Dcp_Xid();
     TDcp_Set_Result result;
-    if (!Sent(link, request, result.Send_Error)) return result;
-    Listen(link, request.Xid, Dcp_Set_Window_Ms, [&](const TDcp_Frame& frame) {
-        if (frame.Source != request.Destination) return false;
-        const std::optional<std::vector<TDcp_Block_Result>> results = Decode_Set_Response(frame);
-        if (!results) return false;
-        result.Answered = true;
-        for (const TDcp_Block_Result& r : *results)
-            if (r.Error != Dcp_Block_Error::None) {
-                result.Refused = r;
-                break;
-            }
-        return true;
-    });
+    bool complete = false;
+    for (int attempt = 0; attempt < Dcp_Set_Tries && !complete; ++attempt) {
+        if (!Sent(link, request, result.Send_Error)) return result;
+        Listen(link, request.Xid, Dcp_Set_Window_Ms / Dcp_Set_Tries, [&](const TDcp_Frame& frame) {
+            if (frame.Source != request.Destination) return false;
+            const std::optional<std::vector<TDcp_Block_Result>> results = Decode_Set_Response(frame);
+            if (!results) return false;
+            result.Answered = true;
+            result.Refused = First_Refused(*results);
+            result.Unanswered = First_Unanswered(request, *results);
+            // A refusal is final; an answer that leaves a block out may be followed by a whole one.
+            complete = result.Refused || !result.Unanswered;
+            return complete;
+        });
+        if (link.Stop && *link.Stop) break;
+    }
     return result;
 }

@@ -15,8 +15,10 @@
 inline constexpr uint16_t Dcp_Response_Delay_Factor = 50;
 inline constexpr uint64_t Dcp_Identify_Window_Ms = Dcp_Response_Delay_Factor * 10 + 500;
 inline constexpr uint64_t Dcp_Signal_Window_Ms = 1000;
-// A Set is answered once the device has stored what it was given.
+// A Set is answered once the device has stored what it was given. It goes out up to Dcp_Set_Tries times with
+// the same Xid, so a late answer to an earlier sending still counts; the tries share the window.
 inline constexpr uint64_t Dcp_Set_Window_Ms = 3000;
+inline constexpr int Dcp_Set_Tries = 3;
 
 // A fresh transaction ID for each request of this program.
 uint32_t Next_Dcp_Xid();
@@ -49,7 +51,7 @@ struct TDcp_Signal_Result {
 TDcp_Signal_Result Dcp_Signal(const TDcp_Link& link, const TMac_Address& device);
 
 // Sends a Set request (Set_Request or Reset_Request, its Xid and source filled in here) to the device and waits
-// for the device's answer.
+// for the device's answer, from the device's MAC, with a result for every block sent.
 TDcp_Set_Result Dcp_Set(const TDcp_Link& link, TDcp_Frame request);
 
 // The first device other than `except` that answers an Identify filtered by the address: the one already

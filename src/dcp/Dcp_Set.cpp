@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "dcp/Dcp_Set.h"
 
+#include <algorithm>
+
 #include "dcp/Dcp_Frame_Parts.h"
 #include "platform/Big_Endian.h"
 
@@ -12,6 +14,7 @@ constexpr size_t Ip_Suite_Size = 12;
 constexpr size_t Result_Size = 3;  // option, suboption, error
 constexpr uint16_t Keep_Permanent = 0x0001;
 constexpr int First_Error_Text = 861;
+constexpr int Unanswered_Text = 1060;
 
 uint16_t Qualifier_Of(const TDcp_Block& b) { return Get_U16(b.Data.data()); }
 
@@ -90,11 +93,27 @@ TDcp_Set_Contents Read_Set_Request(const TDcp_Frame& request)
     return c;
 }
 
+std::optional<TDcp_Block_Result> First_Refused(const std::vector<TDcp_Block_Result>& results)
+{
+    for (const TDcp_Block_Result& r : results)
+        if (r.Error != Dcp_Block_Error::None) return r;
+    return std::nullopt;
+}
+
+std::optional<TDcp_Option> First_Unanswered(const TDcp_Frame& request, const std::vector<TDcp_Block_Result>& results)
+{
+    for (const TDcp_Block& b : request.Blocks) {
+        if (b.Kind == Dcp_Block::Control_Stop) continue;
+        if (std::none_of(results.begin(), results.end(), [&](const TDcp_Block_Result& r) { return r.Kind == b.Kind; })) return b.Kind;
+    }
+    return std::nullopt;
+}
+
 std::string Dcp_Set_Message(const TLang_Strings& Lang_Strings, const TDcp_Set_Result& result)
 {
     if (result.Send_Error) return Lang_Strings[851] + *result.Send_Error;
     if (!result.Answered) return Lang_Strings[849];
-    if (!result.Refused) return "";
+    if (!result.Refused) return result.Unanswered ? Lang_Strings[Unanswered_Text] : "";
     const uint8_t e = result.Refused->Error;
     const uint8_t known = e >= Dcp_Block_Error::Option_Not_Supported && e <= Dcp_Block_Error::In_Operation ? e : Dcp_Block_Error::Local_Reasons;
     return Lang_Strings[First_Error_Text + known - 1];

@@ -55,12 +55,19 @@ struct TDcp_Set_Contents {
 };
 TDcp_Set_Contents Read_Set_Request(const TDcp_Frame& request);
 
-// How a Set ended, for the user: the first refused block's message, or that nobody answered.
+// The first result that refuses its block.
+std::optional<TDcp_Block_Result> First_Refused(const std::vector<TDcp_Block_Result>& results);
+// The first block of the request (Control/Stop aside) that the results do not answer for.
+std::optional<TDcp_Option> First_Unanswered(const TDcp_Frame& request, const std::vector<TDcp_Block_Result>& results);
+
+// How a Set ended, for the user: the first refused block's message, that nobody answered, or that the answer
+// left a block out.
 struct TDcp_Set_Result {
     std::optional<std::string> Send_Error;
     bool Answered = false;
     std::optional<TDcp_Block_Result> Refused;
-    bool Confirmed() const { return !Send_Error && Answered && !Refused; }
+    std::optional<TDcp_Option> Unanswered;  // a block the answer has no result for
+    bool Confirmed() const { return !Send_Error && Answered && !Refused && !Unanswered; }
 };
-// Empty when confirmed; else text 851 with the reason, 849, or the refused block's text (861 to 866).
+// Empty when confirmed; else text 851 with the reason, 849, the refused block's text (861 to 866), or 1060.
 std::string Dcp_Set_Message(const TLang_Strings& Lang_Strings, const TDcp_Set_Result& result);

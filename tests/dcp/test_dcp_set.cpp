@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dcp/Dcp_Assign.h"
+#include "dcp/Dcp_Ip_Check.h"
 #include "dcp/Dcp_Responder.h"
 #include "dcp/Dcp_Search.h"
 #include "dcp/Dcp_Station_Name.h"
@@ -105,6 +106,44 @@ TEST(Dcp_Set, NameOfStationRules)
     for (const auto& [name, ok] : cases) EXPECT_EQ(Check_Station_Name(name).ok(), ok) << name;
 }
 
+TEST(Dcp_Set, IpParameterRules)
+{
+    const TIPv4 none{};
+    const TIPv4 mask24{255, 255, 255, 0};
+    const struct {
+        TDcp_Ip_Suite ip;
+        const char* fault;  // nullptr: allowed
+    } cases[] = {
+        {{{10, 0, 0, 2}, mask24, none}, nullptr},
+        {{{10, 0, 0, 2}, mask24, {10, 0, 0, 1}}, nullptr},
+        {{{10, 0, 0, 2}, mask24, {10, 0, 0, 2}}, nullptr},  // the device's own address: no router
+        {{{127, 0, 0, 9}, {255, 0, 0, 0}, none}, nullptr},
+        {{{10, 0, 0, 4}, {255, 255, 255, 254}, none}, nullptr},  // a /31 has neither broadcast nor subnet address
+        {{{10, 0, 0, 4}, {255, 255, 255, 255}, none}, nullptr},
+        {{}, nullptr},  // off the network
+        {{{224, 0, 0, 1}, {255, 0, 0, 0}, none}, "multicast"},
+        {{{239, 255, 255, 250}, mask24, none}, "multicast"},
+        {{{255, 255, 255, 255}, mask24, none}, "broadcast address"},
+        {{{240, 0, 0, 1}, mask24, none}, "reserved"},
+        {{{0, 0, 0, 0}, mask24, none}, "0.0.0.0/8"},
+        {{{10, 0, 0, 255}, mask24, none}, "subnet's broadcast"},
+        {{{10, 0, 0, 0}, mask24, none}, "subnet's own"},
+        {{{10, 0, 0, 2}, {255, 0, 255, 0}, none}, "not a run of ones"},
+        {{{10, 0, 0, 2}, {0, 255, 255, 255}, none}, "not a run of ones"},
+        {{{10, 0, 0, 2}, {255, 255, 255, 1}, none}, "not a run of ones"},
+        {{{10, 0, 0, 2}, mask24, {10, 0, 1, 1}}, "outside the subnet"},
+        {{{10, 0, 0, 2}, {255, 255, 0, 0}, {10, 1, 0, 1}}, "outside the subnet"},
+    };
+    for (const auto& c : cases) {
+        const TResult<> r = Check_Ip_Suite(c.ip);
+        const std::string what = IPv4_Text(c.ip.Address) + "/" + IPv4_Text(c.ip.Mask) + " via " + IPv4_Text(c.ip.Gateway);
+        ASSERT_EQ(r.ok(), c.fault == nullptr) << what;
+        if (c.fault) {
+            EXPECT_NE(r.error().find(c.fault), std::string::npos) << what << ": " << r.error();
+        }
+    }
+}
+
 class Dcp_Set_Exchange : public testing::Test {
 protected:
     TFake_Time time;
@@ -204,6 +243,76 @@ TEST(Dcp_Set_Responder, TheDeviceTakesASetToItAndRefusesWhatItDoesNotKnow)
     EXPECT_EQ(taken.size(), 2u);  // nothing it could take
 
     EXPECT_FALSE(ask(Set_Request(Our_Mac, {0x02, 0, 0, 0, 0, 0x03}, 4, {Suite, std::nullopt, true})));  // for another device
+}
+
+// A device that answers only from the given sending on (1: the first), as it pleases: lost requests, a late answer
+// to an earlier sending, an answer that leaves blocks out, an answer from another MAC.
+struct TSet_Answerer {
+    int Answer_From = 1;
+    uint64_t Delay_Ms = 10;
+    size_t Results = SIZE_MAX;  // results it gives, the first ones of the request's blocks
+    TMac_Address Mac = Device_Mac;
+    std::vector<uint32_t> Xids = {};  // of each sending
+    TAnswer_Script Script()
+    {
+        return [this](const std::vector<uint8_t>& sent) {
+            const TDcp_Frame request = *Decode_Dcp_Frame(sent.data(), sent.size());
+            Xids.push_back(request.Xid);
+            if (static_cast<int>(Xids.size()) < Answer_From) return std::vector<TTimed_Frame>{};
+            std::vector<TDcp_Block_Result> results;
+            for (const TDcp_Block& b : request.Blocks)
+                if (results.size() < Results) results.push_back({b.Kind, Dcp_Block_Error::None});
+            return std::vector<TTimed_Frame>{{Delay_Ms, Encode_Dcp_Frame(Set_Response(request, Mac, results))}};
+        };
+    }
+};
+
+TEST_F(Dcp_Set_Exchange, TheSetIsSentAgainWithTheSameXidUntilAWholeAnswerFromTheDeviceArrives)
+{
+    const TMac_Address other{0x02, 0, 0, 0, 0, 0x07};
+    const struct {
+        const char* what;
+        TSet_Answerer device;
+        size_t sendings;
+        bool answered, confirmed;
+        std::optional<TDcp_Option> unanswered;
+    } cases[] = {
+        {"answers at once", {}, 1, true, true, std::nullopt},
+        {"the first request is lost", {2}, 2, true, true, std::nullopt},
+        {"the first two are lost", {3}, 3, true, true, std::nullopt},
+        {"every request is lost", {4}, 3, false, false, std::nullopt},
+        {"the first sending's answer comes late", {1, 1500}, 2, true, true, std::nullopt},
+        {"an answer for the IP block only", {1, 10, 1}, 3, true, false, Dcp_Block::Name_Of_Station},
+        {"an answer without the stop block's result is whole", {1, 10, 2}, 1, true, true, std::nullopt},
+        {"an answer with no result at all", {1, 10, 0}, 3, false, false, std::nullopt},
+        {"the answer comes from another MAC", {1, 10, SIZE_MAX, other}, 3, false, false, std::nullopt},
+    };
+    for (auto c : cases) {
+        wire.Sent.clear();
+        wire.Pending.clear();
+        wire.Answer = c.device.Script();
+        const uint64_t start = time.now;
+        const TDcp_Set_Result r = Dcp_Set(link, Set_Request({}, Device_Mac, 0, {Suite, "conv-x", true}));
+        EXPECT_EQ(wire.Sent.size(), c.sendings) << c.what;
+        EXPECT_EQ(r.Answered, c.answered) << c.what;
+        EXPECT_EQ(r.Confirmed(), c.confirmed) << c.what;
+        EXPECT_EQ(r.Unanswered, c.unanswered) << c.what;
+        EXPECT_LE(time.now - start, Dcp_Set_Window_Ms + 100) << c.what;
+        for (uint32_t xid : c.device.Xids) EXPECT_EQ(xid, c.device.Xids.front()) << c.what;
+    }
+}
+
+TEST(Dcp_Set, AnAnswerThatLeavesABlockOutHasItsOwnMessage)
+{
+    TLang_Strings texts;
+    Load_Default_Strings(texts);
+    TDcp_Set_Result short_answer;
+    short_answer.Answered = true;
+    short_answer.Unanswered = Dcp_Block::Name_Of_Station;
+    EXPECT_FALSE(short_answer.Confirmed());
+    EXPECT_EQ(Dcp_Set_Message(texts, short_answer), texts[1060]);
+    short_answer.Refused = TDcp_Block_Result{Dcp_Block::Ip_Parameter, Dcp_Block_Error::Resource_Error};
+    EXPECT_EQ(Dcp_Set_Message(texts, short_answer), texts[864]);  // the refusal says more
 }
 
 }  // namespace

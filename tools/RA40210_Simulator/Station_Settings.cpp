@@ -2,42 +2,15 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Station_Settings.h"
 
-#include <sstream>
-
 #include "common/UComon_Files.h"
-
-namespace {
-
-// One line each: "name NAME" and "ip ADDRESS MASK GATEWAY".
-std::string Text_Of(const TStation_Override& o)
-{
-    std::string text;
-    if (o.Name) text += "name " + *o.Name + "\n";
-    if (o.Ip) text += "ip " + IPv4_Text(o.Ip->Address) + " " + IPv4_Text(o.Ip->Mask) + " " + IPv4_Text(o.Ip->Gateway) + "\n";
-    return text;
-}
-
-TStation_Override Read_Override(const std::string& text)
-{
-    TStation_Override o;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("name ", 0) == 0) o.Name = line.substr(5);
-        if (line.rfind("ip ", 0) != 0) continue;
-        std::istringstream parts(line.substr(3));
-        std::string a, m, g;
-        parts >> a >> m >> g;
-        const std::optional<TIPv4> address = Parse_IPv4(a), mask = Parse_IPv4(m), gateway = Parse_IPv4(g);
-        if (address && mask && gateway) o.Ip = TDcp_Ip_Suite{*address, *mask, *gateway};
-    }
-    return o;
-}
-
-}  // namespace
 
 TStation_Settings::TStation_Settings(std::string file) : file_(std::move(file))
 {
-    if (std::optional<std::string> text = Read_File(file_)) permanent_ = Read_Override(*text);
+    const std::optional<std::string> text = Read_File(file_);
+    if (!text) return;
+    TResult<TStation_Override> read = Read_Station_File(*text);
+    if (read) permanent_ = *read;
+    else load_fault_ = file_ + " is not taken: " + read.error();
 }
 
 void TStation_Settings::Apply(std::string& name, TDcp_Ip_Suite& ip) const
@@ -88,4 +61,4 @@ TResult<> TStation_Settings::Forget()
     return Save();
 }
 
-TResult<> TStation_Settings::Save() { return Write_File_Atomic(file_, Text_Of(permanent_)); }
+TResult<> TStation_Settings::Save() { return Write_File_Atomic(file_, Station_File_Text(permanent_)); }

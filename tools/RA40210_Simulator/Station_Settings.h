@@ -6,18 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "RA40210_Simulator/Station_File.h"
 #include "dcp/Dcp_Set.h"
 #include "platform/Result.h"
 
-struct TStation_Override {
-    std::optional<std::string> Name;
-    std::optional<TDcp_Ip_Suite> Ip;
-};
-
 class TStation_Settings {
 public:
-    // Loads the permanent settings from the file, if it is there.
+    // Loads the permanent settings from the file, if it is there and reads strictly.
     explicit TStation_Settings(std::string file);
+    // Why the file that is there was not taken (it is then left as it is until the next Set).
+    const std::optional<std::string>& Load_Fault() const { return load_fault_; }
     // The image's name and address with what was set put over them.
     void Apply(std::string& name, TDcp_Ip_Suite& ip) const;
     // The address a Set gave, if any.
@@ -33,6 +31,7 @@ private:
     TResult<> Save();
 
     std::string file_;
+    std::optional<std::string> load_fault_;
     mutable std::mutex mutex_;
     TStation_Override permanent_, temporary_;
 };
