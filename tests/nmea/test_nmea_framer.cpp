@@ -29,8 +29,7 @@ TEST(Nmea_Framer, EachLineGetsItsKindAndNothingIsDropped)
 {
     using K = TLine_Kind;
     const std::string long_body = "GPXTE," + std::string(80, '1');
-    std::string bad_sum = Hdt;
-    bad_sum.back() = bad_sum.back() == '0' ? '1' : '0';
+    const std::string bad_sum = Bad_Checksum(Hdt);
     std::string lower = Hdt;
     for (size_t i = lower.size() - 2; i < lower.size(); ++i) lower[i] = static_cast<char>(std::tolower(lower[i]));
     const std::string at_limit = Nmea_Sentence("GPXTE," + std::string(80 - 10, '2'));  // 80 before CR

@@ -17,6 +17,13 @@ inline std::string Nmea_Sentence(const std::string& body, char start = '$')
     return std::string(1, start) + body + "*" + hex;
 }
 
+// line (from Nmea_Sentence) with a checksum that does not hold.
+inline std::string Bad_Checksum(std::string line)
+{
+    line.back() = line.back() == '0' ? '1' : '0';
+    return line;
+}
+
 // A framed line with its views copied.
 struct TKept_Line {
     TLine_Kind Kind;
