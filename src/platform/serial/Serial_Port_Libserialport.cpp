@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/Serial_Port.h"
+#include "platform/serial/Pty_Port.h"
 
 namespace {
 
@@ -79,9 +80,11 @@ TResult<std::vector<TSerial_Port_Info>> List_Serial_Ports()
 
 TResult<std::unique_ptr<ISerial_Port>> Open_Serial_Port(const std::string& name, const TSerial_Settings& settings)
 {
+    if (Names_Pty(name)) return Open_Pty_Port(name);
     sp_port* raw = nullptr;
     const sp_return found = sp_get_port_by_name(name.c_str(), &raw);
-    if (found != SP_OK) return Failure(name + ": no such serial port: " + Reason(found));
+    if (found == SP_ERR_FAIL) return Failure(name + ": no such serial port: " + Reason(found));
+    if (found != SP_OK) return Failure(name + ": not a serial port this system knows");
     TPort_Handle port(raw);
     const sp_return opened = sp_open(port.get(), SP_MODE_READ);
     if (opened != SP_OK) return Failure(name + ": cannot be opened: " + Reason(opened));
