@@ -3,6 +3,9 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +16,21 @@
 
 #include "support/Child_Process.h"
 #include "support/Test_Temp_Dir.h"
+
+// Waits until process pid holds path (a device) open; false after timeout_ms.
+inline bool Wait_Opened_By(pid_t pid, const std::string& path, int timeout_ms)
+{
+    char real[PATH_MAX];
+    if (!::realpath(path.c_str(), real)) return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (std::chrono::steady_clock::now() < end) {
+        std::error_code ec;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec))
+            if (std::filesystem::read_symlink(fd.path(), ec) == real) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
 
 class TPty_Pair {
 public:
@@ -47,6 +65,23 @@ public:
             std::this_thread::sleep_for(per_char);
             [[maybe_unused]] const ssize_t n = ::write(writer_, &c, 1);
         }
+    }
+    // Waits until the reader of Port() has taken every byte written (false after timeout_ms): then closing the
+    // ptys loses nothing.
+    bool Wait_Drained(int timeout_ms) const
+    {
+        const int probe = ::open(Port().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+        int quiet = 0;
+        while (probe >= 0 && quiet < 3 && std::chrono::steady_clock::now() < end) {
+            int unsent = 0, unread = 0;
+            ::ioctl(writer_, TIOCOUTQ, &unsent);
+            ::ioctl(probe, FIONREAD, &unread);
+            quiet = unsent == 0 && unread == 0 ? quiet + 1 : 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (probe >= 0) ::close(probe);
+        return quiet >= 3;
     }
     // Ends socat: both ptys go, as when an adapter is unplugged.
     void Close()

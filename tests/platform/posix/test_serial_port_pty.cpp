@@ -61,10 +61,12 @@ TEST(Serial_Port_Pty, APortThatGoesMidLineEndsTheReadingWithAMessage)
     auto port = Open_Serial_Port(pty.Port(), TSerial_Settings{38400, TSerial_Parity::Even, 2});
     ASSERT_TRUE(port) << port.error();
     TLine_Monitor line("RS485 1", 1);
+    TSerial_Read end;
+    std::thread reader([&] { end = Read_Until(*port.value(), line, [] { return false; }); });
     pty.Write_Paced(Hdt + "\r\n" + Gga.substr(0, 20), 38400);
-    Read_Until(*port.value(), line, [&] { return line.Statistics().Find("HE", "HDT") != nullptr; });
+    EXPECT_TRUE(pty.Wait_Drained(30000)) << "unread bytes stay in the pty";
     pty.Close();
-    const TSerial_Read end = Read_Until(*port.value(), line, [] { return false; });
+    reader.join();
     ASSERT_TRUE(end.Ended);
     EXPECT_NE(end.Message.find(pty.Port()), std::string::npos) << end.Message;
     line.Finish(1000);
