@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "cli/Cli_Line.h"
-#include "comm/UParGen.h"
+#include "nmea/Nmea_Port_Settings.h"
 #include "common/UComon_Json.h"
 #include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
@@ -15,29 +15,14 @@
 
 namespace {
 
-struct TPort_Panel {
-    int TComm_Settings::* Baud;
-    int TComm_Settings::* Parity;
-    int TComm_Settings::* Stop_Bits;
-};
-constexpr TPort_Panel Port_Panels[] = {
-    {&TComm_Settings::RS232_BAUDRATE, &TComm_Settings::RS232_PARITY, &TComm_Settings::RS232_STOP_BITS},
-    {&TComm_Settings::RS485_1_BAUDRATE, &TComm_Settings::RS485_1_PARITY, &TComm_Settings::RS485_1_STOP_BITS},
-    {&TComm_Settings::RS485_2_BAUDRATE, &TComm_Settings::RS485_2_PARITY, &TComm_Settings::RS485_2_STOP_BITS},
-};
 constexpr const char* Parity_Words[] = {"none", "odd", "even"};
 
 // The line settings: the ParGen.xml panel of the port given by --as, then what the options give.
 std::optional<TSerial_Settings> Line_Settings(const TCli_Line_Options& o, const TProject_Files& files)
 {
     TSerial_Settings s;
-    if (const int channel = Port_Code(o.As); channel >= 0 && files.ParGen_Load.status == TXml_Load::Ok) {
-        const TComm_Settings comm = Read_ParGen(Xml_Root(files.ParGen));
-        const TPort_Panel& panel = Port_Panels[channel];
-        s.Baud = Int_Or_Default(Baud_Items[static_cast<size_t>(comm.*panel.Baud)], 4800);
-        s.Parity = static_cast<TSerial_Parity>(comm.*panel.Parity);
-        s.Stop_Bits = comm.*panel.Stop_Bits + 1;
-    }
+    if (const int channel = Port_Code(o.As); channel >= 0 && files.ParGen_Load.status == TXml_Load::Ok)
+        s = Port_Serial_Settings(Read_ParGen(Xml_Root(files.ParGen)), channel);
     if (!o.Baud.empty()) s.Baud = Int_Or_Default(o.Baud, 0);
     if (s.Baud <= 0) return Cli_Usage_Error("monitor: --baud takes a positive number"), std::nullopt;
     if (!o.Parity.empty()) {

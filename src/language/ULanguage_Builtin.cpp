@@ -339,6 +339,9 @@ const TBuiltin_Text Builtin_Texts[] = {
     {1226, "Recording to "},
     {1227, "The port cannot be opened: "},
     {1228, "Malformed"},
+    {1229, "At the recorded pace"},
+    {1230, "Kind"},
+    {1231, "Note"},
 };
 
 const int Builtin_Text_Count = sizeof(Builtin_Texts) / sizeof(Builtin_Texts[0]);

@@ -28,6 +28,8 @@ public:
 
     const std::string& Name() const { return name_; }
     int Channel() const { return channel_; }
+    // A played log names its port only once its comments are read.
+    void Set_Channel(int channel) { channel_ = channel; }
     const TLine_Statistics& Statistics() const { return stats_; }
     std::vector<TMonitor_Row> Rows(const TMonitor_Config& config, uint64_t now_ms) const
     {
@@ -54,6 +56,8 @@ public:
     bool Advance(TLine_Monitor& line, uint64_t now_ms, size_t max_lines);
     // The clock time the next line is due, meaningful while Advance returns true.
     uint64_t Next_Due_Ms() const { return start_ms_ + pending_at_; }
+    // The clock time the last line fed carried.
+    uint64_t Fed_Time_Ms() const { return start_ms_ + last_fed_ms_; }
     // The log's time of the last line fed.
     uint64_t Last_Fed_Ms() const { return last_fed_ms_; }
     const TLog_Player& Player() const { return *player_; }
