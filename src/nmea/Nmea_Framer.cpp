@@ -65,7 +65,7 @@ bool Valid_Address(std::string_view a)
 // address is none.
 bool Name_Address(TNmea_Line& line, std::string_view s, std::string_view address)
 {
-    if (Opens_Whole_Address(address[0]))
+    if (s[0] == '$' && Opens_Whole_Address(address[0]))
         for (const TWhole_Address& w : Whole_Addresses())
             if (address.starts_with(w.Text)) {
                 line.Talker = address[0] == 'P' ? address.substr(0, 1) : std::string_view();

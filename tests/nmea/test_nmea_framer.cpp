@@ -84,6 +84,7 @@ TEST(Nmea_Framer, NamesTalkerSentenceAndFields)
         {Nmea_Sentence("GPBWC,1"), "GP", "BWC", 2, "1"},
         {Nmea_Sentence("GPXYZ,1"), "GP", "XYZ", -1, "1"},
         {Nmea_Sentence("GPHDT"), "GP", "HDT", 13, ""},
+        {Nmea_Sentence("VTHA4,1", '!'), "VT", "HA4", -1, "1"},  // the catalogue's own addresses start with $
     };
     for (const TName_Case& c : cases) {
         const std::vector<TKept_Line> lines = Frame(c.Line + "\r\n");
