@@ -342,6 +342,7 @@ const TBuiltin_Text Builtin_Texts[] = {
     {1229, "At the recorded pace"},
     {1230, "Kind"},
     {1231, "Note"},
+    {1232, "This configuration has no ParGen.xml yet: its image enables no port until OK writes these settings."},
 };
 
 const int Builtin_Text_Count = sizeof(Builtin_Texts) / sizeof(Builtin_Texts[0]);
