@@ -11,8 +11,8 @@ int Run_Check(TCli_Context& context)
 {
     if (!context.Args.empty()) return Cli_Usage_Error("check: unexpected argument '" + context.Args[0] + "'");
     const TProject_Files files(context.Workspace);
-    // Passes, yet the image of such a configuration takes no sentence at all: say so.
-    if (files.ParGen_Load.status == TXml_Load::Missing) std::cerr << "check: " << context.Lang_Strings[897] << "\n";
+    // Passes, yet the image of such a configuration takes no sentence at all: a note, not a failure.
+    if (files.ParGen_Load.status == TXml_Load::Missing) std::cout << "check: " << context.Lang_Strings[897] << "\n";
     return Configuration_Passes_Checks(context, files) ? Exit_Ok : Exit_Failure;
 }
 

@@ -217,9 +217,10 @@ TEST(Cli_Preview, AConfigurationWithoutParGenIsCalledOutByPreviewAndCheck)
               std::string::npos)
         << preview.Out;
     const TCli_Run check = Run_Cli(ws.Path(), {"--project", "P", "check"});
-    EXPECT_NE(check.Err.find(note), std::string::npos) << check.Err;
+    EXPECT_EQ(check.Exit, 0);
+    EXPECT_NE(check.Out.find(note), std::string::npos) << check.Out;
     Make_Cli_Project(ws.Path(), Par_Gen, Dbt_Gga_Hdt);
-    EXPECT_EQ(Run_Cli(ws.Path(), {"--project", "P", "check"}).Err.find(note), std::string::npos);
+    EXPECT_EQ(Run_Cli(ws.Path(), {"--project", "P", "check"}).Out.find(note), std::string::npos);
 }
 
 TEST(Cli_Ports, ListsThePortsOrSaysWhyNot)
