@@ -142,6 +142,7 @@ void TMonitor_Window::Btn_StartClick()
         live_.push_back(std::move(live));
     }
     Lbl_Status.Caption.clear();
+    started_ms_ = clock_.Now_Ms();
     Refresh();
 }
 
@@ -201,6 +202,7 @@ void TMonitor_Window::Btn_PlayClick()
     playback_ = std::make_unique<TLog_Playback>(std::make_unique<TLog_Player>(std::move(reader).value()),
                                                 Chk_Realtime.Checked, clock_.Now_Ms());
     Lbl_Status.Caption = lang_[1225] + *path;
+    started_ms_ = clock_.Now_Ms();
     Tick();
 }
 
@@ -277,7 +279,9 @@ void TMonitor_Window::Refresh_Rows(uint64_t now)
                 v.Interval = s->Last_Interval_Ms ? std::to_string(s->Last_Interval_Ms) : "";
                 if (!s->Recent.Empty()) v.Last_Line = Printable_Text(s->Recent.Last().Text);
                 if (static_cast<int>(Rows.size()) == Selected_Row)
-                    for (const TRaw_Line& l : s->Recent.Lines()) Selected_Lines.push_back(Printable_Text(l.Text));
+                    for (const TRaw_Line& l : s->Recent.Lines())
+                        Selected_Lines.push_back(std::to_string(l.Time_Ms - std::min(l.Time_Ms, started_ms_)) + " ms  " +
+                                                 Printable_Text(l.Text));
             }
             Rows.push_back(std::move(v));
             row_lines_.push_back(line);

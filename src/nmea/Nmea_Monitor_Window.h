@@ -77,7 +77,7 @@ public:
     // The refresh tick the binding calls; it never waits on a line.
     static constexpr int Tick_Ms = 200;
     // Lines a tick takes from a log played as fast as it can be.
-    static constexpr size_t Lines_Per_Tick = 5000;
+    static constexpr size_t Lines_Per_Tick = 20000;
 
     TMonitor_Window(const TWorkspace& ws, const TLang_Strings& lang, IClock& clock, ISerial_Opener& opener,
                     IMessage_Box& box, ISave_Dialog& save, IOpen_Dialog& open, ISentence_Table_Adder& adder);
@@ -90,7 +90,8 @@ public:
     std::vector<std::string> Row_Header, Field_Header;
     std::vector<TMonitor_Row_View> Rows;
     int Selected_Row = -1;
-    std::vector<std::string> Selected_Lines;  // the last raw lines of the selected row, oldest first
+    std::vector<std::string> Selected_Lines;  // the last raw lines of the selected row, oldest first, each after
+                                              // its time in ms since Start or Play log...
     std::vector<TPreview_Byte> Byte_Grid;
     std::vector<TPreview_Field_View> Field_Table;
 
@@ -130,4 +131,5 @@ private:
     std::unique_ptr<TLog_Playback> playback_;
     std::vector<const TLine_Monitor*> row_lines_;    // the line of each row in Rows
     uint64_t played_now_ = 0;
+    uint64_t started_ms_ = 0;  // when Start or Play log... began
 };

@@ -178,6 +178,7 @@ TEST_F(Monitor_Window_Test, RowsWhileReadingAndAnUnconfiguredSentenceAdded)
     EXPECT_TRUE(window->Btn_Stop.Enabled);
     EXPECT_FALSE(window->Ports[0].Cmb_Baud.Enabled);
 
+    clock.Ms += 250;
     Feed({Gga.substr(0, 10), Gga.substr(10) + "\r\n" + Bad_Checksum(Gga) + "\r\n" + Vtg + "\r\n" + Hdt + "\r\n\x01\r\n"});
     const TMonitor_Row_View* gga = Row("RS232", "GP", "GGA");
     ASSERT_NE(gga, nullptr);
@@ -189,7 +190,7 @@ TEST_F(Monitor_Window_Test, RowsWhileReadingAndAnUnconfiguredSentenceAdded)
     EXPECT_EQ(Row("RS232", "", "DBT")->State_Text, "configured, not seen for 10 s");
 
     window->Select_Row(Row_Index("GP", "GGA"));
-    EXPECT_EQ(window->Selected_Lines, (std::vector<std::string>{Gga, Bad_Checksum(Gga)}));
+    EXPECT_EQ(window->Selected_Lines, (std::vector<std::string>{"250 ms  " + Gga, "250 ms  " + Bad_Checksum(Gga)}));
     EXPECT_FALSE(window->Btn_Add.Enabled);
     window->Select_Row(Row_Index("GP", "VTG"));
     EXPECT_TRUE(window->Btn_Add.Enabled);
@@ -223,7 +224,7 @@ TEST_F(Monitor_Window_Test, APortThatCannotOpenOrEndsIsShown)
     EXPECT_TRUE(window->Btn_Start.Enabled);
     window->Select_Row(Row_Index("GP", "GGA"));
     ASSERT_EQ(window->Selected_Lines.size(), 1u);  // the line cut by the end of the port
-    EXPECT_EQ(window->Selected_Lines[0], Gga.substr(0, 20));
+    EXPECT_EQ(window->Selected_Lines[0], "0 ms  " + Gga.substr(0, 20));
 }
 
 TEST_F(Monitor_Window_Test, RecordingThenPlayingTheLogAtItsPaceAndFast)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 
 #include "platform/Serial_Port.h"
@@ -46,6 +47,10 @@ public:
     {
         const sp_return got = sp_blocking_read_next(port_.get(), buffer, capacity, static_cast<unsigned>(std::max(timeout_ms, 1)));
         if (got < 0) return {0, true, name_ + ": reading ended: " + Reason(got)};
+        // An adapter pulled out may read as endless silence; its device is gone then.
+        std::error_code ec;
+        if (got == 0 && !std::filesystem::exists(std::filesystem::path(name_), ec) && !ec)
+            return {0, true, name_ + ": reading ended: the port is gone (adapter unplugged?)"};
         return {static_cast<size_t>(got), false, {}};
     }
 
