@@ -140,4 +140,18 @@ TEST(Nmea_Log, RecordedFaultsPlayBackAsTheSameFaults)
     EXPECT_EQ(line.Statistics().Find("GP", "GGA")->Count, 1u);
 }
 
+TEST(Nmea_Log, ALogLargerThanTheReadBufferPlaysEveryLine)
+{
+    TTemp_Dir dir;
+    std::string log;
+    const int lines = 20000;  // about 1.3 MB: many reads, lines cut at every place between them
+    for (int i = 0; i < lines; ++i) log += Nmea_Sentence("HEHDT," + std::to_string(i % 3600) + ".0,T") + (i % 2 ? "\r\n" : "\n");
+    Write_Test_File(dir / "big.log", log);
+    TLine_Monitor line("big.log", -1);
+    TLog_Playback fast(Player_Of(dir / "big.log"), false, 0);
+    while (fast.Advance(line, 0, 1000)) {}
+    EXPECT_EQ(line.Statistics().Find("HE", "HDT")->Count, static_cast<uint64_t>(lines));
+    EXPECT_EQ(line.Statistics().Malformed(), 0u);
+}
+
 }  // namespace
