@@ -9,7 +9,8 @@ packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-d
           qt6-base-dev qt6-svg-dev xvfb xauth clang libclang-rt-14-dev strace
           tftpd-hpa tftp-hpa curl bc iproute2 tshark util-linux nftables
           desktop-file-utils appstream lintian dpkg-dev file qt6-translations-l10n
-          g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis x11-utils "$@")
+          g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis x11-utils
+          libserialport-dev socat gpsd gpsd-clients "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

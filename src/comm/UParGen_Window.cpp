@@ -135,6 +135,7 @@ void TFParGen::Set_Lang()
     Btn_Cancel.Caption = Lang_Strings[403];
     Btn_OK.Hint = Lang_Strings[404];
     Btn_Cancel.Hint = Lang_Strings[405];
+    L_No_File.Caption = Lang_Strings[1232];
     const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
     for (size_t i = 0; i < defs.size(); ++i) {
         if (defs[i].Text_Index >= 0) Controls[i].Caption = Lang_Strings[defs[i].Text_Index];
@@ -186,6 +187,7 @@ void TFParGen::FormShow()
     TXml_Load load = Load_ParGen(Workspace.File_ParGen, s);
     Loaded_Status = load.status;
     Loaded_Settings = s;
+    L_No_File.Visible = load.status == TXml_Load::Missing;
     if (load.status == TXml_Load::Error) {
         Message_Box.Show_Error(load.error);
         return;

@@ -36,6 +36,8 @@ public:
 
     TForm Form;
     TControl L_SW_Code, L_SW_Desc, Btn_OK, Btn_Cancel;
+    // Shown while the configuration has no ParGen.xml: its image then enables no port, whatever the fields say.
+    TControl L_No_File;
     std::array<TParGen_Panel_State, ParGen_Panel_Count> Panels;  // in the order of ParGen_Panels
     std::vector<TControl> Controls;                   // in the order of ParGen_Controls()
     int Focused = -1;                                 // index in Controls of the field with the focus

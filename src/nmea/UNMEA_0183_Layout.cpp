@@ -49,14 +49,6 @@ constexpr TChannel_Text Channel_Texts[] = {
     {"RS485 2", Port_RS485_2, 2},
 };
 
-// The channel code of a stored channel text, or -1 when it is unknown or its port is not enabled.
-int Channel_Code(const std::string& stored, int port_bits)
-{
-    const std::string text = Upper_Ascii(Trim_View(stored));
-    for (const TChannel_Text& c : Channel_Texts)
-        if (text == c.Text) return (port_bits & c.Bit) ? c.Code : -1;
-    return -1;
-}
 
 // Reads the rows of a loaded access file in document order, each converted only when reached, while take(row)
 // says to go on; room is made beforehand for at most reserve_up_to of them.
@@ -91,6 +83,14 @@ TAccess_File Walk_Access_Rows(const TXml_Load& load, const pugi::xml_document& d
 }
 
 }  // namespace
+
+int Channel_Code(const std::string& stored, int port_bits)
+{
+    const std::string text = Upper_Ascii(Trim_View(stored));
+    for (const TChannel_Text& c : Channel_Texts)
+        if (text == c.Text) return (port_bits & c.Bit) ? c.Code : -1;
+    return -1;
+}
 
 TAccess_File Read_Access_File(const std::string& path, size_t max_rows)
 {

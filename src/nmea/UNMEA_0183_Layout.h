@@ -15,6 +15,11 @@ inline constexpr int Port_RS232 = 1;
 inline constexpr int Port_RS485_1 = 2;
 inline constexpr int Port_RS485_2 = 4;
 
+// The channel code (0 RS232, 1 RS485 1, 2 RS485 2) of a stored channel text as the image reads it, or -1 when
+// the text is none of them or its port is not among port_bits.
+int Channel_Code(const std::string& stored, int port_bits);
+inline constexpr int All_Port_Bits = Port_RS232 | Port_RS485_1 | Port_RS485_2;
+
 // One row of NMEA_0183_Set_Access.xml with its attribute texts as stored (a missing attribute is empty,
 // except Enable, whose absence Has_Enable tells).
 struct TAccess_Row {

@@ -427,3 +427,15 @@ TEST(ParGen_Window_Rules, WheelResizeAndActivate)
     EXPECT_EQ(TFParGen::FormActivate(-30), 0);
     EXPECT_EQ(TFParGen::FormActivate(40), 40);
 }
+
+TEST_F(ParGen_Window, SaysWhileTheConfigurationHasNoParGenThatItsImageEnablesNoPort)
+{
+    window.Set_Lang();
+    window.FormShow();
+    EXPECT_TRUE(window.L_No_File.Visible);
+    EXPECT_NE(window.L_No_File.Caption.find("no ParGen.xml"), std::string::npos) << window.L_No_File.Caption;
+    window.Btn_OKClick();
+    ASSERT_NE(File(), "(no file)");
+    window.FormShow();
+    EXPECT_FALSE(window.L_No_File.Visible);
+}

@@ -134,6 +134,7 @@ deb-root)
   depends="$(dpkg-deb -f "$deb" Depends)"
   grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt 6: $depends"
   grep -q 'libpugixml' <<<"$depends" || fail "the package does not depend on pugixml: $depends"
+  grep -q 'libserialport' <<<"$depends" || fail "the package does not depend on libserialport: $depends"
   dpkg-deb -x "$deb" "$work/root"
   check_installed "$work/root/usr"
   ;;
