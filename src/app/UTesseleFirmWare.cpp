@@ -9,7 +9,7 @@
 #include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
 #include "nmea/UNMEA_0183_Objects_Map.h"
-#include "platform/Folder_Lock.h"
+#include "common/UComon_Locked_Write.h"
 
 namespace {
 
@@ -137,12 +137,9 @@ void TFTesseleFirmWare::FormClose() { Save_Setting(); }
 
 void TFTesseleFirmWare::Save_Setting()
 {
-    TXml_Written written;
-    {
-        // Under the workspace's lock, so that it never comes between the read and the write of ro40210 new.
-        const TFolder_Lock lock(Workspace.Work_Dir);
-        written = Write_Setting_File(Settings_File_Path(Workspace), Workspace);
-    }
+    // Under the workspace's lock, so that it never comes between the read and the write of ro40210 new.
+    const TXml_Written written =
+        Write_Locked(Workspace.Work_Dir, [this] { return Write_Setting_File(Settings_File_Path(Workspace), Workspace); });
     if (!written) Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
 }
 

@@ -10,7 +10,7 @@
 #include "app/UTesseleFirmWare_Settings.h"
 #include "app/UTesseleFirmWare_Startup.h"
 #include "common/UComon_Files.h"
-#include "platform/Folder_Lock.h"
+#include "common/UComon_Locked_Write.h"
 
 namespace {
 
@@ -52,12 +52,11 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
     return Exit_Ok;
 }
 
-int Cli_Create_Project(TCli_Context& context, const std::string& name)
+namespace {
+
+int Create_Locked(TCli_Context& context, const std::string& name)
 {
     TWorkspace& ws = context.Workspace;
-    // The folder goes in place first, then Tessel.xml names it. Tessel.xml is read again under the
-    // workspace's lock and only the active configuration changes, so what another run wrote since stays.
-    const TFolder_Lock lock(ws.Work_Dir);
     TXml_Written written;
     const auto record = [&](const TWorkspace& w) {
         const std::string path = Settings_File_Path(w);
@@ -76,4 +75,18 @@ int Cli_Create_Project(TCli_Context& context, const std::string& name)
         return Cli_Failure(Refusal_Text(context.Lang_Strings, refused));
     }
     return Exit_Ok;
+}
+
+}  // namespace
+
+int Cli_Create_Project(TCli_Context& context, const std::string& name)
+{
+    // The folder goes in place first, then Tessel.xml names it. Tessel.xml is read again under the
+    // workspace's lock and only the active configuration changes, so what another run wrote since stays.
+    int rc = Exit_Ok;
+    const TXml_Written locked = Write_Locked(context.Workspace.Work_Dir, [&] {
+        rc = Create_Locked(context, name);
+        return TXml_Written{};
+    });
+    return locked ? rc : Cli_Written(context, locked);
 }

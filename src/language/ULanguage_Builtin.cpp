@@ -264,6 +264,7 @@ const TBuiltin_Text Builtin_Texts[] = {
     {901, "Error in the Copy values!!! Copy a valid row before Paste it"},
     {902, "Error!!! Copy a valid row before Paste it"},
     {903, "File already exists! Do you want to overwrite the file?"},
+    {930, "The configuration cannot be locked, so nothing was saved: "},
     {1121, "Ethernet Connection"},
     {1122, "Device Name (Hostname)"},
     {1123, "Insert the Device Name (hostname)"},
