@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int Msg_Project_Not_Valid = 18;
+constexpr int Msg_Fell_Back = 931;
 
 // The folder as the configurator keeps Work_Dir: absolute, since the job names files by it for a tool that
 // runs elsewhere, and without a trailing separator.
@@ -29,7 +30,7 @@ std::string Workspace_Folder(const std::string& dir)
 
 }  // namespace
 
-int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs_project)
+int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, const TCli_Command& command)
 {
     const std::string& project = context.Project_Option;
     if (!project.empty() && !Project_Name_Allowed(project))
@@ -38,17 +39,21 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
     const std::string named = dir.empty() ? dir : Workspace_Folder(dir);
     if (!dir.empty() && Path_Missing(named)) return Cli_Failure("ro40210: workspace folder '" + named + "' does not exist");
     const TWorkspace_Place place = dir.empty() ? Locate_Workspace(exe_dir) : Workspace_Place_In(named, exe_dir);
-    if (const TResult<> usable = Workspace_Usable(place.Dir); !usable) return Cli_Failure("ro40210: " + usable.error());
+    // A missing workspace stays missing for a command that only reads; one that is there must be searchable.
+    if (!command.Read_Only || !Path_Missing(place.Dir))
+        if (const TResult<> usable = Workspace_Usable(place.Dir); !usable) return Cli_Failure("ro40210: " + usable.error());
 
     TWorkspace& ws = context.Workspace;
-    const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir, place);
+    const TStart_Mode mode = command.Read_Only ? TStart_Mode::Create_Nothing : TStart_Mode::Make_Folders;
+    const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir, place, mode);
+    if (place.Fell_Back) std::cerr << "ro40210: " << context.Lang_Strings[Msg_Fell_Back] << place.Dir << "\n";
     if (settings.status == TXml_Load::Error) std::cerr << "ro40210: " << settings.error << "; using the defaults\n";
     if (!project.empty()) {
         if (Dir_Exists(Join_Path(ws.Projects_Dir, project))) Activate_Project(ws, project);
         else Deactivate_Project(ws);
-        Remove_Project_Debris(ws);
+        if (!command.Read_Only) Remove_Project_Debris(ws);
     }
-    if (needs_project && ws.Project_Dir.empty()) return Cli_Failure(context.Lang_Strings[Msg_Project_Not_Valid]);
+    if (command.Needs_Project && ws.Project_Dir.empty()) return Cli_Failure(context.Lang_Strings[Msg_Project_Not_Valid]);
     return Exit_Ok;
 }
 

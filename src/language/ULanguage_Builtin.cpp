@@ -265,6 +265,8 @@ const TBuiltin_Text Builtin_Texts[] = {
     {902, "Error!!! Copy a valid row before Paste it"},
     {903, "File already exists! Do you want to overwrite the file?"},
     {930, "The configuration cannot be locked, so nothing was saved: "},
+    {931, "The program's folder may not be written; using the workspace "},
+    {932, "Configuration sent: "},
     {1121, "Ethernet Connection"},
     {1122, "Device Name (Hostname)"},
     {1123, "Insert the Device Name (hostname)"},
