@@ -59,10 +59,14 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, const TCli
 
 namespace {
 
-int Create_Locked(TCli_Context& context, const std::string& name)
+int Create_Locked(TCli_Context& context, const std::string& name, const std::function<TXml_Written(const TWorkspace&)>& fill)
 {
     TWorkspace& ws = context.Workspace;
     TXml_Written written;
+    const auto fill_built = [&](const TWorkspace& built) {
+        written = fill ? fill(built) : TXml_Written{};
+        return written.ok();
+    };
     const auto record = [&](const TWorkspace& w) {
         const std::string path = Settings_File_Path(w);
         TWorkspace stored = w;
@@ -71,9 +75,9 @@ int Create_Locked(TCli_Context& context, const std::string& name)
         written = Write_Setting_File(path, stored);
         return written.ok();
     };
-    if (TResult<void, TProject_Refusal> created = Create_Project(ws, name, record); !created) {
+    if (TResult<void, TProject_Refusal> created = Create_Project(ws, name, record, fill_built); !created) {
         const TProject_Refusal& refused = created.error();
-        // record failed, so written holds why.
+        // fill or record failed, so written holds why.
         if (refused.Message == Msg_Not_Recorded) return Cli_Written(context, written);
         // The system's reason alone: the name is not at fault.
         if (!refused.System_Reason.empty()) return Cli_Failure(refused.System_Reason);
@@ -84,13 +88,13 @@ int Create_Locked(TCli_Context& context, const std::string& name)
 
 }  // namespace
 
-int Cli_Create_Project(TCli_Context& context, const std::string& name)
+int Cli_Create_Project(TCli_Context& context, const std::string& name, const std::function<TXml_Written(const TWorkspace& built)>& fill)
 {
     // The folder goes in place first, then Tessel.xml names it. Tessel.xml is read again under the
     // workspace's lock and only the active configuration changes, so what another run wrote since stays.
     int rc = Exit_Ok;
     const TXml_Written locked = Write_Locked(context.Workspace.Work_Dir, [&] {
-        rc = Create_Locked(context, name);
+        rc = Create_Locked(context, name, fill);
         return TXml_Written{};
     });
     return locked ? rc : Cli_Written(context, locked);

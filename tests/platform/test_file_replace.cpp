@@ -62,6 +62,21 @@ TEST(File_Replace, SweepTakesOurDebrisAndNothingElse)
     EXPECT_EQ(Read_File(dir / ".Q.ro40210-tmp-5-5/file"), "mine");
 }
 
+// A folder its builder marked as its own goes with all it holds, once no live builder holds it.
+TEST(File_Replace, SweepTakesAMarkedFolderWhole)
+{
+    TTemp_Dir dir;
+    const std::string left = dir / ".N.ro40210-tmp-77-3";
+    ASSERT_TRUE(Force_Dirs(Join_Path(left, "mark")));
+    dir.Write(".N.ro40210-tmp-77-3/ParGen.xml", "ours");
+    Remove_Stale_Temporaries(dir.Path());
+    EXPECT_TRUE(File_Exists(Join_Path(left, "ParGen.xml"))) << "without the builder's mark it is kept";
+    Remove_Stale_Temporaries(dir.Path(), "other");
+    EXPECT_TRUE(File_Exists(Join_Path(left, "ParGen.xml")));
+    Remove_Stale_Temporaries(dir.Path(), "mark");
+    EXPECT_TRUE(Names_In(dir.Path()).empty());
+}
+
 // A write into a folder does not sweep it: a folder a user picks for an output may hold anything.
 TEST(File_Replace, WriteLeavesTheFolderAsItFoundIt)
 {
@@ -92,13 +107,16 @@ TEST(File_Replace, SweepNeverTakesALiveWritersTemporary)
 TEST(File_Replace, FolderCalledOffIsCancelledAndLeavesNothing)
 {
     TTemp_Dir dir;
-    const TResult<TFolder_Creation> called_off = Create_Folder_With(dir / "P", {"bin"}, [] { return false; });
+    const TResult<TFolder_Creation> called_off = Create_Folder_With(dir / "P", {"bin"}, [](const std::string&) { return false; });
     ASSERT_TRUE(called_off);
     EXPECT_EQ(*called_off, TFolder_Creation::Cancelled);
     EXPECT_TRUE(Names_In(dir.Path()).empty());
-    const TResult<TFolder_Creation> made = Create_Folder_With(dir / "P", {"bin"}, [] { return true; });
+    // What ready adds to the folder it is given goes in place with it.
+    const TResult<TFolder_Creation> made = Create_Folder_With(dir / "P", {"bin"}, [](const std::string& built) {
+        return Write_File_Atomic(Join_Path(built, "ParGen.xml"), "x").ok() && Names_In(Join_Path(built, "bin")).empty();
+    });
     ASSERT_TRUE(made);
     EXPECT_EQ(*made, TFolder_Creation::Made);
-    EXPECT_EQ(Names_In(dir / "P"), std::vector<std::string>{"bin"});
+    EXPECT_EQ(Names_In(dir / "P"), (std::vector<std::string>{"ParGen.xml", "bin"}));
     EXPECT_FALSE(Create_Folder_With(dir / "P", {"bin"}));
 }

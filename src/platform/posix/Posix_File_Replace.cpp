@@ -132,7 +132,7 @@ TResult<> Replace_File(const std::string& path, std::string_view bytes)
 }
 
 TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
-                                             const std::function<bool()>& ready)
+                                             const std::function<bool(const std::string& built)>& ready)
 {
     std::string tmp;
     TFd lock = Locked_Temporary(path, tmp, [](const std::string& name) {
@@ -145,7 +145,7 @@ TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std:
     int err = 0;
     for (const std::string& sub : subfolders)
         if (err == 0 && ::mkdir((tmp + "/" + sub).c_str(), 0777) != 0) err = errno;
-    const bool go = err == 0 && (!ready || ready());
+    const bool go = err == 0 && (!ready || ready(tmp));
     if (go) err = Rename_No_Replace(tmp, path);
     if (!go || err != 0) {
         std::error_code ignore;
@@ -157,17 +157,23 @@ TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std:
     return TFolder_Creation::Made;
 }
 
-void Remove_Stale_Temporaries(const std::string& folder)
+void Remove_Stale_Temporaries(const std::string& folder, const std::string& builder_mark)
 {
-    For_Each_Entry(To_Fs(folder), [](const fs::directory_entry& e) {
+    For_Each_Entry(To_Fs(folder), [&](const fs::directory_entry& e) {
         const std::u8string name = e.path().filename().u8string();
         if (!Is_Temporary_Name(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()))) return;
         const std::u8string full = e.path().u8string();
         const std::string path(full.begin(), full.end());
         TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
         if (!fd.ok() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
-        // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
+        // A folder goes only with its empty subfolders and the temporaries its killed writers left: nothing a
+        // user put there is ever removed.
         std::error_code ignore;
+        if (!builder_mark.empty() && fs::is_directory(e.path() / To_Fs(builder_mark), ignore)) {
+            fs::remove_all(e.path(), ignore);
+            return;
+        }
+        if (e.is_directory(ignore)) Remove_Stale_Temporaries(path);
         if (e.is_directory(ignore))
             For_Each_Entry(e.path(), [&](const fs::directory_entry& sub) {
                 if (sub.is_directory(ignore)) fs::remove(sub.path(), ignore);

@@ -81,16 +81,24 @@ constexpr DWORD Kept_Attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM 
 
 }  // namespace
 
-void Remove_Stale_Temporaries(const std::string& folder)
+void Remove_Stale_Temporaries(const std::string& folder, const std::string& builder_mark)
 {
-    For_Each_Entry(Path_Of_Utf8(folder), [](const fs::directory_entry& e) {
+    For_Each_Entry(Path_Of_Utf8(folder), [&](const fs::directory_entry& e) {
         if (!Is_Temporary_Name(Utf8_Of_Path(e.path().filename()))) return;
         std::error_code ignore;
         if (!e.is_directory(ignore)) {
             ::DeleteFileW(e.path().c_str());
             return;
         }
-        // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
+        // A folder goes only with its empty subfolders and the temporaries its killed writers left: nothing a
+        // user put there is ever removed, unless its builder marked it as its own. A live builder holds its
+        // folder open without delete sharing, so the folder itself cannot be moved aside then.
+        if (!builder_mark.empty() && fs::is_directory(e.path() / Path_Of_Utf8(builder_mark), ignore)) {
+            const fs::path aside = Path_Of_Utf8(Temporary_Beside(Utf8_Of_Path(e.path()), ::GetCurrentProcessId()));
+            if (::MoveFileExW(e.path().c_str(), aside.c_str(), 0)) fs::remove_all(aside, ignore);
+            return;
+        }
+        Remove_Stale_Temporaries(Utf8_Of_Path(e.path()));
         For_Each_Entry(e.path(), [&](const fs::directory_entry& sub) {
             if (sub.is_directory(ignore)) ::RemoveDirectoryW(sub.path().c_str());
         });
@@ -119,7 +127,7 @@ TResult<> Replace_File(const std::string& path, std::string_view bytes)
 }
 
 TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
-                                             const std::function<bool()>& ready)
+                                             const std::function<bool(const std::string& built)>& ready)
 {
     const fs::path target = Path_Of_Utf8(path);
     fs::path tmp;
@@ -134,7 +142,7 @@ TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std:
         if (!hold) return System_Failure(path, ::GetLastError());
         for (const std::string& sub : subfolders)
             if (error == 0 && !::CreateDirectoryW((tmp / Path_Of_Utf8(sub)).c_str(), nullptr)) error = ::GetLastError();
-        go = error == 0 && (!ready || ready());
+        go = error == 0 && (!ready || ready(Utf8_Of_Path(tmp)));
         // Without replacing, the move fails when anything holds the name already.
         if (go && !Rename_Held(hold.Get(), target, false)) error = ::GetLastError();
     }

@@ -106,6 +106,50 @@ TEST(File_Replace, KillAtTheRenameLeavesTheOldStateOrTheNewOne)
     }
 }
 
+// A new or an import killed at any of its renames leaves no configuration that is active but empty, and no
+// folder that the next new or import of the name refuses: one put in place but never named is taken over.
+TEST(File_Replace, AKilledNewOrImportLeavesNothingTheNextOneRefuses)
+{
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace programs here";
+    TTemp_Dir images;
+    const std::string image = images / "device.bin";
+    {
+        TTemp_Dir source;
+        ASSERT_EQ(Run_Cli(source.Path(), {"new", "S"}).Exit, 0);
+        ASSERT_EQ(Run_Cli(source.Path(), {"bank", "-o", image}).Exit, 0);
+    }
+    const std::vector<std::string> import = {"import", image, "N"}, new_n = {"new", "N"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* inject;  // strace's inject expression: the call killed
+        bool folder_made;    // N is in place, whole, though Tessel.xml does not name it
+    } cases[] = {
+        {"import, at its file", import, "rename:signal=KILL:when=1", false},
+        {"import, at the folder", import, "renameat2:signal=KILL:when=1", false},
+        {"import, at Tessel.xml", import, "rename:signal=KILL:when=2", true},
+        {"new, at Tessel.xml", new_n, "rename:signal=KILL:when=1", true},
+    };
+    for (const Case& c : cases) {
+        TTemp_Dir root;
+        TWorkspace_Files ws(root.Path());
+        const TCli_Run killed = Run_Cli(ws.Root, c.args, {"strace", "-f", "-o", "/dev/null", "-e", "inject=" + std::string(c.inject)});
+        EXPECT_TRUE(killed.Exit == 128 + 9 || killed.Exit == -1) << c.what << ": " << killed.Exit << " " << killed.Err;
+        EXPECT_EQ(Read_File(ws.Tessel), ws.Tessel_Bytes) << c.what << ": Tessel.xml names no folder that is not there";
+        EXPECT_EQ(Dir_Exists(Join_Path(ws.Projects, "N")), c.folder_made) << c.what;
+
+        // The same command again succeeds, names N, and nothing unfinished stays.
+        const TCli_Run again = Run_Cli(ws.Root, c.args);
+        EXPECT_EQ(again.Exit, 0) << c.what << ": " << again.Err << again.Out;
+        EXPECT_NE(Read_File(ws.Tessel).value_or("").find("<projectname>N</projectname>"), std::string::npos) << c.what;
+        EXPECT_EQ(File_Exists(Join_Path(ws.Projects, "N/NMEA_0183_Set_Access.xml")), c.args == import) << c.what;
+        for (const std::string& folder : {ws.Root, ws.Projects, Join_Path(ws.Projects, "N")})
+            for (const std::string& name : Names_In(folder)) EXPECT_NE(name[0], '.') << c.what << ": " << folder << "/" << name;
+        // A configuration that was finished is never taken over.
+        EXPECT_EQ(Run_Cli(ws.Root, c.args).Exit, 1) << c.what;
+    }
+}
+
 // Two runs that change different elements of one configuration at once: the second waits for the first and
 // changes what it wrote, so both changes are kept, round after round.
 TEST(File_Replace, TwoSettingsRunsAtOnceKeepBothChanges)
