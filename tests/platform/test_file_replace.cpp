@@ -66,14 +66,13 @@ TEST(File_Replace, SweepTakesOurDebrisAndNothingElse)
 TEST(File_Replace, SweepTakesAMarkedFolderWhole)
 {
     TTemp_Dir dir;
-    const std::string left = dir / ".N.ro40210-tmp-77-3";
-    ASSERT_TRUE(Force_Dirs(Join_Path(left, "mark")));
-    dir.Write(".N.ro40210-tmp-77-3/ParGen.xml", "ours");
-    Remove_Stale_Temporaries(dir.Path());
-    EXPECT_TRUE(File_Exists(Join_Path(left, "ParGen.xml"))) << "without the builder's mark it is kept";
-    Remove_Stale_Temporaries(dir.Path(), "other");
-    EXPECT_TRUE(File_Exists(Join_Path(left, "ParGen.xml")));
-    Remove_Stale_Temporaries(dir.Path(), "mark");
+    for (const char* mark : {"other", "mark"}) {
+        const std::string left = dir / ".N.ro40210-tmp-77-3";
+        ASSERT_TRUE(Force_Dirs(Join_Path(left, "mark")));
+        dir.Write(".N.ro40210-tmp-77-3/ParGen.xml", "ours");
+        Remove_Stale_Temporaries(dir.Path(), mark);
+        EXPECT_EQ(File_Exists(Join_Path(left, "ParGen.xml")), std::string(mark) != "mark") << mark;
+    }
     EXPECT_TRUE(Names_In(dir.Path()).empty());
 }
 
