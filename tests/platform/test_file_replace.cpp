@@ -8,9 +8,33 @@
 #include <thread>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <fstream>
+
 #include "platform/File_Replace.h"
 
 #include "support/Test_Temp_Dir.h"
+
+namespace {
+
+unsigned long This_Process_Id()
+{
+#ifdef _WIN32
+    return ::GetCurrentProcessId();
+#else
+    return static_cast<unsigned long>(::getpid());
+#endif
+}
+
+// A file made as a killed writer left it, without the write that would sweep it.
+void Leave_File(const std::string& path) { std::ofstream(To_Path(path)) << "half"; }
+
+}  // namespace
 
 TEST(File_Replace, AtomicWriteReplacesTheWholeFileAndLeavesNothingBeside)
 {
@@ -76,13 +100,22 @@ TEST(File_Replace, SweepTakesAMarkedFolderWhole)
     EXPECT_TRUE(Names_In(dir.Path()).empty());
 }
 
-// A write into a folder does not sweep it: a folder a user picks for an output may hold anything.
-TEST(File_Replace, WriteLeavesTheFolderAsItFoundIt)
+// A write into a folder sweeps there only what a killed writer of ours left, told by its name and a writer that
+// no longer runs: a folder a user picks for an output may hold anything else, a live writer's temporary too.
+TEST(File_Replace, WriteSweepsOnlyWhatADeadWriterLeft)
 {
     TTemp_Dir dir;
-    dir.Write(".map.csv.ro40210-tmp-1-1", "half");
+    const std::string live = ".map.csv.ro40210-tmp-" + std::to_string(This_Process_Id()) + "-900";
+    const std::vector<std::string> kept = {live, ".notes.tmp2024", ".a.ro40210-tmp-12", ".x.ro40210-tmp-9999999999-1"};
+    for (const std::string& name : kept) dir.Write(name, "keep");
+    Leave_File(dir / ".map.csv.ro40210-tmp-999999999-1");
+    Leave_File(dir / ".GSDML-x.xml.ro40210-tmp-999999998-1");
+    ASSERT_TRUE(Force_Dirs(dir / ".P.ro40210-tmp-999999999-2"));
     ASSERT_TRUE(Write_File_Atomic(dir / "map.csv", "x"));
-    EXPECT_EQ(Names_In(dir.Path()), (std::vector<std::string>{".map.csv.ro40210-tmp-1-1", "map.csv"}));
+    std::vector<std::string> left = kept;
+    left.insert(left.end(), {".P.ro40210-tmp-999999999-2", "map.csv"});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Names_In(dir.Path()), left);
 }
 
 // A writer's temporary is held from the moment it has a name: a sweep running all the while takes none.

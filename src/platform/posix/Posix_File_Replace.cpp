@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,25 +110,65 @@ int Rename_No_Replace(const std::string& from, const std::string& to)
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+// The file a write to path replaces: where path is a symbolic link, the file it leads to (followed to its
+// end), so that the link stays a link.
+std::string Written_File(const std::string& path)
+{
+    std::string file = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+        char target[4096];
+        const ssize_t n = ::readlink(file.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<size_t>(n) == sizeof target) return file;
+        const std::string to(target, static_cast<size_t>(n));
+        file = to[0] == '/' ? to : Folder_Of(file) + "/" + to;
+    }
+    return file;
+}
+
+// What killed writers left in the folder being written: temporaries of ours whose writer no longer runs and
+// that nobody holds. A folder a user picks for an output is swept only so; nothing else in it is touched.
+void Remove_Dead_Writers_Temporaries(const std::string& folder)
+{
+    For_Each_Entry(To_Fs(folder), [](const fs::directory_entry& e) {
+        const std::u8string name = e.path().filename().u8string();
+        const std::optional<unsigned long> writer = Temporary_Writer(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+        std::error_code ignore;
+        if (!writer || Process_Alive(*writer) || e.symlink_status(ignore).type() != fs::file_type::regular) return;
+        const std::u8string full = e.path().u8string();
+        const std::string path(full.begin(), full.end());
+        TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (fd.ok() && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+    });
+}
+
 }  // namespace
+
+bool Process_Alive(unsigned long process_id)
+{
+    return ::kill(static_cast<pid_t>(process_id), 0) == 0 || errno == EPERM;
+}
 
 TResult<> Replace_File(const std::string& path, std::string_view bytes)
 {
+    const std::string file = Written_File(path);
+    Remove_Dead_Writers_Temporaries(Folder_Of(file));
     std::string tmp;
-    TFd fd = Locked_Temporary(path, tmp, [](const std::string& name) {
+    TFd fd = Locked_Temporary(file, tmp, [](const std::string& name) {
         return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     });
     if (!fd.ok()) return System_Failure(path, errno);
     struct stat old;
-    bool ok = ::stat(path.c_str(), &old) != 0 || Keep_Owner_And_Mode(fd.get(), old);
+    bool ok = ::stat(file.c_str(), &old) != 0 || Keep_Owner_And_Mode(fd.get(), old);
     ok = ok && Write_All(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    ok = ok && ::rename(tmp.c_str(), file.c_str()) == 0;
     const int err = errno;
     if (!ok) {
         ::unlink(tmp.c_str());
         return System_Failure(path, err);
     }
-    Sync_Folder(Folder_Of(path));
+    Sync_Folder(Folder_Of(file));
     return {};
 }
 

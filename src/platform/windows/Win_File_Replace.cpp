@@ -81,6 +81,33 @@ constexpr DWORD Kept_Attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM 
 
 }  // namespace
 
+bool Process_Alive(unsigned long process_id)
+{
+    const HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(process_id));
+    // Only a process that is gone has no handle for anyone; one that may not be opened is there.
+    if (!process) return ::GetLastError() != ERROR_INVALID_PARAMETER;
+    const bool running = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    ::CloseHandle(process);
+    return running;
+}
+
+namespace {
+
+// What killed writers left in the folder being written: temporaries of ours whose writer no longer runs. A
+// live writer holds its temporary without delete sharing. A folder a user picks for an output is swept only
+// so; nothing else in it is touched.
+void Remove_Dead_Writers_Temporaries(const fs::path& folder)
+{
+    For_Each_Entry(folder, [](const fs::directory_entry& e) {
+        const std::optional<unsigned long> writer = Temporary_Writer(Utf8_Of_Path(e.path().filename()));
+        std::error_code ignore;
+        if (!writer || Process_Alive(*writer) || e.symlink_status(ignore).type() != fs::file_type::regular) return;
+        ::DeleteFileW(e.path().c_str());
+    });
+}
+
+}  // namespace
+
 void Remove_Stale_Temporaries(const std::string& folder, const std::string& builder_mark)
 {
     For_Each_Entry(Path_Of_Utf8(folder), [&](const fs::directory_entry& e) {
@@ -109,6 +136,7 @@ void Remove_Stale_Temporaries(const std::string& folder, const std::string& buil
 TResult<> Replace_File(const std::string& path, std::string_view bytes)
 {
     const fs::path target = Path_Of_Utf8(path);
+    Remove_Dead_Writers_Temporaries(Path_Of_Utf8(Folder_Of(path)));
     // Windows refuses to move over a read-only file; asked first, so no emulation of it differs.
     const DWORD old = ::GetFileAttributesW(target.c_str());
     if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return System_Failure(path, ERROR_ACCESS_DENIED);

@@ -241,3 +241,30 @@ TEST(File_Replace, NewInAReadOnlyWorkspaceTellsWhy)
     EXPECT_EQ(r.Err, Join_Path(ws.Projects, "N") + ": Read-only file system\n");
     EXPECT_EQ(Names_In(ws.Projects), std::vector<std::string>{"Old"});
 }
+
+// A file that is a symbolic link is replaced where the link leads, as QSaveFile does: the link stays, and the
+// target keeps its owner and mode; a link to a link, a relative one and one to a file not yet there too.
+TEST(File_Replace, ALinkStaysAndItsTargetIsReplaced)
+{
+    TTemp_Dir dir;
+    ASSERT_TRUE(Force_Dirs(dir / "real"));
+    const std::string target = dir.Write("real/ParGen.xml", "old");
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(::symlink("real/ParGen.xml", (dir / "relative.xml").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "relative.xml").c_str(), (dir / "chain.xml").c_str()), 0);
+    for (const char* link : {"relative.xml", "chain.xml"}) {
+        ASSERT_TRUE(Write_File_Atomic(dir / link, link)) << link;
+        struct stat st;
+        ASSERT_EQ(::lstat((dir / link).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link << " is still a link";
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(Read_File(target), link);
+        EXPECT_EQ(Names_In(dir / "real"), std::vector<std::string>{"ParGen.xml"});
+    }
+    ASSERT_EQ(::symlink("real/new.xml", (dir / "dangling.xml").c_str()), 0);
+    ASSERT_TRUE(Write_File_Atomic(dir / "dangling.xml", "made"));
+    EXPECT_EQ(Read_File(dir / "real/new.xml"), "made");
+}
