@@ -4,6 +4,7 @@
 
 #include "app/UProject_Folder.h"
 #include "common/UComon_Files.h"
+#include "common/UComon_Locked_Write.h"
 #include "platform/File_Replace.h"
 
 namespace {
@@ -92,7 +93,17 @@ void TFNew_Project::FormShow()
 
 void TFNew_Project::Btn_OKClick()
 {
-    if (TResult<void, TProject_Refusal> created = Create_Project(Workspace, E_New_Proj.Caption); !created) {
+    // Under the workspace's lock, as ro40210 new and import take theirs: neither takes over what the other builds.
+    TResult<void, TProject_Refusal> created;
+    const TXml_Written locked = Write_Locked(Workspace.Work_Dir, [&] {
+        created = Create_Project(Workspace, E_New_Proj.Caption);
+        return TXml_Written{};
+    });
+    if (!locked) {
+        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, locked.error()));
+        return;
+    }
+    if (!created) {
         Message_Box.Show_Error(Refusal_Text(Lang_Strings, created.error()));
         return;
     }

@@ -22,11 +22,13 @@ int Refused_As_On_Nfs(int, int)
     return -1;
 }
 
+#ifndef _WIN32
 int Failing(int, int)
 {
     errno = EIO;
     return -1;
 }
+#endif
 
 // Two writers that each read a count, add one and write it back, under the folder's lock: none of the
 // additions is lost.
