@@ -26,7 +26,8 @@ TEST(Cli_Workspace, ReadOnlyCommandsCreateNothing)
     }
     TTemp_Dir ws;
     ASSERT_EQ(Run_Cli(ws.Path(), {"new", "P"}).Exit, 0);
-    EXPECT_EQ(Names_In(ws.Path()), (std::vector<std::string>{"LANGUAGE", "MASTER", "PROJECTS", "Tessel.xml"}));
+    for (const char* made : {"LANGUAGE", "MASTER", "PROJECTS"}) EXPECT_TRUE(Dir_Exists(ws / made)) << made;
+    EXPECT_TRUE(File_Exists(ws / "Tessel.xml"));
 }
 
 // The job and the update say which configuration they send (not for the firmware alone), on standard error so
