@@ -4,6 +4,7 @@
 
 #include "app/UProject_Folder.h"
 #include "common/UComon_Files.h"
+#include "common/UComon_Locked_Write.h"
 #include "platform/File_Replace.h"
 
 namespace {
@@ -35,26 +36,37 @@ std::string Refusal_Text(const TLang_Strings& Lang_Strings, const TProject_Refus
 }
 
 TResult<void, TProject_Refusal> Create_Project(TWorkspace& Workspace, const std::string& name,
-                                              const std::function<bool(const TWorkspace&)>& record)
+                                              const std::function<bool(const TWorkspace&)>& record,
+                                              const std::function<bool(const TWorkspace& built)>& fill)
 {
     if (name.empty()) return Refuse({Msg_Empty});
     // Checked before the folder test so that "." or ".." never name an existing folder outside the list.
     if (TResult<void, TName_Fault> passed = Folder_Name_Fault(name); !passed)
         return Refuse({Msg_Not_Created, passed.error()});
     const std::string dir = Join_Path(Workspace.Projects_Dir, name);
+    // What a killed new or import left is ours and was never named: made again from the start.
+    if (Dir_Exists(Join_Path(dir, Unfinished_Mark))) Remove_Tree(dir);
     if (Dir_Exists(dir)) return Refuse({Msg_Exists});
-    // Built whole under a temporary name and put in place before anything names it: a kill or a full disk
-    // at any point leaves no folder that blocks the name, or a complete configuration that is not active.
-    if (TResult<TFolder_Creation> made = Create_Folder_With(dir, {"bin"}); !made)
-        return Refuse({Msg_Not_Created, {}, made.error()});
     TWorkspace next = Workspace;
     Activate_Project(next, name);
+    // Built whole under a temporary name and put in place before anything names it: a kill or a full disk
+    // at any point leaves no folder that blocks the name, or a complete configuration that is not active
+    // and is marked as unfinished until Tessel.xml names it.
+    const auto ready = [&](const std::string& built) {
+        TWorkspace in_built = next;
+        in_built.Project_Dir = built;
+        Set_Files(in_built);
+        return !fill || fill(in_built);
+    };
+    const TResult<TFolder_Creation> made = Create_Folder_With(dir, {"bin", Unfinished_Mark}, ready);
+    if (!made) return Refuse({Msg_Not_Created, {}, made.error()});
+    if (*made == TFolder_Creation::Cancelled) return Refuse({Msg_Not_Recorded});
     if (record && !record(next)) {
-        // Nothing is in it yet: it goes again, so that the name is free for the next try.
-        Remove_Empty_Dir(Join_Path(dir, "bin"));
-        Remove_Empty_Dir(dir);
+        // Nothing names it: it goes again, so that the name is free for the next try.
+        Remove_Tree(dir);
         return Refuse({Msg_Not_Recorded});
     }
+    Remove_Empty_Dir(Join_Path(dir, Unfinished_Mark));
     Workspace = next;
     return {};
 }
@@ -81,7 +93,17 @@ void TFNew_Project::FormShow()
 
 void TFNew_Project::Btn_OKClick()
 {
-    if (TResult<void, TProject_Refusal> created = Create_Project(Workspace, E_New_Proj.Caption); !created) {
+    // Under the workspace's lock, as ro40210 new and import take theirs: neither takes over what the other builds.
+    TResult<void, TProject_Refusal> created;
+    const TXml_Written locked = Write_Locked(Workspace.Work_Dir, [&] {
+        created = Create_Project(Workspace, E_New_Proj.Caption);
+        return TXml_Written{};
+    });
+    if (!locked) {
+        Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, locked.error()));
+        return;
+    }
+    if (!created) {
         Message_Box.Show_Error(Refusal_Text(Lang_Strings, created.error()));
         return;
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "app/UProject_Folder.h"
 
+#include "app/UNew_Project.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
 #include "platform/File_Replace.h"
@@ -36,6 +37,8 @@ std::string Active_Folder_Name(const TWorkspace& Workspace)
 void Remove_Project_Debris(const TWorkspace& Workspace)
 {
     if (Workspace.Project_Dir.empty()) return;
+    // Active, so named: a mark of an unfinished new or import that was killed after Tessel.xml named it goes.
+    Remove_Empty_Dir(Join_Path(Workspace.Project_Dir, Unfinished_Mark));
     Remove_Stale_Temporaries(Workspace.Project_Dir);
     Remove_Stale_Temporaries(Join_Path(Workspace.Project_Dir, "bin"));
 }
@@ -43,6 +46,7 @@ void Remove_Project_Debris(const TWorkspace& Workspace)
 void Remove_Workspace_Debris(const TWorkspace& Workspace)
 {
     Remove_Stale_Temporaries(Workspace.Work_Dir);
-    Remove_Stale_Temporaries(Workspace.Projects_Dir);
+    // A configuration built by a new or an import that was killed before putting it in place goes whole.
+    Remove_Stale_Temporaries(Workspace.Projects_Dir, Unfinished_Mark);
     Remove_Project_Debris(Workspace);
 }

@@ -9,7 +9,7 @@
 #include "common/UComon_Text.h"
 #include "common/UComon_Xml.h"
 #include "nmea/UNMEA_0183_Objects_Map.h"
-#include "platform/Folder_Lock.h"
+#include "common/UComon_Locked_Write.h"
 
 namespace {
 
@@ -124,6 +124,9 @@ void TFTesseleFirmWare::FormCreate(const std::string& Exe_Dir)
     Lay_Out();
     const TXml_Load settings = Start_Workspace(Workspace, Lang_Strings, Exe_Dir);
     Settings_Error = settings.status == TXml_Load::Error ? settings.error : "";
+    // As the file holds them, before start-up let go of a configuration whose folder is gone.
+    Stored_Settings = Workspace;
+    (void)Read_Setting_File(Settings_File_Path(Workspace), Stored_Settings);
     Timer_Update.Interval = First_Check_Interval;
     Enable_Timer_From_Preferences();
     Form.Caption = Workspace.Window_Title;
@@ -137,13 +140,20 @@ void TFTesseleFirmWare::FormClose() { Save_Setting(); }
 
 void TFTesseleFirmWare::Save_Setting()
 {
-    TXml_Written written;
-    {
-        // Under the workspace's lock, so that it never comes between the read and the write of ro40210 new.
-        const TFolder_Lock lock(Workspace.Work_Dir);
-        written = Write_Setting_File(Settings_File_Path(Workspace), Workspace);
+    // Under the workspace's lock, so that it never comes between the read and the write of ro40210 new.
+    const TXml_Written written = Write_Locked(Workspace.Work_Dir, [this] {
+        return Write_Setting_Changes(Settings_File_Path(Workspace), Stored_Settings, Workspace);
+    });
+    if (!written) {
+        Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
+        return;
     }
-    if (!written) Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
+    Stored_Settings = Workspace;
+}
+
+void TFTesseleFirmWare::Save_Changed_Settings()
+{
+    if (!Same_Settings(Stored_Settings, Workspace)) Save_Setting();
 }
 
 void TFTesseleFirmWare::Set_Files() { ::Set_Files(Workspace); }
@@ -194,6 +204,9 @@ void TFTesseleFirmWare::Btn_Click(const TControl* Sender)
             return;
         }
         (this->*a.Run)();
+        // A new or opened configuration, the options, the update window's address: kept at once, not only at
+        // the end, so that ro40210 meanwhile works on what this window shows.
+        Save_Changed_Settings();
         return;
     }
 }

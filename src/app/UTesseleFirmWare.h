@@ -64,6 +64,8 @@ public:
     void FormCreate(const std::string& Exe_Dir);
     void FormClose();
     void Set_Lang();
+    // Writes Tessel.xml under the workspace's lock, changing only the values this window changed since it last
+    // read or wrote the file: what ro40210 wrote meanwhile stays.
     void Save_Setting();
     void Set_Files();
 
@@ -91,8 +93,12 @@ private:
     TMain_Services Services;
     std::string Maker_Host;
     TLanguage_Windows Windows;
+    // What Tessel.xml held when this window last read or wrote it.
+    TWorkspace Stored_Settings;
 
     void Lay_Out();
+    // Save_Setting once the active configuration or a remembered value differs from the file's.
+    void Save_Changed_Settings();
     void Show_Active_Configuration();
     void Close_Window();
     void Show_About();

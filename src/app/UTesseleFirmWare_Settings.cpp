@@ -62,6 +62,22 @@ TXml_Load Read_Setting_File(const std::string& path, TWorkspace& Workspace)
     return load;
 }
 
+bool Same_Settings(const TWorkspace& a, const TWorkspace& b)
+{
+    for (const TSetting& s : Settings)
+        if (Value_Text(s, a) != Value_Text(s, b)) return false;
+    return true;
+}
+
+TXml_Written Write_Setting_Changes(const std::string& path, const TWorkspace& before, const TWorkspace& now)
+{
+    TWorkspace stored = now;
+    Read_Setting_File(path, stored);
+    for (const TSetting& s : Settings)
+        if (Value_Text(s, now) != Value_Text(s, before)) Set_Value(s, Value_Text(s, now), stored);
+    return Write_Setting_File(path, stored);
+}
+
 TXml_Written Write_Setting_File(const std::string& path, const TWorkspace& Workspace)
 {
     pugi::xml_document doc;

@@ -19,3 +19,9 @@ TXml_Load Read_Setting_File(const std::string& path, TWorkspace& Workspace);
 
 // Writes the whole settings file from Workspace, replacing the old one; why not, on failure.
 TXml_Written Write_Setting_File(const std::string& path, const TWorkspace& Workspace);
+// Whether the two hold the same stored values (the active configuration's name and the preferences).
+bool Same_Settings(const TWorkspace& a, const TWorkspace& b);
+// Rewrites the settings file at path with the stored values in which now differs from before (what one
+// program changed since it last read or wrote the file); every other value stays as the file holds it, so
+// what another program wrote meanwhile is kept.
+TXml_Written Write_Setting_Changes(const std::string& path, const TWorkspace& before, const TWorkspace& now);

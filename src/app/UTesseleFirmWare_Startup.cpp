@@ -9,10 +9,10 @@
 
 namespace {
 
-std::string Folder_In(const std::string& Work_Dir, const char* name)
+std::string Folder_In(const std::string& Work_Dir, const char* name, TStart_Mode mode)
 {
     std::string dir = Join_Path(Work_Dir, name);
-    if (!Dir_Exists(dir)) Create_Dir(dir);
+    if (mode == TStart_Mode::Make_Folders && !Dir_Exists(dir)) Create_Dir(dir);
     return dir;
 }
 
@@ -28,17 +28,17 @@ void Restore_Project(TWorkspace& Workspace)
 }  // namespace
 
 TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir,
-                          const TWorkspace_Place& Place)
+                          const TWorkspace_Place& Place, TStart_Mode Mode)
 {
     Workspace.Exe_Dir = Exe_Dir;
     Workspace.Work_Dir = Place.Dir;
     Workspace.Shipped_Language_Dir = Place.Shipped_Language_Dir;
     Workspace.Update_Tool = Place.Update_Tool;
     // The user's data folder may not exist yet, nor its parents.
-    Force_Dirs(Place.Dir);
-    Workspace.Master_Dir = Folder_In(Place.Dir, "MASTER");
-    Workspace.Projects_Dir = Folder_In(Place.Dir, "PROJECTS");
-    Workspace.Language_Dir = Folder_In(Place.Dir, "LANGUAGE");
+    if (Mode == TStart_Mode::Make_Folders) Force_Dirs(Place.Dir);
+    Workspace.Master_Dir = Folder_In(Place.Dir, "MASTER", Mode);
+    Workspace.Projects_Dir = Folder_In(Place.Dir, "PROJECTS", Mode);
+    Workspace.Language_Dir = Folder_In(Place.Dir, "LANGUAGE", Mode);
     Workspace.Project_Name.clear();
     Workspace.Read_Back = true;
     TXml_Load settings = Read_Setting_File(Settings_File_Path(Workspace), Workspace);
@@ -47,7 +47,7 @@ TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, co
     Workspace.SW_Desc = Identity::SW_Desc;
     (void)Load_Language(Workspace, Lang_Strings);  // an unreadable file leaves the built-in texts
     Restore_Project(Workspace);
-    Remove_Workspace_Debris(Workspace);
+    if (Mode == TStart_Mode::Make_Folders) Remove_Workspace_Debris(Workspace);
     return settings;
 }
 

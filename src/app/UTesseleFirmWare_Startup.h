@@ -11,8 +11,10 @@
 // The part of the main window's creation that needs no window, shared with ro40210: the workspace folder
 // and the folders in it (each created when missing), the settings file, the identity texts, the text table
 // in the stored language, the restore of the last configuration and the project file paths.
-// Returns how the settings file was read; start-up completes in every case.
+// Returns how the settings file was read; start-up completes in every case. Create_Nothing, for a program
+// that only reads, leaves missing folders missing and sweeps nothing.
+enum class TStart_Mode { Make_Folders, Create_Nothing };
 TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir,
-                          const TWorkspace_Place& Place);
+                          const TWorkspace_Place& Place, TStart_Mode Mode = TStart_Mode::Make_Folders);
 // The same with the place that Locate_Workspace decides for Exe_Dir.
 TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir);

@@ -33,6 +33,7 @@ struct TCli_Command {
     const char* Summary;  // one line for --help
     TCli_Run Run;
     bool Needs_Project;   // the command works on a configuration
+    bool Read_Only = false;  // only reads: makes no folder in the workspace and sweeps nothing there
 };
 
 // Each command file registers itself at static initialisation.

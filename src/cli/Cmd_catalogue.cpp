@@ -27,4 +27,5 @@ static const TCli_Registrar Register_Catalogue({
     "print the NMEA 0183 sentences and their fields as UTF-8 CSV (Supported: 1 offered, 0 not)",
     Run_Catalogue,
     false,
+    true,
 });

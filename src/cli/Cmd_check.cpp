@@ -22,6 +22,7 @@ const TCli_Registrar Register_Check({
     "validate ParGen.xml and NMEA_0183_Set_Access.xml of the configuration as the windows do on OK",
     Run_Check,
     true,
+    true,
 });
 
 }  // namespace

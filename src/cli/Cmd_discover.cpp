@@ -45,6 +45,7 @@ const TCli_Registrar Register_Discover({
     "list name of station, IP address, MAC address and device; --all lists other devices too; exit 1 when none answered",
     Run_Discover,
     false,
+    true,
 });
 
 }  // namespace

@@ -32,6 +32,7 @@ const TCli_Registrar Register_Flash({
     "not answer",
     Run_Flash,
     false,
+    true,
 });
 
 }  // namespace

@@ -14,8 +14,9 @@ static int Run_Import(TCli_Context& context)
     const TResult<std::vector<uint8_t>> bytes = Read_Sound_Bank_File(file);
     if (!bytes) return Cli_Failure("import: " + bytes.error());
     const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(*bytes));
-    if (int rc = Cli_Create_Project(context, context.Args[1]); rc != Exit_Ok) return rc;
-    if (int rc = Cli_Written(context, Write_Imported_Files(context.Workspace, import)); rc != Exit_Ok) return rc;
+    // The files go into the folder before it is put in place, and the folder before Tessel.xml names it.
+    const auto fill = [&](const TWorkspace& built) { return Write_Imported_Files(built, import); };
+    if (int rc = Cli_Create_Project(context, context.Args[1], fill); rc != Exit_Ok) return rc;
     std::cout << Not_Stored_Text(context.Lang_Strings, import) << "\n";
     return Cli_Printed("import");
 }

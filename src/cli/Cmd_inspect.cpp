@@ -34,4 +34,5 @@ static const TCli_Registrar Register_Inspect({
     "region, or no regular file, is not read)",
     Run_Inspect,
     false,
+    true,
 });

@@ -1,5 +1,6 @@
 // The job command: writes the update job as the update window would, without an echo check.
 // SPDX-License-Identifier: LicenseRef-RO40210
+#include <iostream>
 #include <string>
 
 #include "cli/Cli_Check.h"
@@ -13,6 +14,8 @@ static int Run_Job(TCli_Context& context)
     TUpdate_Job job;
     if (std::optional<int> usage = Cli_Read_Update_Options("job", context, job, {{"-o", &file}})) return *usage;
     if (!Configuration_Passes_Checks(context, TProject_Files(context.Workspace))) return Exit_Failure;
+    if (const std::string sent = Sent_Configuration_Text(context.Lang_Strings, context.Workspace, job.Option); !sent.empty())
+        std::cerr << "job: " << sent << "\n";
     return Cli_Wrote_File(context, Write_Update_Job(context.Workspace, job, file), file);
 }
 

@@ -32,4 +32,5 @@ static const TCli_Registrar Register_Languages({
     "exit 1 when a file cannot be read",
     Run_Languages,
     false,
+    true,
 });

@@ -19,4 +19,5 @@ static const TCli_Registrar Register_List({
     "list the configurations in PROJECTS, in name order",
     Run_List,
     false,
+    true,
 });

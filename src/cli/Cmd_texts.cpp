@@ -28,4 +28,5 @@ static const TCli_Registrar Register_Texts({
     "print the text table (the stored language, or NAME from LANGUAGE) as a language file",
     Run_Texts,
     false,
+    true,
 });

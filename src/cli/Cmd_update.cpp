@@ -1,5 +1,7 @@
 // The update command: step 6 without windows, from bank.bin to the update tool's run.
 // SPDX-License-Identifier: LicenseRef-RO40210
+#include <iostream>
+
 #include "cli/Cli_Boot.h"
 #include "cli/Cli_Check.h"
 #include "cli/Cli_Update_Options.h"
@@ -16,6 +18,9 @@ static int Run_Update(TCli_Context& context)
     if (std::optional<int> refused = cli.Check_Tool_Workspace()) return *refused;
     const TProject_Files files(ws);
     if (!Configuration_Passes_Checks(context, files)) return Exit_Failure;
+    // Which configuration goes, so that another workspace's or another active one is never sent unnoticed.
+    if (const std::string sent = Sent_Configuration_Text(context.Lang_Strings, ws, job.Option); !sent.empty())
+        std::cerr << "update: " << sent << "\n";
     const TBank_Build bank = Build_Bank_Image(files);
     if (bank.Load.status == TXml_Load::Error) return Cli_Failure(bank.Load.error);
     if (TResult<> written = Write_Project_Bank_File(ws, bank.Bytes); !written) return Cli_Failure(written.error());

@@ -20,4 +20,5 @@ static const TCli_Registrar Register_Where({
     "show the workspace folder, the language folders and the update tool in use",
     Run_Where,
     false,
+    true,
 });

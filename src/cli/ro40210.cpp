@@ -63,6 +63,6 @@ int main(int argc, char** argv)
                   << it->Summary << "\n";
         return Exit_Ok;
     }
-    if (int rc = Cli_Open_Workspace(context, workspace_dir, it->Needs_Project); rc != Exit_Ok) return rc;
+    if (int rc = Cli_Open_Workspace(context, workspace_dir, *it); rc != Exit_Ok) return rc;
     return it->Run(context);
 }

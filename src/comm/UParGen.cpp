@@ -7,6 +7,7 @@
 
 #include "common/UComon_Encoding.h"
 #include "common/UComon_Identity.h"
+#include "common/UComon_Station_Name.h"
 #include "common/UComon_Text.h"
 #include "language/ULanguage.h"
 
@@ -170,7 +171,7 @@ constexpr TByte_Group_Check Byte_Group_Checks[] = {
     {"PROFINET_GAT1", &S::PROFINET_EN_GAT, 464},
 };
 constexpr int Num_Bytes_Message = 468;
-constexpr int Msg_Name_Too_Long = 42, Station_Name_Label = 410;
+constexpr int Msg_Name_Too_Long = 42, Station_Name_Label = 410, Msg_Not_A_Station_Name = 868;
 }  // namespace
 
 static bool In_Range(const std::string& text, int low, int high)
@@ -192,6 +193,8 @@ TCheck_Result Controllo_Dati(const TComm_Settings& s)
         return {false, Msg_Name_Too_Long, "", Station_Name_Label};
     for (const TParGen_Element& e : ParGen_Elements)
         if (e.Kind == TParGen_Kind::Text && !Xml_Can_Hold(Element_Text(s, e))) return {false, Msg_Unsavable_Text, e.Name};
+    // The name goes into the GSDML file and the device: one that no PROFINET controller accepts is no use there.
+    if (const TResult<> name = Check_Station_Name(s.PROFINET_NAME_STATION); !name) return {false, Msg_Not_A_Station_Name, name.error()};
     return {true, 0};
 }
 

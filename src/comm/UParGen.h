@@ -84,7 +84,8 @@ inline constexpr int Station_Name_Max = 15;
 struct TCheck_Result {
     bool Ok;
     int Message_Index;    // index in Lang_Strings when !Ok
-    std::string Element = {};  // appended to the message: the element of a text that cannot be saved
+    std::string Element = {};  // appended to the message: the element of a text that cannot be saved, or why
+                               // the name of station is refused
     int Field_Text = -1;       // when set, the text of the field in question, before the message
 };
 TCheck_Result Controllo_Dati(const TComm_Settings& s);

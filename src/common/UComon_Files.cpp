@@ -54,6 +54,12 @@ bool Remove_Empty_Dir(const std::string& path)
     return Dir_Exists(path) && fs::remove(To_Path(path), ec) && !ec;
 }
 
+void Remove_Tree(const std::string& path)
+{
+    std::error_code ignore;
+    fs::remove_all(To_Path(path), ignore);
+}
+
 bool Force_Dirs(const std::string& path)
 {
     std::error_code ec;

@@ -24,6 +24,8 @@ bool Path_Missing(const std::string& path);
 bool Create_Dir(const std::string& path);
 // Removes the folder when it is empty; false when it was not removed.
 bool Remove_Empty_Dir(const std::string& path);
+// Removes a folder of our own making with everything in it (links themselves, never what they lead to).
+void Remove_Tree(const std::string& path);
 // Creates the folder with any missing parents; false on failure.
 bool Force_Dirs(const std::string& path);
 // Creates the folder with any missing parents and makes sure its entries can be reached; the system's

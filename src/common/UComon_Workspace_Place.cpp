@@ -78,6 +78,7 @@ TWorkspace_Place Locate_Workspace(const std::string& exe_dir, const TPlace_Probe
     const bool marked = File_Exists(Join_Path(exe_dir, Installer_Mark));
     const bool beside = (probe.Writable(exe_dir) && !marked) || user_dir.empty();
     place.Dir = beside ? exe_dir : user_dir;
+    place.Fell_Back = !beside && !marked;
     place.Shipped_Language_Dir = Join_Path(exe_dir, Language_Folder);
     return place;
 }
@@ -86,6 +87,7 @@ TWorkspace_Place Workspace_Place_In(const std::string& dir, const std::string& e
 {
     TWorkspace_Place place = Locate_Workspace(exe_dir);
     place.Dir = dir;
+    place.Fell_Back = false;
     const std::string own_tool = Join_Path(dir, Update_Tool_Name);
     if (File_Exists(own_tool)) place.Update_Tool = own_tool;
     return place;

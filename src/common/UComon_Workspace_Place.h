@@ -29,6 +29,8 @@ struct TWorkspace_Place {
     std::string Shipped_Language_Dir;
     // The update tool: beside the executable, else the one an installation put in its helper folder.
     std::string Update_Tool;
+    // A portable copy whose own folder may not be written: Dir is the user's data folder instead.
+    bool Fell_Back = false;
 };
 
 // What the decision asks of the system; tests give their own answers.

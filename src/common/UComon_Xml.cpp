@@ -48,6 +48,13 @@ TXml_Write_Failure TXml_Write_Failure::Unsavable(std::string element)
     return f;
 }
 
+TXml_Write_Failure TXml_Write_Failure::Unlocked(std::string why)
+{
+    TXml_Write_Failure f{std::move(why)};
+    f.Not_Locked = true;
+    return f;
+}
+
 bool Xml_Can_Hold(std::string_view text)
 {
     if (!Is_Valid_Utf8(text)) return false;

@@ -28,12 +28,15 @@ pugi::xml_node Xml_Root(const pugi::xml_document& doc);
 // Text of the first child element called name, when it holds plain text only (or nothing).
 std::optional<std::string> Xml_Child_Text(pugi::xml_node parent, const char* name);
 // Why an XML file was not written: Element names the element whose value XML cannot carry; otherwise
-// Message holds the system's message. Nothing was written either way.
+// Message holds the system's message, for Not_Locked why the folder's lock could not be taken. Nothing was
+// written either way.
 struct TXml_Write_Failure {
     TXml_Write_Failure(std::string message) : Message(std::move(message)) {}  // a system message converts
     static TXml_Write_Failure Unsavable(std::string element);
+    static TXml_Write_Failure Unlocked(std::string why);
     std::string Element;
     std::string Message;
+    bool Not_Locked = false;
 };
 using TXml_Written = TResult<void, TXml_Write_Failure>;
 // A file write's result as an XML write's.

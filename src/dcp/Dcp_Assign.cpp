@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "dcp/Dcp_Assign.h"
 
+#include "common/UComon_Station_Name.h"
 #include "dcp/Dcp_Ip_Check.h"
-#include "dcp/Dcp_Station_Name.h"
 
 TDcp_Assign_Result Dcp_Assign(const TDcp_Link& link, const TMac_Address& device, const TDcp_Assignment& assignment,
                               const TGo_On_Despite& go_on)

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/UComon_Station_Name.h"
 #include "dcp/Dcp_Frame.h"
 
 using TIPv4 = std::array<uint8_t, 4>;
 
 // The longest name of station DCP allows; an answer with a longer one is malformed.
-inline constexpr size_t Dcp_Max_Name_Bytes = 240;
+inline constexpr size_t Dcp_Max_Name_Bytes = Station_Name_Max_Bytes;
 
 namespace Dcp_Ip_Info {
 inline constexpr uint16_t Set = 0x0001;

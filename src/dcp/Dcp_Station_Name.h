@@ -1,11 +1,5 @@
-// The check of a name of station against the PROFINET rules.
+// The check of a name of station against the PROFINET rules, as DCP gives and takes it.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
-#include <string>
-
-#include "platform/Result.h"
-
-// Whether a device may take this name of station under the PROFINET rules (at most 240 characters, labels of
-// 1 to 63 of a-z, 0-9 and "-" joined by ".", none starting or ending with "-", not a port name, not an
-// IPv4 address); on failure why not.
-TResult<> Check_Station_Name(const std::string& name);
+// One check serves the assign, the device's side and the settings' check below DCP.
+#include "common/UComon_Station_Name.h"

@@ -80,7 +80,8 @@ void TFBoot::Lay_Out()
 void TFBoot::Set_Lang()
 {
     Form.Caption = Lang_Strings[802];
-    L_SW_Desc.Caption = Lang_Strings[803];
+    // The configuration that an update sends and a read compares with, so that no other one goes unnoticed.
+    L_SW_Desc.Caption = Lang_Strings[803] + (Workspace.Project_Name.empty() ? "" : ": " + Workspace.Project_Name);
     L_IP_Address.Caption = Lang_Strings[806];
     auto edits = IP_Edits();
     for (size_t i = 0; i < edits.size(); ++i) edits[i]->Hint = Lang_Strings[821 + static_cast<int>(i)];

@@ -82,6 +82,7 @@ bool Needs_Pilcrows(const std::string& text)
 
 std::string Write_Failure_Text(const TLang_Strings& strings, const TXml_Write_Failure& failure)
 {
+    if (failure.Not_Locked) return strings[Msg_Not_Locked] + failure.Message;
     return failure.Element.empty() ? failure.Message : strings[Msg_Unsavable_Text] + failure.Element;
 }
 

@@ -12,6 +12,7 @@
 inline constexpr int Lang_Table_Size = 1600;
 // "This text holds a character that cannot be saved: ", followed by the element's name.
 inline constexpr int Msg_Unsavable_Text = 39;
+inline constexpr int Msg_Not_Locked = 930;
 
 struct TXml_Write_Failure;
 
@@ -30,7 +31,8 @@ private:
     std::vector<std::string> texts_;
 };
 
-// What a failed XML write tells the user: text 39 and the element, or the system's message.
+// What a failed XML write tells the user: text 39 and the element, text 930 and why the folder could not be
+// locked, or the system's message.
 std::string Write_Failure_Text(const TLang_Strings& strings, const TXml_Write_Failure& failure);
 
 // Empties the table and fills it with the 1600 built-in texts.

@@ -182,7 +182,16 @@ void TFSoftOptions::Btn_OKClick()
     Modal_Result = TModal_Result::OK;
 }
 
-void TFSoftOptions::Btn_CancelClick() { Modal_Result = TModal_Result::Cancel; }
+void TFSoftOptions::Btn_CancelClick()
+{
+    // A language tried in this showing goes: the windows return to the one stored, which the next start takes.
+    if (Language_In_Use != ws_.Language) {
+        (void)Load_Language(ws_, strings_);  // an unreadable file leaves the built-in texts, as at start-up
+        Language_In_Use = ws_.Language;
+        windows_.Change_Language();
+    }
+    Modal_Result = TModal_Result::Cancel;
+}
 
 void TFSoftOptions::Check_Version(std::function<void(const TVersion_Answer&)> done)
 {

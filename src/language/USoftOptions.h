@@ -60,6 +60,7 @@ public:
     void Btn_Check_UpdateClick();
     void LL_Check_UpdateLinkClick(const std::string& link);
     void Btn_OKClick();
+    // Cancel, Escape and the close box: a language picked in this showing is undone.
     void Btn_CancelClick();
 
     // Asks the update server; done runs when the answer is in.

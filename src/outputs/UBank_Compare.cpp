@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/UComon_Json.h"
+#include "common/UComon_Printable.h"
 #include "outputs/UBank_Decode.h"
 
 namespace {
@@ -43,7 +44,9 @@ std::vector<TBank_Difference> Compare_Bank_Images(const std::vector<uint8_t>& co
 std::string Differences_Text(const std::vector<TBank_Difference>& differences)
 {
     std::string out;
-    for (const TBank_Difference& d : differences) out += d.Field + ": " + d.Configuration + " / " + d.Device + "\n";
+    // The device's image may hold anything: its values reach the terminal or the message box escaped.
+    for (const TBank_Difference& d : differences)
+        out += d.Field + ": " + Printable_Text(d.Configuration) + " / " + Printable_Text(d.Device) + "\n";
     return out;
 }
 

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "outputs/UBank_Import.h"
 
-#include "common/UComon_Encoding.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
 #include "nmea/UNMEA_0183_Set_Access_File.h"
 
@@ -31,18 +30,6 @@ constexpr const char* Channel_Texts[Bank_Port_Count] = {"RS232", "RS485 / RS422"
 
 constexpr std::array<uint8_t, 4> No_Gateway = {255, 255, 255, 255};
 
-// The characters of text that an XML document can hold.
-std::string Xml_Characters(const std::string& text)
-{
-    std::string kept;
-    for (size_t i = 0; i < text.size();) {
-        std::string one;
-        Append_Utf8(one, Next_Code_Point(text, i));
-        if (Xml_Can_Hold(one)) kept += one;
-    }
-    return kept;
-}
-
 void Set_Address(const std::array<uint8_t, 4>& bytes, std::string& b1, std::string& b2, std::string& b3, std::string& b4)
 {
     b1 = std::to_string(bytes[0]);
@@ -60,10 +47,9 @@ void Import_Profinet(const TBank_Contents& image, TBank_Import& r)
     s.PROFINET_EN_GAT = image.Gateway != No_Gateway;
     if (s.PROFINET_EN_GAT) Set_Address(image.Gateway, s.PROFINET_GAT1, s.PROFINET_GAT2, s.PROFINET_GAT3, s.PROFINET_GAT4);
     else r.Not_Stored.push_back("PROFINET_GAT1-4");
-    s.PROFINET_NAME_STATION = Xml_Characters(image.Station_Name);
-    // A name that fills the field may have been cut there; control characters have no place in ParGen.xml.
-    if (Utf8_To_Utf16(image.Station_Name).size() >= static_cast<size_t>(Station_Name_Max) || s.PROFINET_NAME_STATION != image.Station_Name)
-        r.Not_Stored.push_back("PROFINET_NAME_STATION");
+    // A name that ParGen.xml cannot hold (a control character) keeps the default, and only then is it named.
+    if (Xml_Can_Hold(image.Station_Name)) s.PROFINET_NAME_STATION = image.Station_Name;
+    else r.Not_Stored.push_back("PROFINET_NAME_STATION");
     // Stored from a signed number, which the text gives back as it was.
     s.PROFINET_NUM_BYTES = std::to_string(static_cast<int32_t>(image.Input_Length));
 }

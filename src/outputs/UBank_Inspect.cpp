@@ -5,9 +5,10 @@
 #include <sstream>
 
 #include "common/UComon_Files.h"
+#include "common/UComon_Json.h"
+#include "common/UComon_Printable.h"
 #include "common/UComon_Text.h"
 #include "outputs/UBank_Decode.h"
-#include "common/UComon_Json.h"
 #include "outputs/USaveBincc.h"
 
 TResult<> Check_Bank_Image(const std::vector<uint8_t>& bytes)
@@ -40,7 +41,8 @@ std::string Inspect_Bank_Text(const std::vector<uint8_t>& bytes)
     const TBank_Contents c = Decode_Bank_Image(bytes);
     std::ostringstream out;
     out << "Size: " << bytes.size() << " bytes\n";
-    for (const TBank_Value& v : Bank_Record_Values(c)) out << v.Name << ": " << v.Text << "\n";
+    // The image may come from anywhere: what it holds reaches the terminal escaped.
+    for (const TBank_Value& v : Bank_Record_Values(c)) out << v.Name << ": " << Printable_Text(v.Text) << "\n";
     out << "Checksum_Computed: " << Hex_Text(c.Checksum_Computed) << "\n";
     const TResult<> sound = Check_Bank_Image(bytes);
     out << "Sound: " << (sound ? std::string("yes") : "no, " + sound.error()) << "\n";

@@ -78,6 +78,12 @@ void Build_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, pugi:
     if (!firmware_only) Add_Operation(operations, {false, Bank_File_Path(Workspace), true}, job.Read_Back);
 }
 
+std::string Sent_Configuration_Text(const TLang_Strings& Lang_Strings, const TWorkspace& Workspace, TUpdate_Option option)
+{
+    if (option == TUpdate_Option::Firmware) return "";
+    return Lang_Strings[932] + Workspace.Project_Name + " (" + Workspace.Project_Dir + ")";
+}
+
 TXml_Written Write_Update_Job(const TWorkspace& Workspace, const TUpdate_Job& job, const std::string& path)
 {
     pugi::xml_document doc;

@@ -8,6 +8,7 @@
 #include "common/UComon_Workspace_Place.h"
 #include "common/UComon_Xml.h"
 #include "formats/Update_Job_Format.h"
+#include "language/ULanguage.h"
 
 // The items of the update-options list, by index.
 enum class TUpdate_Option { Firmware_And_Configuration = 0, Firmware = 1, Configuration = 2 };
@@ -21,6 +22,9 @@ struct TUpdate_Job {
     TUpdate_Option Option = TUpdate_Option::Firmware_And_Configuration;
     bool Read_Back = true;
 };
+
+// Text 932 with the configuration that option sends, its name and folder; empty when it sends the firmware only.
+std::string Sent_Configuration_Text(const TLang_Strings& Lang_Strings, const TWorkspace& Workspace, TUpdate_Option option);
 
 // The file the firmware operation sends.
 std::string Firmware_File_Path(const TWorkspace& Workspace);

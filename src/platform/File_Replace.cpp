@@ -27,6 +27,16 @@ bool Is_Temporary_Name(std::string_view name)
     return dash != std::string_view::npos && Is_Number(numbers.substr(0, dash)) && Is_Number(numbers.substr(dash + 1));
 }
 
+std::optional<unsigned long> Temporary_Writer(std::string_view name)
+{
+    if (!Is_Temporary_Name(name)) return std::nullopt;
+    const std::string_view numbers = name.substr(name.rfind(Marker) + Marker.size());
+    const std::string_view id = numbers.substr(0, numbers.find('-'));
+    // No process id has more than nine digits; a longer number names no writer we could ask about.
+    if (id.size() > 9) return std::nullopt;
+    return std::stoul(std::string(id));
+}
+
 std::string Temporary_Beside(const std::string& path, unsigned long process_id)
 {
     static std::atomic<unsigned long> counter{0};

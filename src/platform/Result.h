@@ -42,7 +42,8 @@ public:
 
     bool ok() const { return !error_; }
     explicit operator bool() const { return ok(); }
-    const E& error() const { return *error_; }
+    // On success this throws, as TResult<T>::error() does: there is no failure to give.
+    const E& error() const { return error_.value(); }
 
 private:
     std::optional<E> error_;

@@ -167,6 +167,33 @@ TEST_F(Configurations, NewProjectReportsAFolderThatCannotBeCreated)
     EXPECT_EQ(window.Modal_Result, TModal_Result::None);
 }
 
+// A folder that a killed new or import put in place, marked as unfinished, is taken over by the next one of its
+// name; one that was finished never is. Files written while the folder is built go in place with it; when
+// writing them fails nothing stays.
+TEST_F(Configurations, NewTakesOverOnlyWhatAnInterruptedOneLeft)
+{
+    ASSERT_TRUE(Force_Dirs(Join_Path(Project("N"), Unfinished_Mark)));
+    Write_Test_File(Join_Path(Project("N"), "ParGen.xml"), "<Par_Gen/>");
+    const auto fill = [](const TWorkspace& built) {
+        return Write_File_Atomic(built.File_NMEA_Access, "<NMEA_0183_Set_Access/>").ok();
+    };
+    ASSERT_TRUE(Create_Project(W, "N", {}, fill));
+    EXPECT_EQ(W.Project_Dir, Project("N"));
+    EXPECT_EQ(Names_In(Project("N")), (std::vector<std::string>{"NMEA_0183_Set_Access.xml", "bin"}));
+    const TResult<void, TProject_Refusal> again = Create_Project(W, "N");
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error().Message, 106);
+
+    const TResult<void, TProject_Refusal> unfilled = Create_Project(W, "F", {}, [](const TWorkspace&) { return false; });
+    ASSERT_FALSE(unfilled);
+    EXPECT_EQ(unfilled.error().Message, Msg_Not_Recorded);
+    const TResult<void, TProject_Refusal> unrecorded = Create_Project(W, "R", [](const TWorkspace&) { return false; }, fill);
+    ASSERT_FALSE(unrecorded);
+    EXPECT_EQ(unrecorded.error().Message, Msg_Not_Recorded);
+    EXPECT_EQ(Names_In(W.Projects_Dir), std::vector<std::string>{"N"});
+    EXPECT_EQ(W.Project_Name, "N");
+}
+
 TEST_F(Configurations, OpenListsFoldersInNameOrderAndPreselects)
 {
     for (const char* name : {"beta", "Alpha", "alpha2", "\xC3\xA9t\xC3\xA9"}) Create_Dir(Project(name));

@@ -94,6 +94,8 @@ TEST_F(Program, MakesAConfigurationRunsAStepChangesLanguageAndSavesOnClose)
     P->Main.Btn_Click(&P->Main.Btn_New);
     EXPECT_EQ(P->Workspace.Project_Name, "Plant A");
     EXPECT_EQ(P->Main.L_Name_Conf_L2.Caption, "Plant A");
+    // Kept at once, so that ro40210 works on the configuration the window shows while it is open.
+    EXPECT_NE(Read(Exe / "Tessel.xml").find("<projectname>Plant A</projectname>"), std::string::npos);
 
     P->Main.Btn_Click(&P->Main.Btn_Prm_Gen);
     EXPECT_TRUE(File_Exists(P->Workspace.File_ParGen));
@@ -124,9 +126,34 @@ TEST_F(Program, MakesAConfigurationRunsAStepChangesLanguageAndSavesOnClose)
                            {Boot, "Aggiorna"}, {Device_Search, "Convertitori"}, {Device_Assign, "Assegna"}}));
     EXPECT_NE(Read(Exe / "Tessel.xml").find("<language>Italiano</language>"), std::string::npos);  // saved on OK
 
-    Exe.Write("Tessel.xml", "");
+    // What ro40210 writes meanwhile stays: the close changes only what the window changed since.
+    Exe.Write("Tessel.xml", "<Conf_Settings><lastproj><projectname>Other</projectname></lastproj>"
+                            "<lastlang><language>Italiano</language></lastlang></Conf_Settings>");
+    P->Workspace.Double_Click_Auto_Size = true;
     P->Close();
     const std::string settings = Read(Exe / "Tessel.xml");
-    EXPECT_NE(settings.find("<projectname>Plant A</projectname>"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("<projectname>Other</projectname>"), std::string::npos) << settings;
     EXPECT_NE(settings.find("<language>Italiano</language>"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("<Double_Click_Auto_Size>1</Double_Click_Auto_Size>"), std::string::npos) << settings;
+}
+
+// The active configuration and each remembered value reach Tessel.xml when they change, not only at the end:
+// an opened configuration, the update window's address.
+TEST_F(Program, OpenedConfigurationAndTheUpdateAddressAreKeptAtOnce)
+{
+    ASSERT_TRUE(Force_Dirs(Exe / "PROJECTS/B/bin"));
+    Start();
+    P->Window(TWindow_Id::Open_Conf).Show_Modal = [this] {
+        P->Open_Conf.Name_Conf = "B";
+        return TModal_Result::OK;
+    };
+    P->Main.Btn_Click(&P->Main.Btn_Open);
+    EXPECT_NE(Read(Exe / "Tessel.xml").find("<projectname>B</projectname>"), std::string::npos) << Read(Exe / "Tessel.xml");
+    P->Window(TWindow_Id::Boot).Show_Modal = [this] {
+        P->Workspace.Last_IP_Address = "127.0.0.9";
+        return TModal_Result::Cancel;
+    };
+    P->Main.Btn_Click(&P->Main.Btn_CreateBin);
+    EXPECT_NE(Read(Exe / "Tessel.xml").find("<ipaddress>127.0.0.9</ipaddress>"), std::string::npos) << Read(Exe / "Tessel.xml");
+    EXPECT_TRUE(Box.Errors.empty());
 }

@@ -114,3 +114,30 @@ TEST(Settings_File, FailedWriteIsReported)
     TWorkspace w;
     EXPECT_FALSE(Write_Setting_File(dir / "missing-folder/Tessel.xml", w));
 }
+
+// A program writes back only the values it changed since it read the file: each value another program
+// wrote meanwhile stays, unless this one changed that value too (then its own wins).
+TEST(Settings_File, WritesOnlyTheValuesThatChanged)
+{
+    TTemp_Dir dir;
+    const std::string path = dir / "Tessel.xml";
+    TWorkspace before;
+    before.Project_Name = "Plant";
+    before.Last_IP_Address = "10.0.0.1";
+    before.Language = "English";
+    TWorkspace now = before;
+    now.Last_IP_Address = "10.0.0.2";
+    now.Enable_Update = true;
+    // Meanwhile another program made "Other" active, switched the language and the update check.
+    dir.Write("Tessel.xml", "<Conf_Settings>" + Groups + All_Flags_On + "</Conf_Settings>");
+    ASSERT_TRUE(Write_Setting_Changes(path, before, now));
+    TWorkspace back;
+    Read_Setting_File(path, back);
+    EXPECT_EQ(Stored(back), (TStored{"Plant A", "10.0.0.2", "Italiano", true, true, true, true}));
+    EXPECT_TRUE(Same_Settings(before, before));
+    EXPECT_FALSE(Same_Settings(before, now));
+    // Without a file, the changes go onto the defaults.
+    ASSERT_TRUE(Write_Setting_Changes(dir / "new.xml", before, now));
+    Read_Setting_File(dir / "new.xml", back);
+    EXPECT_EQ(Stored(back), (TStored{"", "10.0.0.2", "English", false, true, false, false}));
+}

@@ -47,6 +47,8 @@ TEST(Cli_Check, ReportsEachFailingFileAndExitsOneOnFailure)
          good_access, 1, "This text holds a character that cannot be saved: PROFINET_NAME_STATION\n"},
         {"station name longer than the image keeps", "<Par_Gen><PROFINET_NAME_STATION>station-of-22-letters</PROFINET_NAME_STATION></Par_Gen>",
          good_access, 1, "PROFINET Name of Station: The name is too long.\n"},
+        {"station name the PROFINET rules refuse", "<Par_Gen><PROFINET_NAME_STATION>plant_a.line 7</PROFINET_NAME_STATION></Par_Gen>",
+         good_access, 1, "Not a valid name of station: only a-z, 0-9, \"-\" and \".\" may be used\n"},
     };
     for (const Case& c : cases) {
         const TCli_Run run = Run_Check(c.pargen, c.access);

@@ -77,22 +77,25 @@ TEST_F(Cli_Outputs, OutputsRunTheChecksFirst)
     }
 }
 
-// What killed writers left goes from the workspace's own folders at the next run; a folder a user names for an
-// output is never swept, and other programs' files of similar names stay everywhere.
-TEST_F(Cli_Outputs, DebrisGoesOnlyFromTheWorkspacesOwnFolders)
+// What killed writers left goes from the workspace's own folders at the next run, and from a folder a user
+// names for an output when it is written there and the writer no longer runs; other programs' files of
+// similar names stay everywhere.
+TEST_F(Cli_Outputs, DebrisGoesOnlyFromTheWorkspacesOwnFoldersAndWhereADeadWriterLeftIt)
 {
-    const std::string bin = Join_Path(project, "bin"), out = w / "out";
-    for (const std::string& folder : {bin, out}) ASSERT_TRUE(Force_Dirs(folder));
-    const std::string ours = ".ParGen.xml.ro40210-tmp-4242-7", theirs = ".notes.tmp2024";
-    for (const std::string& folder : {w.Path(), w / "PROJECTS", project, bin, out})
-        for (const std::string& name : {ours, theirs}) Write_Test_File(Join_Path(folder, name), "half");
+    const std::string bin = Join_Path(project, "bin"), out = w / "out", other = w / "other";
+    for (const std::string& folder : {bin, out, other}) ASSERT_TRUE(Force_Dirs(folder));
+    // A process id no system gives out: the writer is surely gone.
+    const std::string ours = ".ParGen.xml.ro40210-tmp-999999999-7", theirs = ".notes.tmp2024";
+    for (const std::string& folder : {w.Path(), w / "PROJECTS", project, bin, out, other})
+        for (const std::string& name : {theirs, ours}) Write_Test_File(Join_Path(folder, name), "half");
     const TCli_Run r = Run({"bank", "-o", Join_Path(out, "copy.bin")});
     ASSERT_EQ(r.Exit, 0) << r.Err;
-    for (const std::string& folder : {w.Path(), w / "PROJECTS", project, bin}) {
+    for (const std::string& folder : {w.Path(), w / "PROJECTS", project, bin, out}) {
         EXPECT_FALSE(File_Exists(Join_Path(folder, ours))) << folder;
         EXPECT_TRUE(File_Exists(Join_Path(folder, theirs))) << folder;
     }
-    EXPECT_EQ(Names_In(out), (std::vector<std::string>{ours, theirs, "copy.bin"}));
+    EXPECT_EQ(Names_In(out), (std::vector<std::string>{theirs, "copy.bin"}));
+    EXPECT_EQ(Names_In(other), (std::vector<std::string>{ours, theirs})) << "a folder not written is not swept";
 }
 
 TEST_F(Cli_Outputs, GsdmlNamedAsTheWindowComposesIt)

@@ -88,6 +88,10 @@ TEST_F(Cli_Settings, FailedCheckReportsTheMessageAndLeavesTheFile)
         {{"PROFINET_NUM_BYTES=0", "PROFINET_IP1=256"}, "Error PROFINET!! IP Address 1 must be between 0 and 255\n"},
         {{"PROFINET_NAME_STATION=plc\x01"}, "This text holds a character that cannot be saved: PROFINET_NAME_STATION\n"},
         {{"PROFINET_NAME_STATION=station-of-22-letters"}, "PROFINET Name of Station: The name is too long.\n"},
+        // The rules ro40210 assign applies; a C1 control (U+009B) is no exception.
+        {{"PROFINET_NAME_STATION=Plant_A.Line 7"}, "Not a valid name of station: only a-z, 0-9, \"-\" and \".\" may be used\n"},
+        {{"PROFINET_NAME_STATION=plc\xC2\x9B"}, "Not a valid name of station: only a-z, 0-9, \"-\" and \".\" may be used\n"},
+        {{"PROFINET_NAME_STATION=1.2.3.4"}, "Not a valid name of station: it has the form of an IPv4 address\n"},
     };
 #ifndef _WIN32
     // A Windows command line is UTF-16: a byte that is no UTF-8 cannot reach the program there.

@@ -6,6 +6,8 @@
 
 #include "comm/UParGen.h"
 #include "comm/pargen_fixture.h"
+#include "language/Lang_Test_Support.h"
+#include "common/UComon_Station_Name.h"
 #include "support/Test_Temp_Dir.h"
 
 namespace {
@@ -154,10 +156,12 @@ TEST(ParGen_Check, OrderConditionsAndMessages)
         {{{"Eth_Conn_Device_Name", "caf\xC3"}}, false, 39},
         {{{"PROFINET_GAT1", "\x02"}}, false, 39},
         {{{"PROFINET_IP1", "\x02"}}, false, 456},
-        {{{"PROFINET_NAME_STATION", "a\rb\tc"}}, true, 0},
-        // The name of station by what the image keeps: 15 UTF-16 code units, whatever their UTF-8 length.
-        {{{"PROFINET_NAME_STATION", "\xC3\xB6lpumpe-abcdefg"}}, true, 0},
-        {{{"PROFINET_NAME_STATION", "\xF0\x9F\x98\x80pumpe-abcdefg"}}, true, 0},
+        {{{"PROFINET_NAME_STATION", "a\rb\tc"}}, false, 868},
+        // The name of station by what the image keeps: 15 UTF-16 code units, whatever their UTF-8 length;
+        // then by the PROFINET rules, which take no character beyond a-z, 0-9, "-" and ".".
+        {{{"PROFINET_NAME_STATION", "oelpumpe-abcdef"}}, true, 0},
+        {{{"PROFINET_NAME_STATION", "\xC3\xB6lpumpe-abcdefg"}}, false, 868},
+        {{{"PROFINET_NAME_STATION", "\xF0\x9F\x98\x80pumpe-abcdefg"}}, false, 868},
         {{{"PROFINET_NAME_STATION", "oelpumpe-abcdefg"}}, false, 42},
         {{{"PROFINET_NAME_STATION", "\xF0\x9F\x98\x80pumpe-abcdefgh"}}, false, 42},
     };
@@ -166,8 +170,29 @@ TEST(ParGen_Check, OrderConditionsAndMessages)
         EXPECT_EQ(r.Ok, c.Ok) << testing::PrintToString(c.Values);
         if (!c.Ok) {
             EXPECT_EQ(r.Message_Index, c.Message) << testing::PrintToString(c.Values);
-            EXPECT_EQ(r.Element, c.Message == 39 ? c.Values[0].first : "") << testing::PrintToString(c.Values);
+            if (c.Message == 868) EXPECT_FALSE(r.Element.empty()) << "the reason follows text 868";
+            else EXPECT_EQ(r.Element, c.Message == 39 ? c.Values[0].first : "") << testing::PrintToString(c.Values);
         }
+    }
+}
+
+// The settings' check refuses a name of station by the same rules as assigning one, each with text 868 and
+// the reason: what the window lower-cases still holds "_" and " ", and a character the image's 8-bit field
+// cannot keep ("\u03A9mega" would arrive as "\u00A9mega") or a C1 control is refused the same way.
+TEST(ParGen_Check, NameOfStationByThePROFINETRules)
+{
+    const TLang_Strings texts = lang_test::Builtin();
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"plant-a.line-7", true},    {"devicename1", true},     {"plant_a.line 7", false}, {"Plant-a", false},
+        {"\xCE\xA9mega", false},      {"plc\xC2\x9B" "1", false}, {"", false},               {"-plc", false},
+        {"a..b", false},             {"port-123", false},       {"1.2.3.4", false},
+    };
+    for (const auto& [name, ok] : cases) {
+        const TCheck_Result r = Controllo_Dati(With({{"PROFINET_NAME_STATION", name.c_str()}}));
+        EXPECT_EQ(r.Ok, ok) << name;
+        if (ok) continue;
+        EXPECT_EQ(r.Message_Index, 868) << name;
+        EXPECT_EQ(Check_Message(texts, r), texts[868] + Check_Station_Name(name).error()) << name;
     }
 }
 

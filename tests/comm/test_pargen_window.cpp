@@ -352,6 +352,10 @@ TEST_F(ParGen_Window, HandEditedNameOfStationIsRefusedAtOk)
     const struct { const char* Name; const char* Error; } cases[] = {
         {"plc&#1;", "This text holds a character that cannot be saved: PROFINET_NAME_STATION"},
         {"station-of-22-letters", "PROFINET Name of Station: The name is too long."},  // more than the image keeps
+        // The window lower-cases what is typed, not what the PROFINET rules refuse.
+        {"plant_a.line 7", "Not a valid name of station: only a-z, 0-9, \"-\" and \".\" may be used"},
+        {"\xCE\xA9mega", "Not a valid name of station: only a-z, 0-9, \"-\" and \".\" may be used"},
+        {"port-123", "Not a valid name of station: it has the form of a port name (port-xyz or port-xyz-abcde)"},
     };
     for (const auto& c : cases) {
         const std::string hand_edited = std::string("<Par_Gen><PROFINET_NAME_STATION>") + c.Name + "</PROFINET_NAME_STATION></Par_Gen>";

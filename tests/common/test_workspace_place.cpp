@@ -38,6 +38,7 @@ TEST(Workspace_Place, PortableCopyStaysBesideWhileItsFolderIsWritable)
     for (const Case& c : cases) {
         const TWorkspace_Place place = Locate_Workspace(exe, Probe(c.writable, c.env));
         EXPECT_EQ(place.Dir, c.dir);
+        EXPECT_EQ(place.Fell_Back, c.dir != exe) << "only a portable copy that had to leave its folder falls back";
         EXPECT_EQ(place.Shipped_Language_Dir, exe + "/LANGUAGE");
         EXPECT_EQ(place.Update_Tool, exe + "/Ethernet_Update");
     }
@@ -55,6 +56,7 @@ TEST(Workspace_Place, InstalledProgramsAgreeOnTheUsersFolder)
         for (const std::string& exe : {prefix / "bin", prefix / "libexec/ro40210", prefix / "bin/"}) {
             const TWorkspace_Place place = Locate_Workspace(exe, Probe(writable, {{"HOME", "/home/u"}}));
             EXPECT_EQ(place.Dir, "/home/u/.local/share/RO40210") << exe;
+            EXPECT_FALSE(place.Fell_Back) << "an installed copy's workspace is there by design";
             EXPECT_EQ(place.Shipped_Language_Dir, prefix / "share/ro40210/LANGUAGE") << exe;
             EXPECT_EQ(place.Update_Tool, prefix / "libexec/ro40210/Ethernet_Update") << exe;
             EXPECT_EQ(Helper_Path(exe, Http_Module_Name), prefix / "libexec/ro40210/libro40210_http.so") << exe;

@@ -6,7 +6,7 @@
 #include "dcp/Dcp_Ip_Check.h"
 #include "dcp/Dcp_Responder.h"
 #include "dcp/Dcp_Search.h"
-#include "dcp/Dcp_Station_Name.h"
+#include "common/UComon_Station_Name.h"
 #include "dcp/Dcp_Test_Support.h"
 #include "language/ULanguage.h"
 

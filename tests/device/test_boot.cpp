@@ -392,3 +392,12 @@ TEST_F(Boot, JobTreeForEachOption)
         EXPECT_EQ(tree, expected) << "option " << c.option;
     }
 }
+
+// The window names the configuration it sends, in its header, in the language in use.
+TEST_F(Boot, TheHeaderNamesTheConfigurationSent)
+{
+    EXPECT_EQ(boot->L_SW_Desc.Caption, texts[803] + ": P");
+    ws.Project_Name.clear();
+    boot->Set_Lang();
+    EXPECT_EQ(boot->L_SW_Desc.Caption, texts[803]);
+}

@@ -185,10 +185,18 @@ TEST_F(Soft_Options_Test, ChosenLanguageShowsAtOnceAndIsStoredOnlyOnOk)
     EXPECT_EQ(form.L_Page_Lang.Caption, "Pagina 1 / 1");
     EXPECT_EQ(ws.Language, "English");
 
+    // Cancel returns every window to the language the window opened with, which the next start takes too.
+    set_lang_order.clear();
     form.Btn_CancelClick();
     EXPECT_EQ(form.Modal_Result, TModal_Result::Cancel);
     EXPECT_EQ(ws.Language, "English");
-    EXPECT_EQ(strings[12], "Informazioni");
+    EXPECT_EQ(strings[12], "Information");
+    EXPECT_EQ(set_lang_order, "main options boot");
+    // Nothing was tried: nothing to undo.
+    set_lang_order.clear();
+    form.FormShow();
+    form.Btn_CancelClick();
+    EXPECT_EQ(set_lang_order, "");
 
     form.FormShow();  // each showing starts again from the stored language
     EXPECT_EQ(form.Language_In_Use, "English");

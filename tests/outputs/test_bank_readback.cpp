@@ -57,7 +57,7 @@ TEST(Bank_Readback, ImportThenBankGivesBackTheSameBytes)
         {"a name that fills the field, a gateway given but off",
          With(All_Ports, {{"PROFINET_NAME_STATION", "abcdefghijklmnopq"}, {"PROFINET_EN_GAT", "0"}, {"PROFINET_GAT1", "1"}}),
          {Row_Xml("Y", "HDT", "RS485 2")},
-         {"PROFINET_NAME_STATION", "PROFINET_GAT1-4"}},
+         {"PROFINET_GAT1-4"}},
     };
     for (const TConfiguration& c : cases) {
         TTemp_Dir source, imported;
@@ -70,6 +70,8 @@ TEST(Bank_Readback, ImportThenBankGivesBackTheSameBytes)
         EXPECT_EQ(again.Bytes, bank) << c.what << "\n" << Differences_Text(Compare_Bank_Images(bank, again.Bytes));
         for (const std::string& name : c.not_stored)
             EXPECT_NE(std::find(import.Not_Stored.begin(), import.Not_Stored.end(), name), import.Not_Stored.end()) << c.what << ": " << name;
+        // Every name the image holds is stored as it is, a cut one too: none took a default.
+        EXPECT_EQ(std::find(import.Not_Stored.begin(), import.Not_Stored.end(), "PROFINET_NAME_STATION"), import.Not_Stored.end()) << c.what;
     }
 }
 
@@ -89,6 +91,30 @@ TEST(Bank_Readback, TheDecoderReadsTheNameAsTextAndAShortImageAsFarAsItReaches)
     EXPECT_EQ(cut.Entry_Count, 1u);
     EXPECT_TRUE(cut.Entries.empty());
     EXPECT_EQ(Decode_Bank_Image({}).IP, (std::array<uint8_t, 4>{}));
+}
+
+// A device's image reaches the terminal as text: an ESC sequence, an OSC title change ended by BEL and the
+// one-byte CSI (C1 U+009B) are printed escaped by inspect and compare alike, their JSON as \u escapes.
+TEST(Bank_Readback, TextFromAnImageIsPrintedEscaped)
+{
+    TTemp_Dir dir;
+    std::vector<uint8_t> bank = Bank_Of(dir, {"", {{"RS232_ENABLE", "1"}}, {}, {}});
+    const std::vector<uint8_t> ours = bank;
+    const uint8_t hostile[] = {0x1B, ']', '0', ';', 'x', 0x07, 0x9B, '2', 'J', 0x1B, '[', 'm', 0};
+    for (size_t i = 0; i < sizeof hostile; ++i) bank[0x050 + i] = hostile[i];
+    const std::string escaped = "\\x1B]0;x\\x07\\xC2\\x9B2J\\x1B[m";
+    const auto raw_control = [](const std::string& text) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if ((c < 0x20 && c != '\n') || c == 0x7F || (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)) return true;
+        }
+        return false;
+    };
+    const std::string inspected = Inspect_Bank_Text(bank), compared = Differences_Text(Compare_Bank_Images(ours, bank));
+    for (const std::string& text : {inspected, compared}) EXPECT_FALSE(raw_control(text)) << text;
+    EXPECT_NE(inspected.find("PROFINET_Name_Of_Station: " + escaped + "\n"), std::string::npos) << inspected;
+    EXPECT_NE(compared.find(" / " + escaped + "\n"), std::string::npos) << compared;
+    EXPECT_FALSE(raw_control(Inspect_Bank_Json(bank)));
 }
 
 TEST(Bank_Readback, CompareNamesEachDifferingFieldWithBothValues)
@@ -118,7 +144,8 @@ TEST(Bank_Readback, WhatTheSettingsCannotHoldIsNamedAndTakesItsDefault)
     bank[0x052] = 'b';
     bank[0x053] = 0;
     const TBank_Import import = Import_Bank_Image(Decode_Bank_Image(bank));
-    EXPECT_EQ(import.Settings.PROFINET_NAME_STATION, "ab");
+    // Not filtered into "ab": the name takes the default, and that is what the list says.
+    EXPECT_EQ(import.Settings.PROFINET_NAME_STATION, TComm_Settings().PROFINET_NAME_STATION);
     EXPECT_EQ(import.Settings.RS232_BAUDRATE, 2);  // 4800
     EXPECT_EQ(import.Settings.PROFINET_NUM_BYTES, "-5");
     for (const char* name : {"PROFINET_NAME_STATION", "RS232_BAUDRATE"})

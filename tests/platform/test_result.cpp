@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "platform/Result.h"
 
@@ -37,4 +39,11 @@ TEST(Result, FailureOfItsOwnType)
     EXPECT_TRUE(got.error().Cancelled);
     EXPECT_EQ(got.error().Reason, "cancelled");
     EXPECT_TRUE((TResult<int, TRefused>(7)));
+}
+
+// Asking a success for its failure is a fault of the caller that always shows, never a read of nothing.
+TEST(Result, ErrorOfASuccessThrows)
+{
+    EXPECT_THROW((void)TResult<>().error(), std::bad_optional_access);
+    EXPECT_THROW((void)TResult<std::string>(std::string("x")).error(), std::bad_variant_access);
 }

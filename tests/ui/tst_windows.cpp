@@ -305,7 +305,7 @@ private Q_SLOTS:
             QCOMPARE(Centre_Colour(dialog->I_L[1]), QColor(Qt::red).rgb());
             QTest::mouseClick(dialog->L_L[1], Qt::LeftButton);
             QCOMPARE(dialog->windowTitle(), QString("Opzioni"));
-            dialog->Btn_Cancel->click();
+            dialog->Btn_OK->click();
         });
         Click(program_->Main.Btn_Opz);
         QCOMPARE(Shown_Texts(), std::vector<std::string>{"Do you want to change the Language from English to Italiano?"});
@@ -318,7 +318,21 @@ private Q_SLOTS:
                  QString("Abilita"));
         QCOMPARE(program_->Profinet_File_Name_Window->windowTitle(), QString("Nome del file"));
         QCOMPARE(program_->Boot_Window->windowTitle(), QString("Aggiornamento"));
-        QCOMPARE(program_->Workspace.Language, std::string("English"));  // cancelled: not stored
+        QCOMPARE(program_->Workspace.Language, std::string("Italiano"));
+
+        // A language tried and then cancelled goes again from every window.
+        TQt_Message_Box::Script().Answers = {TAnswer::Yes};
+        On_Next_Modal([&](QWidget* w) {
+            auto* dialog = dynamic_cast<TQt_Soft_Options*>(w);
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->L_L[0], Qt::LeftButton);
+            QCOMPARE(Text_Of(Main_Widget(program_->Main.L_Step_1)), QString("Schritt 1"));
+            dialog->Btn_Cancel->click();
+        });
+        Click(program_->Main.Btn_Opz);
+        QCOMPARE(Text_Of(Main_Widget(program_->Main.L_Step_1)), QString("Passo 1"));
+        QCOMPARE(program_->ParGen_Window->windowTitle(), QString("Comunicazione"));
+        QCOMPARE(program_->Workspace.Language, std::string("Italiano"));
     }
 
     void every_language_flag_is_a_tab_stop_that_space_or_enter_picks_data()

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,30 +110,70 @@ int Rename_No_Replace(const std::string& from, const std::string& to)
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+// The file a write to path replaces: where path is a symbolic link, the file it leads to (followed to its
+// end), so that the link stays a link.
+std::string Written_File(const std::string& path)
+{
+    std::string file = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+        char target[4096];
+        const ssize_t n = ::readlink(file.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<size_t>(n) == sizeof target) return file;
+        const std::string to(target, static_cast<size_t>(n));
+        file = to[0] == '/' ? to : Folder_Of(file) + "/" + to;
+    }
+    return file;
+}
+
+// What killed writers left in the folder being written: temporaries of ours whose writer no longer runs and
+// that nobody holds. A folder a user picks for an output is swept only so; nothing else in it is touched.
+void Remove_Dead_Writers_Temporaries(const std::string& folder)
+{
+    For_Each_Entry(To_Fs(folder), [](const fs::directory_entry& e) {
+        const std::u8string name = e.path().filename().u8string();
+        const std::optional<unsigned long> writer = Temporary_Writer(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+        std::error_code ignore;
+        if (!writer || Process_Alive(*writer) || e.symlink_status(ignore).type() != fs::file_type::regular) return;
+        const std::u8string full = e.path().u8string();
+        const std::string path(full.begin(), full.end());
+        TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (fd.ok() && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+    });
+}
+
 }  // namespace
+
+bool Process_Alive(unsigned long process_id)
+{
+    return ::kill(static_cast<pid_t>(process_id), 0) == 0 || errno == EPERM;
+}
 
 TResult<> Replace_File(const std::string& path, std::string_view bytes)
 {
+    const std::string file = Written_File(path);
+    Remove_Dead_Writers_Temporaries(Folder_Of(file));
     std::string tmp;
-    TFd fd = Locked_Temporary(path, tmp, [](const std::string& name) {
+    TFd fd = Locked_Temporary(file, tmp, [](const std::string& name) {
         return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     });
     if (!fd.ok()) return System_Failure(path, errno);
     struct stat old;
-    bool ok = ::stat(path.c_str(), &old) != 0 || Keep_Owner_And_Mode(fd.get(), old);
+    bool ok = ::stat(file.c_str(), &old) != 0 || Keep_Owner_And_Mode(fd.get(), old);
     ok = ok && Write_All(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    ok = ok && ::rename(tmp.c_str(), file.c_str()) == 0;
     const int err = errno;
     if (!ok) {
         ::unlink(tmp.c_str());
         return System_Failure(path, err);
     }
-    Sync_Folder(Folder_Of(path));
+    Sync_Folder(Folder_Of(file));
     return {};
 }
 
 TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
-                                             const std::function<bool()>& ready)
+                                             const std::function<bool(const std::string& built)>& ready)
 {
     std::string tmp;
     TFd lock = Locked_Temporary(path, tmp, [](const std::string& name) {
@@ -145,7 +186,7 @@ TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std:
     int err = 0;
     for (const std::string& sub : subfolders)
         if (err == 0 && ::mkdir((tmp + "/" + sub).c_str(), 0777) != 0) err = errno;
-    const bool go = err == 0 && (!ready || ready());
+    const bool go = err == 0 && (!ready || ready(tmp));
     if (go) err = Rename_No_Replace(tmp, path);
     if (!go || err != 0) {
         std::error_code ignore;
@@ -157,17 +198,23 @@ TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std:
     return TFolder_Creation::Made;
 }
 
-void Remove_Stale_Temporaries(const std::string& folder)
+void Remove_Stale_Temporaries(const std::string& folder, const std::string& builder_mark)
 {
-    For_Each_Entry(To_Fs(folder), [](const fs::directory_entry& e) {
+    For_Each_Entry(To_Fs(folder), [&](const fs::directory_entry& e) {
         const std::u8string name = e.path().filename().u8string();
         if (!Is_Temporary_Name(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()))) return;
         const std::u8string full = e.path().u8string();
         const std::string path(full.begin(), full.end());
         TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
         if (!fd.ok() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
-        // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
+        // A folder goes only with its empty subfolders and the temporaries its killed writers left: nothing a
+        // user put there is ever removed.
         std::error_code ignore;
+        if (!builder_mark.empty() && fs::is_directory(e.path() / To_Fs(builder_mark), ignore)) {
+            fs::remove_all(e.path(), ignore);
+            return;
+        }
+        if (e.is_directory(ignore)) Remove_Stale_Temporaries(path);
         if (e.is_directory(ignore))
             For_Each_Entry(e.path(), [&](const fs::directory_entry& sub) {
                 if (sub.is_directory(ignore)) fs::remove(sub.path(), ignore);

@@ -81,16 +81,51 @@ constexpr DWORD Kept_Attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM 
 
 }  // namespace
 
-void Remove_Stale_Temporaries(const std::string& folder)
+bool Process_Alive(unsigned long process_id)
 {
-    For_Each_Entry(Path_Of_Utf8(folder), [](const fs::directory_entry& e) {
+    const HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(process_id));
+    // Only a process that is gone has no handle for anyone; one that may not be opened is there.
+    if (!process) return ::GetLastError() != ERROR_INVALID_PARAMETER;
+    const bool running = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    ::CloseHandle(process);
+    return running;
+}
+
+namespace {
+
+// What killed writers left in the folder being written: temporaries of ours whose writer no longer runs. A
+// live writer holds its temporary without delete sharing. A folder a user picks for an output is swept only
+// so; nothing else in it is touched.
+void Remove_Dead_Writers_Temporaries(const fs::path& folder)
+{
+    For_Each_Entry(folder, [](const fs::directory_entry& e) {
+        const std::optional<unsigned long> writer = Temporary_Writer(Utf8_Of_Path(e.path().filename()));
+        std::error_code ignore;
+        if (!writer || Process_Alive(*writer) || e.symlink_status(ignore).type() != fs::file_type::regular) return;
+        ::DeleteFileW(e.path().c_str());
+    });
+}
+
+}  // namespace
+
+void Remove_Stale_Temporaries(const std::string& folder, const std::string& builder_mark)
+{
+    For_Each_Entry(Path_Of_Utf8(folder), [&](const fs::directory_entry& e) {
         if (!Is_Temporary_Name(Utf8_Of_Path(e.path().filename()))) return;
         std::error_code ignore;
         if (!e.is_directory(ignore)) {
             ::DeleteFileW(e.path().c_str());
             return;
         }
-        // A folder goes only with its empty subfolders: nothing a user put there is ever removed.
+        // A folder goes only with its empty subfolders and the temporaries its killed writers left: nothing a
+        // user put there is ever removed, unless its builder marked it as its own. A live builder holds its
+        // folder open without delete sharing, so the folder itself cannot be moved aside then.
+        if (!builder_mark.empty() && fs::is_directory(e.path() / Path_Of_Utf8(builder_mark), ignore)) {
+            const fs::path aside = Path_Of_Utf8(Temporary_Beside(Utf8_Of_Path(e.path()), ::GetCurrentProcessId()));
+            if (::MoveFileExW(e.path().c_str(), aside.c_str(), 0)) fs::remove_all(aside, ignore);
+            return;
+        }
+        Remove_Stale_Temporaries(Utf8_Of_Path(e.path()));
         For_Each_Entry(e.path(), [&](const fs::directory_entry& sub) {
             if (sub.is_directory(ignore)) ::RemoveDirectoryW(sub.path().c_str());
         });
@@ -101,6 +136,7 @@ void Remove_Stale_Temporaries(const std::string& folder)
 TResult<> Replace_File(const std::string& path, std::string_view bytes)
 {
     const fs::path target = Path_Of_Utf8(path);
+    Remove_Dead_Writers_Temporaries(Path_Of_Utf8(Folder_Of(path)));
     // Windows refuses to move over a read-only file; asked first, so no emulation of it differs.
     const DWORD old = ::GetFileAttributesW(target.c_str());
     if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return System_Failure(path, ERROR_ACCESS_DENIED);
@@ -119,7 +155,7 @@ TResult<> Replace_File(const std::string& path, std::string_view bytes)
 }
 
 TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std::vector<std::string>& subfolders,
-                                             const std::function<bool()>& ready)
+                                             const std::function<bool(const std::string& built)>& ready)
 {
     const fs::path target = Path_Of_Utf8(path);
     fs::path tmp;
@@ -134,7 +170,7 @@ TResult<TFolder_Creation> Create_Folder_With(const std::string& path, const std:
         if (!hold) return System_Failure(path, ::GetLastError());
         for (const std::string& sub : subfolders)
             if (error == 0 && !::CreateDirectoryW((tmp / Path_Of_Utf8(sub)).c_str(), nullptr)) error = ::GetLastError();
-        go = error == 0 && (!ready || ready());
+        go = error == 0 && (!ready || ready(Utf8_Of_Path(tmp)));
         // Without replacing, the move fails when anything holds the name already.
         if (go && !Rename_Held(hold.Get(), target, false)) error = ::GetLastError();
     }

@@ -11,16 +11,21 @@ HANDLE As_Handle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
 
 }  // namespace
 
-TFolder_Lock::TFolder_Lock(const std::string& folder)
+TFolder_Lock::TFolder_Lock(const std::string& folder, TFolder_Flock)
 {
     // The lock file stays: removing it would let two writers lock two different files of one name.
-    const std::filesystem::path file = Path_Of_Utf8(folder.empty() ? "." : folder) / L".ro40210.lock";
+    const std::string dir = folder.empty() ? "." : folder;
+    const std::filesystem::path file = Path_Of_Utf8(dir) / Path_Of_Utf8(Folder_Lock_File);
     const HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return;
+    if (h == INVALID_HANDLE_VALUE) {
+        why_not_ = Utf8_Of_Path(file) + ": " + System_Message(::GetLastError());
+        return;
+    }
     handle_ = reinterpret_cast<std::intptr_t>(h);
     OVERLAPPED at{};
     held_ = ::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at) != 0;
+    if (!held_) why_not_ = Utf8_Of_Path(file) + ": " + System_Message(::GetLastError());
 }
 
 TFolder_Lock::~TFolder_Lock()

@@ -106,6 +106,50 @@ TEST(File_Replace, KillAtTheRenameLeavesTheOldStateOrTheNewOne)
     }
 }
 
+// A new or an import killed at any of its renames leaves no configuration that is active but empty, and no
+// folder that the next new or import of the name refuses: one put in place but never named is taken over.
+TEST(File_Replace, AKilledNewOrImportLeavesNothingTheNextOneRefuses)
+{
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace programs here";
+    TTemp_Dir images;
+    const std::string image = images / "device.bin";
+    {
+        TTemp_Dir source;
+        ASSERT_EQ(Run_Cli(source.Path(), {"new", "S"}).Exit, 0);
+        ASSERT_EQ(Run_Cli(source.Path(), {"bank", "-o", image}).Exit, 0);
+    }
+    const std::vector<std::string> import = {"import", image, "N"}, new_n = {"new", "N"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* inject;  // strace's inject expression: the call killed
+        bool folder_made;    // N is in place, whole, though Tessel.xml does not name it
+    } cases[] = {
+        {"import, at its file", import, "rename:signal=KILL:when=1", false},
+        {"import, at the folder", import, "renameat2:signal=KILL:when=1", false},
+        {"import, at Tessel.xml", import, "rename:signal=KILL:when=2", true},
+        {"new, at Tessel.xml", new_n, "rename:signal=KILL:when=1", true},
+    };
+    for (const Case& c : cases) {
+        TTemp_Dir root;
+        TWorkspace_Files ws(root.Path());
+        const TCli_Run killed = Run_Cli(ws.Root, c.args, {"strace", "-f", "-o", "/dev/null", "-e", "inject=" + std::string(c.inject)});
+        EXPECT_TRUE(killed.Exit == 128 + 9 || killed.Exit == -1) << c.what << ": " << killed.Exit << " " << killed.Err;
+        EXPECT_EQ(Read_File(ws.Tessel), ws.Tessel_Bytes) << c.what << ": Tessel.xml names no folder that is not there";
+        EXPECT_EQ(Dir_Exists(Join_Path(ws.Projects, "N")), c.folder_made) << c.what;
+
+        // The same command again succeeds, names N, and nothing unfinished stays.
+        const TCli_Run again = Run_Cli(ws.Root, c.args);
+        EXPECT_EQ(again.Exit, 0) << c.what << ": " << again.Err << again.Out;
+        EXPECT_NE(Read_File(ws.Tessel).value_or("").find("<projectname>N</projectname>"), std::string::npos) << c.what;
+        EXPECT_EQ(File_Exists(Join_Path(ws.Projects, "N/NMEA_0183_Set_Access.xml")), c.args == import) << c.what;
+        for (const std::string& folder : {ws.Root, ws.Projects, Join_Path(ws.Projects, "N")})
+            for (const std::string& name : Names_In(folder)) EXPECT_NE(name[0], '.') << c.what << ": " << folder << "/" << name;
+        // A configuration that was finished is never taken over.
+        EXPECT_EQ(Run_Cli(ws.Root, c.args).Exit, 1) << c.what;
+    }
+}
+
 // Two runs that change different elements of one configuration at once: the second waits for the first and
 // changes what it wrote, so both changes are kept, round after round.
 TEST(File_Replace, TwoSettingsRunsAtOnceKeepBothChanges)
@@ -196,4 +240,31 @@ TEST(File_Replace, NewInAReadOnlyWorkspaceTellsWhy)
     EXPECT_EQ(r.Exit, 1);
     EXPECT_EQ(r.Err, Join_Path(ws.Projects, "N") + ": Read-only file system\n");
     EXPECT_EQ(Names_In(ws.Projects), std::vector<std::string>{"Old"});
+}
+
+// A file that is a symbolic link is replaced where the link leads, as QSaveFile does: the link stays, and the
+// target keeps its owner and mode; a link to a link, a relative one and one to a file not yet there too.
+TEST(File_Replace, ALinkStaysAndItsTargetIsReplaced)
+{
+    TTemp_Dir dir;
+    ASSERT_TRUE(Force_Dirs(dir / "real"));
+    const std::string target = dir.Write("real/ParGen.xml", "old");
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(::symlink("real/ParGen.xml", (dir / "relative.xml").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "relative.xml").c_str(), (dir / "chain.xml").c_str()), 0);
+    for (const char* link : {"relative.xml", "chain.xml"}) {
+        ASSERT_TRUE(Write_File_Atomic(dir / link, link)) << link;
+        struct stat st;
+        ASSERT_EQ(::lstat((dir / link).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link << " is still a link";
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(Read_File(target), link);
+        EXPECT_EQ(Names_In(dir / "real"), std::vector<std::string>{"ParGen.xml"});
+    }
+    ASSERT_EQ(::symlink("real/new.xml", (dir / "dangling.xml").c_str()), 0);
+    ASSERT_TRUE(Write_File_Atomic(dir / "dangling.xml", "made"));
+    EXPECT_EQ(Read_File(dir / "real/new.xml"), "made");
 }

@@ -1,11 +1,9 @@
 // The check of a name of station against the PROFINET rules.
 // SPDX-License-Identifier: LicenseRef-RO40210
-#include "dcp/Dcp_Station_Name.h"
+#include "common/UComon_Station_Name.h"
 
 #include <algorithm>
 #include <vector>
-
-#include "dcp/Dcp_Device.h"
 
 namespace {
 
@@ -48,7 +46,7 @@ bool Is_IPv4_Form(const std::vector<std::string>& labels)
 TResult<> Check_Station_Name(const std::string& name)
 {
     if (name.empty()) return Failure("the name is empty");
-    if (name.size() > Dcp_Max_Name_Bytes) return Failure("longer than 240 characters");
+    if (name.size() > Station_Name_Max_Bytes) return Failure("longer than 240 characters");
     if (!std::all_of(name.begin(), name.end(), [](char c) { return Is_Name_Char(c) || c == '.'; }))
         return Failure("only a-z, 0-9, \"-\" and \".\" may be used");
     const std::vector<std::string> labels = Labels(name);
