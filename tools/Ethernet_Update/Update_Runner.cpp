@@ -114,8 +114,9 @@ struct TTarget_State {
 // a bound of their own and are not cancelled.
 enum class TPhase {
     Begin,              // the operation's first lines; the device is asked unless it is in its boot loader
-    Ask_Application,    // Identify on the application port, then Go_Boot
-    Await_Boot_Loader,  // Go_Boot went out: the boot ports are asked until the boot loader answers
+    Ask_Application,    // Identify on the application port
+    Go_Boot,            // Go_Boot until it is confirmed, or the boot loader answers
+    Await_Boot_Loader,  // Go_Boot was confirmed: the boot ports are asked until the boot loader answers
     Write,              // write request and blocks, with the decision on an unconfirmed last block
     Read_Back,          // the region read again and compared with the file
     Read,               // a read job: the region into its file
@@ -159,7 +160,7 @@ private:
         TPhase (TRunner::*Step)();
         bool Recovery;
     };
-    static const std::array<TPhase_Row, 10> Phases;
+    static const std::array<TPhase_Row, 11> Phases;
     static const TPhase_Row& Row(TPhase phase)
     {
         for (const TPhase_Row& r : Phases)
@@ -250,14 +251,26 @@ private:
         return reply && Answers(*reply, request) ? reply : std::nullopt;
     }
 
-    // Asks the ports in turn, no faster than the round trip, until one answers or the wait ends.
-    std::optional<TPoll_Answer> Poll(IUdp_Socket& socket, const std::vector<uint16_t>& ports, int wait_ms)
+    // Sends the requests in turn, no faster than the round trip, until one is answered or the wait ends.
+    std::optional<TPoll_Answer> Poll(IUdp_Socket& socket, const std::vector<TPoll_Request>& requests, int wait_ms)
     {
         TPoll_Params p;
         p.Interval_Ms = std::max(Boot_Poll_Ms, Target().Timer.Round_Trip_Ms());
         p.Deadline = TDeadline::After_Ms(Bound().Clamp(wait_ms));
         p.Cancel = Recovering() ? nullptr : settings_.Cancel;
-        return Poll_Identity(socket, Target().Address, ports, ++Target().Sequence, p);
+        const uint16_t first = Target().Sequence + 1;
+        Target().Sequence = static_cast<uint16_t>(Target().Sequence + requests.size());
+        return Poll_Device(socket, Target().Address, requests, first, p);
+    }
+
+    // Identify on each of the ports.
+    static std::vector<TPoll_Request> Identify_On(std::initializer_list<uint16_t> ports)
+    {
+        std::vector<TPoll_Request> requests;
+        for (uint16_t p : ports)
+            if (std::none_of(requests.begin(), requests.end(), [&](const TPoll_Request& r) { return r.Port == p; }))
+                requests.push_back({p, TDevice_Op::Identify});
+        return requests;
     }
 
     // ---- the steps
@@ -297,19 +310,45 @@ private:
             return Fail({"the device at " + IPv4_Text(Target().Address) + " is a " + code + ", not an " + Identity::Device_Code});
         observer_.Line("  device " + code + ", firmware " + Printable_Text(identity->Firmware_Version) + ", valid images: " +
                        Images_Text(identity->Valid_Images));
+        if (identity->Mode == TDevice_Mode::Application) return TPhase::Go_Boot;
         Target().Place = TDevice_Place::Boot_Loader;
-        if (identity->Mode != TDevice_Mode::Application) return Transfer_Phase();
-        // From the Go_Boot on the device may be restarting, whatever its answer says.
+        return Transfer_Phase();
+    }
+
+    // Go_Boot to the application and Identify to the boot ports: the Done, or a boot loader that answers
+    // while the Done was lost.
+    TPhase Go_Boot()
+    {
+        std::unique_ptr<IUdp_Socket> socket;
+        if (TStep f = Open_Socket(socket); !f) return Fail(f);
+        // From the first Go_Boot on the device may be restarting, whatever its answer says.
+        Target().Place = TDevice_Place::Boot_Loader;
         Target().Boot_Port.reset();
-        std::optional<TDevice_Packet> done = Ask(*socket, app, TDevice_Op::Go_Boot);
-        if (done && done->Status != 0) {
-            Target().Place = TDevice_Place::Application;
-            return Fail({"the device refused to restart into its boot loader: " + Printable_Text(done->Message)});
-        }
+        std::vector<TPoll_Request> requests = Identify_On({job_.Boot_Port, job_.Boot_Port_Sec});
+        requests.insert(requests.begin(), {job_.Application_Port, TDevice_Op::Go_Boot});
+        std::optional<TPoll_Answer> answer = Poll(*socket, requests, Boot_Wait_Ms);
         if (TStep f = Uninterrupted(); !f) return Fail(f);
-        // A lost confirmation is no failure: the boot loader's answer (or its silence) tells.
-        observer_.Line(done ? "  the device restarts into its boot loader" : "  no confirmation of the restart into the boot loader: waiting for it");
-        return TPhase::Await_Boot_Loader;
+        if (answer && answer->Reply.Op == TDevice_Op::Done) {
+            if (answer->Reply.Status != 0) {
+                Target().Place = TDevice_Place::Application;
+                return Fail({"the device refused to restart into its boot loader: " + Printable_Text(answer->Reply.Message)});
+            }
+            observer_.Line("  the device restarts into its boot loader");
+            return TPhase::Await_Boot_Loader;
+        }
+        return Boot_Loader_Found(answer);
+    }
+
+    // The boot ports' answer ends the wait for the boot loader; without one the request tells.
+    TPhase Boot_Loader_Found(const std::optional<TPoll_Answer>& answer)
+    {
+        if (answer && answer->Reply.Mode == TDevice_Mode::Boot_Loader) {
+            Target().Boot_Port = answer->Port;
+            observer_.Line("  the boot loader answers on port " + std::to_string(answer->Port));
+        } else {
+            observer_.Line("  no boot loader answered within " + std::to_string(Boot_Wait_Ms / 1000) + " s: the request goes out all the same");
+        }
+        return Transfer_Phase();
     }
 
     // The write or read request that follows tells a device whose boot loader never answered here.
@@ -317,15 +356,9 @@ private:
     {
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket); !f) return Fail(f);
-        std::optional<TPoll_Answer> answer = Poll(*socket, {job_.Boot_Port, job_.Boot_Port_Sec}, Boot_Wait_Ms);
+        std::optional<TPoll_Answer> answer = Poll(*socket, Identify_On({job_.Boot_Port, job_.Boot_Port_Sec}), Boot_Wait_Ms);
         if (TStep f = Uninterrupted(); !f) return Fail(f);
-        if (answer && answer->Identity.Mode == TDevice_Mode::Boot_Loader) {
-            Target().Boot_Port = answer->Port;
-            observer_.Line("  the boot loader answers on port " + std::to_string(answer->Port));
-        } else {
-            observer_.Line("  no boot loader answered within " + std::to_string(Boot_Wait_Ms / 1000) + " s: the request goes out all the same");
-        }
-        return Transfer_Phase();
+        return Boot_Loader_Found(answer);
     }
 
     TPhase Write()
@@ -419,16 +452,16 @@ private:
         return TPhase::Succeeded;
     }
 
-    // Go_App to the boot port that answered last; its Done or, when that is lost, the application's own
-    // answer confirms the return.
+    // Go_App to the boot port that answered last and Identify to the application port: the Done, or the
+    // application's own answer while the Done was lost, confirms the return.
     TStep Go_App(IUdp_Socket& socket)
     {
-        std::optional<TDevice_Packet> done = Ask(socket, *Target().Boot_Port, TDevice_Op::Go_App);
-        if (done && done->Status != 0) return Step_Failed("the device refused to return to its application: " + Printable_Text(done->Message));
-        if (!done) {
-            std::optional<TPoll_Answer> app = Poll(socket, {job_.Application_Port}, Boot_Wait_Ms);
-            if (!app || app->Identity.Mode != TDevice_Mode::Application) return Step_Failed("the device did not confirm the return to its application");
-        }
+        const std::vector<TPoll_Request> requests = {{*Target().Boot_Port, TDevice_Op::Go_App}, {job_.Application_Port, TDevice_Op::Identify}};
+        std::optional<TPoll_Answer> answer = Poll(socket, requests, Boot_Wait_Ms);
+        if (answer && answer->Reply.Op == TDevice_Op::Done && answer->Reply.Status != 0)
+            return Step_Failed("the device refused to return to its application: " + Printable_Text(answer->Reply.Message));
+        if (!answer || (answer->Reply.Op == TDevice_Op::Identity && answer->Reply.Mode != TDevice_Mode::Application))
+            return Step_Failed("the device did not confirm the return to its application");
         observer_.Line("  the device restarts into its application");
         Target().Place = TDevice_Place::Application;
         return {};
@@ -441,17 +474,15 @@ private:
     {
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket); !f) return Lost(f.error().Reason + ", so where the device is is not known");
-        std::vector<uint16_t> ports;
-        for (uint16_t p : {Target().Boot_Port.value_or(job_.Boot_Port), job_.Boot_Port, job_.Boot_Port_Sec, job_.Application_Port})
-            if (std::find(ports.begin(), ports.end(), p) == ports.end()) ports.push_back(p);
-        std::optional<TPoll_Answer> answer = Poll(*socket, ports, Recovery_Ms);
+        std::optional<TPoll_Answer> answer = Poll(
+            *socket, Identify_On({Target().Boot_Port.value_or(job_.Boot_Port), job_.Boot_Port, job_.Boot_Port_Sec, job_.Application_Port}), Recovery_Ms);
         if (!answer) return Lost("the device does not answer, so where it is and what it holds is not known");
         const TJob_Operation& op = Op();
-        const TRegion_Image image = Region_After(progress_, answer->Identity, Region_Index(op.Kind), Valid_Bit(op.Kind), Summary_Of(op.Bytes));
+        const TRegion_Image image = Region_After(progress_, answer->Reply, Region_Index(op.Kind), Valid_Bit(op.Kind), Summary_Of(op.Bytes));
         Target().Images[Region_Index(op.Kind)] = image;
         if (image == TRegion_Image::Not_Known && progress_ == TWrite_Progress::All_Sent)
             failure_.Reason += "; the device took all blocks but did not confirm the last; what it holds is not known";
-        if (answer->Identity.Mode == TDevice_Mode::Application) {
+        if (answer->Reply.Mode == TDevice_Mode::Application) {
             Target().Place = TDevice_Place::Application;
             place_text_ = "the device is running its application again";
             return TPhase::Failed;
@@ -654,9 +685,10 @@ private:
 };
 
 // Each step and whether it belongs to the recovery.
-const std::array<TRunner::TPhase_Row, 10> TRunner::Phases{{
+const std::array<TRunner::TPhase_Row, 11> TRunner::Phases{{
     {TPhase::Begin, &TRunner::Begin, false},
     {TPhase::Ask_Application, &TRunner::Ask_Application, false},
+    {TPhase::Go_Boot, &TRunner::Go_Boot, false},
     {TPhase::Await_Boot_Loader, &TRunner::Await_Boot_Loader, false},
     {TPhase::Write, &TRunner::Write, false},
     {TPhase::Read_Back, &TRunner::Read_Back, false},

@@ -1,4 +1,4 @@
-// One Identify sent in turn to several ports until the device answers on one of them.
+// Requests of the device's own sent in turn to several ports until one of them is answered.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "protocol/Device_Poll.h"
 
@@ -14,22 +14,28 @@ bool Stopped(const TPoll_Params& params) { return params.Deadline.Passed() || (p
 
 }  // namespace
 
-std::optional<TPoll_Answer> Poll_Identity(IUdp_Socket& socket, uint32_t address, const std::vector<uint16_t>& ports, uint16_t sequence,
-                                          const TPoll_Params& params)
+std::optional<TPoll_Answer> Poll_Device(IUdp_Socket& socket, uint32_t address, const std::vector<TPoll_Request>& requests, uint16_t first_sequence,
+                                        const TPoll_Params& params)
 {
-    if (ports.empty()) return std::nullopt;
-    const TDevice_Packet request = Device_Request(TDevice_Op::Identify, sequence);
-    const std::vector<uint8_t> bytes = Encode_Device(request);
+    if (requests.empty()) return std::nullopt;
+    std::vector<TDevice_Packet> packets;
+    for (const TPoll_Request& r : requests) packets.push_back(Device_Request(r.Op, static_cast<uint16_t>(first_sequence + packets.size())));
+    const auto answered = [&](const TUdp_Datagram& d) -> std::optional<TPoll_Answer> {
+        if (d.From.Address != address) return std::nullopt;
+        std::optional<TDevice_Packet> reply = Decode_Device(d.Bytes.data(), d.Bytes.size());
+        for (size_t i = 0; reply && i < requests.size(); ++i)
+            if (requests[i].Port == d.From.Port && Answers(*reply, packets[i])) return TPoll_Answer{*reply, d.From.Port};
+        return std::nullopt;
+    };
     for (size_t i = 0; !Stopped(params); ++i) {
-        socket.Send_To({address, ports[i % ports.size()]}, bytes.data(), bytes.size());
+        const std::vector<uint8_t> bytes = Encode_Device(packets[i % packets.size()]);
+        socket.Send_To({address, requests[i % requests.size()].Port}, bytes.data(), bytes.size());
         const TClock::time_point next = TClock::now() + std::chrono::milliseconds(std::max(params.Interval_Ms, 1));
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - TClock::now()).count();
             if (left <= 0 || Stopped(params)) break;
-            std::optional<TUdp_Datagram> d = socket.Receive(params.Deadline.Clamp(static_cast<int>(std::min<int64_t>(left, Cancel_Poll_Ms))));
-            if (!d || d->From.Address != address || std::find(ports.begin(), ports.end(), d->From.Port) == ports.end()) continue;
-            std::optional<TDevice_Packet> reply = Decode_Device(d->Bytes.data(), d->Bytes.size());
-            if (reply && Answers(*reply, request)) return TPoll_Answer{*reply, d->From.Port};
+            if (std::optional<TUdp_Datagram> d = socket.Receive(params.Deadline.Clamp(static_cast<int>(std::min<int64_t>(left, Cancel_Poll_Ms)))))
+                if (std::optional<TPoll_Answer> a = answered(*d)) return a;
         }
     }
     return std::nullopt;

@@ -1,4 +1,5 @@
-// Asking a device that may be restarting where it is: one Identify sent in turn to several ports.
+// Asking a device that may be restarting: requests of the device's own sent in turn to several ports, the
+// first answer to any of them taken.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <atomic>
@@ -16,13 +17,20 @@ struct TPoll_Params {
     const std::atomic<bool>* Cancel = nullptr;
 };
 
+// One request of a poll and the port it goes to.
+struct TPoll_Request {
+    uint16_t Port = 0;
+    TDevice_Op Op = TDevice_Op::Identify;
+};
+
 struct TPoll_Answer {
-    TDevice_Packet Identity;
+    TDevice_Packet Reply;
     uint16_t Port = 0;  // the port that answered
 };
 
-// Sends one Identify (one sequence number) to each port of the address in turn until an Identity answers
-// it from one of them; a late answer to an earlier sending counts as well, so a round trip longer than the
-// interval costs one round trip. nullopt once the deadline passed or the cancel was set.
-std::optional<TPoll_Answer> Poll_Identity(IUdp_Socket& socket, uint32_t address, const std::vector<uint16_t>& ports, uint16_t sequence,
-                                          const TPoll_Params& params);
+// Sends the requests in turn (request i with sequence number first_sequence + i, the same at every
+// sending) until a reply to one of them comes from its port; a late answer to an earlier sending counts as
+// well, so a round trip longer than the interval costs one round trip. nullopt once the deadline passed or
+// the cancel was set.
+std::optional<TPoll_Answer> Poll_Device(IUdp_Socket& socket, uint32_t address, const std::vector<TPoll_Request>& requests, uint16_t first_sequence,
+                                        const TPoll_Params& params);
