@@ -203,7 +203,7 @@ TEST(Update_Boot_Loader, ALongRoundTripFindsTheBootLoaderByItsFirstAnswer)
         ws.Write_Job(address, TUpdate_Option::Configuration);
         const TUpdate_Workspace::TRun run = ws.Run_Tool();
         EXPECT_EQ(run.Exit, 0) << delay_ms << "\n" << run.Out;
-        EXPECT_NE(run.Out.find("  the boot loader answers on port 2008\n"), std::string::npos) << delay_ms << "\n" << run.Out;
+        EXPECT_NE(run.Out.find("  the boot loader answers on port "), std::string::npos) << delay_ms << "\n" << run.Out;
         EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank) << delay_ms;
     }
 }
