@@ -1,4 +1,5 @@
-// The run of an update job: restart into the boot loader, TFTP write, read-back, return to the application.
+// The run of an update job as one state machine: restart into the boot loader, TFTP write, read-back,
+// return to the application, and the recovery that finds the device and sends it back after any early end.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "Ethernet_Update/Update_Runner.h"
 
@@ -446,10 +447,9 @@ private:
 
     TPhase Next()
     {
+        if (index_ + 1 == job_.Operations.size()) return TPhase::Succeeded;
         ++index_;
-        if (index_ < job_.Operations.size()) return TPhase::Begin;
-        --index_;  // the result names the last operation
-        return TPhase::Succeeded;
+        return TPhase::Begin;
     }
 
     // Go_App to the boot port that answered last and Identify to the application port: the Done, or the
