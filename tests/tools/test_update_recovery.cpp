@@ -73,7 +73,7 @@ TEST(Update_Recovery, ACancelAtEachStepLeavesTheDeviceRunningAndSaysWhatItRuns)
         bool firmware_new, configuration_new;
     } cases[] = {
         {"before Go_Boot", TUpdate_Option::Configuration, true, false, "  device RA40210", "", {},
-         "cancelled; the device is running its application again; " + std::string(Both_Previous), false, false},
+         "cancelled; the device was not restarted; " + std::string(Both_Previous), false, false},
         {"between Go_Boot and the first answer of a slow boot loader", TUpdate_Option::Configuration, true, false,
          "  the device restarts into its boot loader", "", {"--boot-delay-ms", "1500"},
          "cancelled; the device is back in its application; " + std::string(Both_Previous), false, false},

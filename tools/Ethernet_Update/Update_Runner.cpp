@@ -182,7 +182,10 @@ private:
     TPhase Fail(TStep_Failure failure)
     {
         failure_ = std::move(failure);
-        if (Target().Place != TDevice_Place::Boot_Loader) return TPhase::Failed;
+        if (Target().Place != TDevice_Place::Boot_Loader) {
+            place_text_ = "the device was not restarted";
+            return TPhase::Failed;
+        }
         recovery_deadline_ = TDeadline::After_Ms(Recovery_Ms);
         return TPhase::Locate;
     }
@@ -307,8 +310,11 @@ private:
             return Transfer_Phase();
         }
         const std::string code = Printable_Text(identity->Device_Code);
-        if (identity->Device_Code != Identity::Device_Code)
-            return Fail({"the device at " + IPv4_Text(Target().Address) + " is a " + code + ", not an " + Identity::Device_Code});
+        if (identity->Device_Code != Identity::Device_Code) {
+            // Not ours: nothing can be said of its regions.
+            failure_ = {"the device at " + IPv4_Text(Target().Address) + " is a " + code + ", not an " + Identity::Device_Code};
+            return TPhase::Failed;
+        }
         observer_.Line("  device " + code + ", firmware " + Printable_Text(identity->Firmware_Version) + ", valid images: " +
                        Images_Text(identity->Valid_Images));
         if (identity->Mode == TDevice_Mode::Application) return TPhase::Go_Boot;
@@ -322,6 +328,7 @@ private:
     {
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket); !f) return Fail(f);
+        if (TStep f = Uninterrupted(); !f) return Fail(f);
         // From the first Go_Boot on the device may be restarting, whatever its answer says.
         Target().Place = TDevice_Place::Boot_Loader;
         Target().Boot_Port.reset();
