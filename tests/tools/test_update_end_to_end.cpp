@@ -79,15 +79,15 @@ TEST(Update_End_To_End, FaultsEndInAClearResultAndTheDeviceRunsWhereItCan)
         {"10% loss both ways", {"--loss", "10", "--seed", "7"}, false, 0, {"Result: the update succeeded"}, false, true},
         {"only the second boot port answers", {"--mute-boot-port"}, false, 0, {"no answer on port 2008"}, false, true},
         {"restart in the middle", {"--restart-after-blocks", "2"}, false, 1, {"the write broke off after 0 of 3584 bytes", "running its application again"}, true, true},
-        {"stops answering", {"--stop-after-blocks", "2"}, false, 1, {"no answer to block 1", "what it holds is not known"}, true, false},
-        {"write breaks off", {"--break-after-blocks", "2"}, false, 1, {"no answer to block 1", "back in its application with its previous image"}, true, true},
+        {"stops answering", {"--stop-after-blocks", "2"}, false, 1, {"no answer to block 1", "what it holds is not known; firmware: previous image, configuration: not known"}, true, false},
+        {"write breaks off", {"--break-after-blocks", "2"}, false, 1, {"no answer to block 1", "back in its application; firmware: previous image, configuration: previous image"}, true, true},
         {"erased region breaks off", {"--break-after-blocks", "2"}, true, 1,
          {"the configuration region was erased and is empty: the device stays in its boot loader; run the update again"}, false, false},
         {"wrong protection code", {"--protection", "0x111"}, false, 1,
-         {"TFTP error 2 (access violation): wrong protection code", "back in its application with its previous image"}, true, true},
+         {"TFTP error 2 (access violation): wrong protection code", "back in its application; firmware: previous image, configuration: previous image"}, true, true},
         {"refused protection code", {"--refuse-protection"}, false, 1, {"nothing was written"}, true, true},
         {"wrong byte on read-back", {"--wrong-read-back-byte", "100"}, false, 1,
-         {"the read-back differs from the file at byte 100", "back in its application with the new image"}, false, true},
+         {"the read-back differs from the file at byte 100", "back in its application; firmware: previous image, configuration: new image"}, false, true},
         {"the last ACK lost", {"--drop-last-ack"}, false, 0, {"the device holds the image: the write went through", "Result: the update succeeded"}, false, true},
     };
     for (const Case& c : cases) {
@@ -161,7 +161,7 @@ TEST(Update_End_To_End, AStopRequestCancelsCleanlyAndLeavesTheDeviceRunning)
         EXPECT_EQ(tool.Wait(20000), 1) << signal_number << tool.Output();
         const std::string out = tool.Output();
         EXPECT_NE(out.find("Result: operation 1 (firmware) cancelled during the write"), std::string::npos) << out;
-        EXPECT_NE(out.find("back in its application with its previous image"), std::string::npos) << out;
+        EXPECT_NE(out.find("; the device is back in its application; firmware: previous image, configuration: previous image\n"), std::string::npos) << out;
         EXPECT_EQ(Read_File(ws.Dir() + "/Ethernet_Update.log"), out);
         EXPECT_TRUE(sim->Wait_For_Output("cancelled", 5000)) << sim->Output();
         EXPECT_EQ(ws.Memory_Bytes("firmware"), earlier.Firmware) << signal_number;

@@ -14,6 +14,7 @@
 #include "Ethernet_Update/window/Update_Window.h"
 #include "platform/Console.h"
 #include "platform/Dynamic_Library.h"
+#include "platform/Parent_End.h"
 #include "platform/Stop_Request.h"
 #include "platform/System_Folders.h"
 #include "platform/System_Names.h"
@@ -35,11 +36,13 @@ const std::string Help_Text =
     "  --no-window     report on standard output only, even with a display\n"
     "  --timeout-ms N  the first wait for an answer before sending again (default 1000); later waits follow\n"
     "                  the measured round trip, up to N rounded up to whole seconds (the time-out the device is told)\n"
-    "  --tries N       send each packet at most N times (default 5); an answer starts the count again\n"
+    "  --tries N       give a packet up after N sendings that waited the whole time-out (default 5; the\n"
+    "                  shorter waits while it backs off come on top); an answer starts the count again\n"
     "  --help          this text\n"
     "  --version       the version of this program\n\n"
-    "Ctrl+C, SIGTERM and the window's Cancel stop the job cleanly: the device is told, sent back to its\n"
-    "application where the image in use is intact, and the report says \"cancelled\".\n\n"
+    "Ctrl+C, SIGTERM, the window's Cancel and the end of the program that started this one stop the job\n"
+    "cleanly: the device is told, found and sent back to its application where the image in use is intact,\n"
+    "and the report says \"cancelled\", where the device is and which image each region runs.\n\n"
     "Exit status: 0 when every operation succeeded, 1 otherwise, 2 wrong usage.\n";
 
 bool Read_Count(const std::string& text, int low, int high, int& value)
@@ -79,6 +82,13 @@ std::optional<int> Read_Options(const std::vector<std::string>& args, TTool_Opti
     return std::nullopt;
 }
 
+// Begun before anything is sent, so that a run that is killed never leaves the previous run's result as the
+// log's last line; its failure is told once, at the end.
+void Begin_Log()
+{
+    (void)Write_File_Atomic(Update_Log_Path(), "Result: not known: the update tool ended before it could write its report\n");
+}
+
 // The log holds the same report; it is written as soon as the job ends, while a window may stay open.
 // A log that cannot be written is said on standard error and leaves the result as the device gave it:
 // an image already taken is not reported as a failure.
@@ -112,6 +122,8 @@ int main(int argc, char** argv)
     }
     static std::atomic<bool> cancel{false};
     Watch_Stop_Requests(cancel);
+    Watch_Parent_End(cancel);
+    Begin_Log();
     options.Settings.Cancel = &cancel;
     const auto run = [&](IUpdate_Observer& observer) { return Run_Update_Tool(Update_Job_Path(), options.Settings, observer); };
     TRun_In_Update_Window* window = nullptr;

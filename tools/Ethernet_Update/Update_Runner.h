@@ -4,9 +4,15 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "Ethernet_Update/Update_Job.h"
 #include "Ethernet_Update/Update_Observer.h"
+#include "platform/Udp_Socket.h"
+
+// Opens the socket of one exchange or transfer; nullptr and the system's words in error when it cannot.
+using TSocket_Opener = std::function<std::unique_ptr<IUdp_Socket>(std::string& error)>;
 
 struct TUpdate_Settings {
     int Timeout_Ms = 1000;      // the first wait for an answer; later waits follow the round trip, up to the time-out option
@@ -14,6 +20,7 @@ struct TUpdate_Settings {
     size_t Block_Size = 1428;   // asked for; fits an Ethernet frame with the IP and UDP headers
     size_t Window_Size = 16;    // blocks between ACKs, asked for
     const std::atomic<bool>* Cancel = nullptr;  // set: the job stops at its next wait and leaves the device running
+    TSocket_Opener Open_Socket;                 // none: a socket of the system's, on any address and a free port
 };
 
 // How long the configurator waits for the tool.

@@ -369,14 +369,17 @@ std::optional<TUdp_Datagram> Exchange(IUdp_Socket& socket, const TUdp_Endpoint& 
                                       const TTransfer_Params& params, const std::function<bool(const TUdp_Datagram&)>& accept)
 {
     TTimer_Use timer(params);
-    for (int attempt = 0; attempt < params.Tries; ++attempt) {
+    // As on the sending side, only sendings that waited the peer's own time-out count; the request is the
+    // same each time, so an answer to any of them is taken.
+    for (int tries = 0, sendings = 0; tries < params.Tries; ++sendings) {
         if (params.Deadline.Passed() || Cancelled(params)) return std::nullopt;
         const TClock::time_point sent = TClock::now();
+        if (timer->At_Longest()) ++tries;
         socket.Send_To(peer, request.data(), request.size());
         TWait wait(params, timer->Wait_Ms());
         while (std::optional<TUdp_Datagram> d = wait.Next(socket))
             if (d->From.Address == peer.Address && accept(*d)) {
-                if (attempt == 0) timer->Sample(Micros_Since(sent));
+                if (sendings == 0) timer->Sample(Micros_Since(sent));
                 return d;
             }
         timer->Back_Off();
