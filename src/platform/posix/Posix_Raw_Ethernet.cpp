@@ -111,10 +111,12 @@ std::vector<TNet_Interface> List_Net_Interfaces()
         if (a->ifa_addr->sa_family == AF_PACKET) {
             const auto* link = reinterpret_cast<const sockaddr_ll*>(a->ifa_addr);
             if (link->sll_halen == ETH_ALEN) std::memcpy(entry.Mac.data(), link->sll_addr, ETH_ALEN);
-        } else if (a->ifa_addr->sa_family == AF_INET && entry.Address.empty()) {
+        } else if (a->ifa_addr->sa_family == AF_INET) {
             char text[INET_ADDRSTRLEN] = {};
             const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
-            if (::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text)) entry.Address = text;
+            if (!::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text)) continue;
+            if (entry.Address.empty()) entry.Address = text;
+            entry.Addresses.emplace_back(text);
         }
     }
     ::freeifaddrs(list);

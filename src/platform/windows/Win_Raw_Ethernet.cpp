@@ -137,14 +137,15 @@ const TAdapter* Adapter_Of_Device(const std::vector<TAdapter>& adapters, const s
     return nullptr;
 }
 
-std::string First_IPv4(const pcap_addr_t* a)
+std::vector<std::string> IPv4_Addresses(const pcap_addr_t* a)
 {
+    std::vector<std::string> addresses;
     for (; a; a = a->next) {
         if (!a->addr || a->addr->sa_family != AF_INET) continue;
         char text[INET_ADDRSTRLEN] = {};
-        if (::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->addr)->sin_addr, text, sizeof text)) return text;
+        if (::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->addr)->sin_addr, text, sizeof text)) addresses.emplace_back(text);
     }
-    return "";
+    return addresses;
 }
 
 // Every Npcap device with its adapter; the device name is what pcap opens.
@@ -163,7 +164,9 @@ std::vector<TDevice> Devices()
     for (pcap_if_t* d = list; d; d = d->next) {
         const TAdapter* adapter = Adapter_Of_Device(adapters, d->name);
         if ((d->flags & If_Loopback) || !adapter) continue;
-        devices.push_back({d->name, {adapter->Friendly, adapter->Mac, First_IPv4(d->addresses), adapter->Up}});
+        std::vector<std::string> addresses = IPv4_Addresses(d->addresses);
+        const std::string first = addresses.empty() ? "" : addresses.front();
+        devices.push_back({d->name, {adapter->Friendly, adapter->Mac, first, adapter->Up, std::move(addresses)}});
     }
     npcap.freealldevs(list);
     return devices;
