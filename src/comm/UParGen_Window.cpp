@@ -217,7 +217,7 @@ bool TFParGen::Changed_Since_Shown() const
 
 void TFParGen::Btn_CancelClick()
 {
-    if (!Is_Change || Message_Box.Confirm(Lang_Strings[Discard_Question], false) == TAnswer::Yes)
+    if (!Is_Change || Message_Box.Confirm_Destructive(Lang_Strings[Discard_Question]) == TAnswer::Yes)
         Modal_Result = TModal_Result::Cancel;
 }
 

@@ -73,6 +73,7 @@ void TFDevice_Search::FormShow()
     CB_Interface.Item_Index = kept == Interfaces.end() ? -1 : static_cast<int>(kept - Interfaces.begin());
     Clear_List();
     Chosen_Address.clear();
+    Chosen_Name_Of_Station.clear();
     Update_Enabled();
 }
 
@@ -171,6 +172,7 @@ void TFDevice_Search::Btn_OKClick()
         return;
     }
     Chosen_Address = IPv4_Text(device->Ip->Address);
+    Chosen_Name_Of_Station = device->Name_Of_Station;
     Modal_Result = TModal_Result::OK;
 }
 

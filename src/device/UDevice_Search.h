@@ -32,6 +32,7 @@ public:
     std::vector<TDcp_Device> Devices;        // the last search's answers, in the order of the rows
     std::vector<TRow> Rows;
     std::string Chosen_Address;              // the chosen device's IP address, read by the update window after OK
+    std::string Chosen_Name_Of_Station;      // and its name of station
     bool Busy = false;
     bool Searching = false;                  // Busy with a search, which Cancel may end
     bool Searched = false;                   // a search ran at this showing

@@ -331,7 +331,7 @@ bool TFNMEA_0183_Set_Access::Changed_Since_Shown() const
 // Typed rows are not thrown away without asking, as in the communication settings window.
 void TFNMEA_0183_Set_Access::Btn_CancelClick()
 {
-    if (Data_Cells() != Shown_Cells && Message_Box.Confirm(Lang_Strings[Msg_Discard], false) != TAnswer::Yes) return;
+    if (Data_Cells() != Shown_Cells && Message_Box.Confirm_Destructive(Lang_Strings[Msg_Discard]) != TAnswer::Yes) return;
     Modal_Result = TModal_Result::Cancel;
 }
 
@@ -354,7 +354,7 @@ void TFNMEA_0183_Set_Access::Btn_DelRowClick()
 {
     const int r = sga.Row();
     if (!sga.Is_Data_Cell(Col_Enable, r)) return;
-    if (Message_Box.Confirm(Lang_Strings[Msg_Delete_Row] + std::to_string(r), false) != TAnswer::Yes) return;
+    if (Message_Box.Confirm_Destructive(Lang_Strings[Msg_Delete_Row] + std::to_string(r)) != TAnswer::Yes) return;
     Grid_Delete_Row(r, sga);
     After_Row_Change();
 }
