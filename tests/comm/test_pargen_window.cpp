@@ -393,6 +393,7 @@ TEST_F(ParGen_Window, DiscardingChangesAsksFirst)
         Type("E_PROFINET_IP1", "12");
         box.Answers = {TAnswer::No, TAnswer::Yes};
         box.Questions.clear();
+        box.Defaults.clear();
         auto try_close = [&] {
             if (close_box) return window.FormCloseQuery();
             window.Btn_CancelClick();
@@ -403,6 +404,7 @@ TEST_F(ParGen_Window, DiscardingChangesAsksFirst)
         EXPECT_TRUE(try_close()) << close_box;
         EXPECT_EQ(window.Modal_Result, TModal_Result::Cancel);
         EXPECT_EQ(box.Questions, (std::vector<std::string>{question, question}));
+        EXPECT_EQ(box.Defaults, (std::vector<TAnswer>{TAnswer::No, TAnswer::No}));
     }
     EXPECT_EQ(File(), before);
     window.FormShow();

@@ -116,9 +116,10 @@ TEST_F(Boot_Read, TheResultLineFollowsTheRead)
     boot.Btn_UpdateClick();
     ASSERT_FALSE(boot.Result_Ok);
     ASSERT_EQ(boot.L_Result.Caption, "Result: operation 1 (configuration) failed: no answer");
+    const std::vector<uint8_t> bank = Bank();
     launcher.Run = [&] {
         EXPECT_EQ(boot.L_Result.Caption, "");  // not while the read runs
-        Write_Test_File(Device_Image_Path(ws), std::string(Bank().begin(), Bank().end()));
+        Write_Test_File(Device_Image_Path(ws), std::string(bank.begin(), bank.end()));
         dir.Write("Ethernet_Update.log", "Read: 2048 bytes\nResult: the read succeeded\n");
         return 0;
     };

@@ -328,6 +328,7 @@ TEST(Set_Access_Window, RowButtons)
     t.w.Btn_DelRowClick();
     EXPECT_EQ(t.box.Questions, (std::vector<std::string>{"Are you sure to delete the Row number 1",
                                                           "Are you sure to delete the Row number 1"}));
+    EXPECT_EQ(t.box.Defaults, (std::vector<TAnswer>{TAnswer::No, TAnswer::No}));  // Yes destroys the row
     EXPECT_EQ(t.Row(1), "N|XDR|2|RS232|b");
     EXPECT_FALSE(t.w.sga.Read_Only(Col_Index, 1));  // cell settings follow the moved row
     EXPECT_TRUE(t.w.sga.Read_Only(Col_Index, 2));
@@ -474,6 +475,9 @@ TEST(Set_Access_Window, CancelAsksBeforeThrowingAwayChangedRows)
             t.box.Answers = {answer};
             t.w.Btn_CancelClick();
             EXPECT_EQ(t.box.Questions, c.Asks ? std::vector{ask} : std::vector<std::string>{}) << c.Name;
+            if (c.Asks) {
+                EXPECT_EQ(t.box.Defaults.back(), TAnswer::No) << c.Name;
+            }
             const bool closes = !c.Asks || answer == TAnswer::Yes;
             EXPECT_EQ(t.w.Modal_Result, closes ? TModal_Result::Cancel : TModal_Result::None) << c.Name;
             EXPECT_EQ(t.Saved(), file) << c.Name;
