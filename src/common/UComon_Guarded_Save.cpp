@@ -5,15 +5,23 @@
 #include "common/UComon_Files.h"
 #include "platform/Folder_Lock.h"
 
-TGuarded_Save Save_Unless_Changed(const std::string& path, const std::function<bool()>& changed, IMessage_Box& box,
-                                  const std::string& question, const std::function<TXml_Written()>& save)
+TGuarded_Save Save_Unless_Changed(const std::string& path, const TChanged_Outside& changed, IMessage_Box& box,
+                                  const std::function<std::string(const std::vector<std::string>&)>& question,
+                                  const std::function<TXml_Written()>& save)
 {
     const std::string folder = From_Path(To_Path(path).parent_path());
+    std::optional<std::vector<std::string>> differences;
     {
         const TFolder_Lock lock(folder);
-        if (!changed()) return {false, save()};
+        differences = changed();
+        if (!differences) return {false, false, save()};
     }
-    if (box.Confirm(question, false) != TAnswer::Yes) return {true, {}};
+    // Both Yes and No throw something away: the window's values or the file's.
+    switch (box.Ask(question(*differences), true, TAnswer::Cancel)) {
+    case TAnswer::Yes: break;
+    case TAnswer::No: return {true, true, {}};
+    case TAnswer::Cancel: return {true, false, {}};
+    }
     const TFolder_Lock lock(folder);
-    return {false, save()};
+    return {false, false, save()};
 }

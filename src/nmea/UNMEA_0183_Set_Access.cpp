@@ -20,6 +20,7 @@ constexpr int Msg_Delete_Row = 627;
 constexpr int Msg_Bad_Index = 630;
 constexpr int Msg_Usage_Over = 634;
 constexpr int Msg_Discard = 469;
+constexpr int Msg_Row = 925;
 constexpr int Index_Min = 1;
 constexpr int Index_Max = 10;
 
@@ -316,16 +317,21 @@ void TFNMEA_0183_Set_Access::Btn_OKClick()
 {
     if (!Controllo_dati()) return;
     if (Usage().Over && Message_Box.Confirm(Lang_Strings[Msg_Usage_Over], false) != TAnswer::Yes) return;
-    if (!Save_Or_Show_Failure(Workspace.File_NMEA_Access, [this] { return Changed_Since_Shown(); }, Message_Box, Lang_Strings,
-                              [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); }))
-        return;
-    Modal_Result = TModal_Result::OK;
+    const TSave_Outcome saved = Save_Or_Show_Failure(Workspace.File_NMEA_Access, [this] { return Changed_Since_Shown(); }, Message_Box,
+                                                     Lang_Strings, [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); });
+    if (saved == TSave_Outcome::Load_File) FormShow();
+    if (saved == TSave_Outcome::Saved) Modal_Result = TModal_Result::OK;
 }
 
-bool TFNMEA_0183_Set_Access::Changed_Since_Shown() const
+std::optional<std::vector<std::string>> TFNMEA_0183_Set_Access::Changed_Since_Shown() const
 {
     const TAccess_File now = Read_Access_File(Workspace.File_NMEA_Access, Access_Row_Count);
-    return now.Load.status != Loaded_Status || now.Rows != Loaded_Rows;
+    if (now.Load.status == Loaded_Status && now.Rows == Loaded_Rows) return std::nullopt;
+    const std::vector<TAccess_Row> shown = Used_Rows();
+    std::vector<std::string> differences;
+    for (size_t i = 0; i < std::max(now.Rows.size(), shown.size()); ++i)
+        if (i >= now.Rows.size() || i >= shown.size() || now.Rows[i] != shown[i]) differences.push_back(Lang_Strings[Msg_Row] + std::to_string(i + 1));
+    return differences;
 }
 
 // Typed rows are not thrown away without asking, as in the communication settings window.

@@ -90,5 +90,6 @@ private:
     // The access file as the showing read it, to tell at OK whether someone else changed it since.
     TXml_Load::Status Loaded_Status = TXml_Load::Missing;
     std::vector<TAccess_Row> Loaded_Rows;
-    bool Changed_Since_Shown() const;
+    // nullopt when the file holds what the showing read, else the rows in which it differs from the table.
+    std::optional<std::vector<std::string>> Changed_Since_Shown() const;
 };
