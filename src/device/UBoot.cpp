@@ -218,7 +218,8 @@ bool TFBoot::Run_Update()
     // A job that cannot be carried out is not started: the tool would only find out after the device check.
     if (!Check_Files()) return false;
     if (!Device_Answers()) return false;
-    if (Services.Message_Box.Confirm_Destructive(Update_Question()) != TAnswer::Yes) return false;
+    const std::string address = IPv4_Dotted_Decimal(Address_Text()).value_or(Address_Text());
+    if (Services.Message_Box.Confirm_Destructive(Update_Question(address, Device_Name_Of_Station(address))) != TAnswer::Yes) return false;
     Workspace.Last_IP_Address = Address_Text();
     Workspace.Update_Option = CB_Update_Options.Item_Index;
     Workspace.Read_Back = CB_Update_Option_Read_Back.Checked;

@@ -88,8 +88,10 @@ private:
     bool Run_Update();
     // The question before an update (Yes/No, No the default): the device, what is written, whether it is read
     // back, and the address and name of station the device will take from the configuration.
-    std::string Update_Question() const;
-    std::string Change_Text(const std::string& address) const;
+    std::string Update_Question(const std::string& address, const std::optional<std::string>& name) const;
+    std::string Change_Text(const std::string& address, const std::optional<std::string>& name) const;
+    // The name of station of the device at address: the search's, else an Identify's; nullopt when unknown.
+    std::optional<std::string> Device_Name_Of_Station(const std::string& address);
     // The echo check, its failure shown in a box.
     bool Device_Answers();
     void Run_Read();

@@ -184,7 +184,7 @@ std::optional<TDcp_Device> TFDevice_Assign::This_Machine_Holder(const TIPv4& add
     if (address == TIPv4{}) return std::nullopt;
     const std::string text = IPv4_Text(address);
     for (const TNet_Interface& i : Services.Network.List_Interfaces())
-        if (std::find(i.Addresses.begin(), i.Addresses.end(), text) != i.Addresses.end()) {
+        if (std::any_of(i.Addresses.begin(), i.Addresses.end(), [&](const TNet_Address& a) { return a.Address == text; })) {
             TDcp_Device holder;
             holder.Mac = i.Mac;
             return holder;

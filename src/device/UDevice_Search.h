@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     // Refused (text 854) for a converter without an address.
     void Btn_OKClick();
     void Btn_CancelClick();
+    // The converter at address, from an Identify on each interface that is up and has the address in its subnet
+    // (the first that finds it); nullopt when none answers or none may send. It shows nothing: it only adds to
+    // another question.
+    std::optional<TDcp_Device> Identify_At(const std::string& address);
 
 private:
     const TDcp_Device* Selected() const;

@@ -5,8 +5,10 @@
 #include <pugixml.hpp>
 
 #include "Build_Settings.h"
+#include "dcp/Dcp_Test_Support.h"
 #include "device/Boot_Test_Support.h"
 #include "device/UBoot.h"
+#include "device/UDevice_Search.h"
 #include "outputs/UBank_Decode.h"
 #include "outputs/UBoot_Job.h"
 #include "outputs/USaveBincc.h"
@@ -322,6 +324,46 @@ TEST_F(Boot, TheQuestionSaysWhatTheDeviceWillChange)
         EXPECT_NE(q.find("\nConverter: " + c.converter + "\n"), std::string::npos) << c.what << ": " << q;
         const std::string last = q.substr(q.rfind('\n') + 1);
         EXPECT_EQ(last, c.change.empty() ? "Not read back." : c.change) << c.what;
+    }
+}
+
+// Without a search, the device's name of station is asked by an Identify on the interface whose subnet holds the
+// device's address; no other interface is sent anything.
+TEST_F(Boot, TheNameOfStationIsAskedOnTheInterfaceThatReachesTheDevice)
+{
+    Write_Test_File(ws.File_ParGen, ParGen_Xml({{"PROFINET_IP1", "10"}, {"PROFINET_IP2", "0"}, {"PROFINET_IP3", "0"},
+                                                {"PROFINET_IP4", "9"}, {"PROFINET_NAME_STATION", "plant-a"}}));
+    ASSERT_TRUE(Write_Project_Bank_File(ws, Build_Bank_Image(ws).Bytes));
+    struct Case {
+        const char* what;
+        std::string address;
+        std::string converter, last_line;
+        size_t frames_sent;
+    } cases[] = {
+        {"on the subnet", "10.0.0.9", "10.0.0.9, name of station \"plant-b\"",
+         "The device will change its name of station from \"plant-b\" to \"plant-a\".", 1},
+        {"elsewhere", "10.0.1.9", "10.0.1.9", "The device will change its address from 10.0.1.9 to 10.0.0.9.", 0},
+    };
+    for (const Case& c : cases) {
+        TFake_Network network{time};
+        network.Interfaces = {{"eth1", {0x02, 0, 0, 0, 0, 0x10}, "192.168.5.1", true, {{"192.168.5.1", "255.255.255.0"}}},
+                              {"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}};
+        network.Wire.Answer = Devices_Answer({{Converter(9, "plant-b", {10, 0, 0, 9}), 10}});
+        TFDevice_Search search{ws, texts, {{network, time, time, boxes}, shower}};
+        boot->Device_Search = &search;
+        boxes = TFake_Message_Box{};
+        boxes.Answer = TAnswer::No;
+        boot->CB_Update_Options.Item_Index = 2;
+        boot->CB_Update_Option_Read_Back.Checked = false;
+        Address(Split_Address(c.address));
+        boot->Btn_UpdateClick();
+        ASSERT_EQ(boxes.Questions.size(), 1u) << c.what;
+        const std::string& q = boxes.Questions[0];
+        EXPECT_NE(q.find("\nConverter: " + c.converter + "\n"), std::string::npos) << c.what << ": " << q;
+        EXPECT_EQ(q.substr(q.rfind('\n') + 1), c.last_line) << c.what;
+        EXPECT_EQ(network.Opened, c.frames_sent ? std::vector<std::string>{"veth-s"} : std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(network.Wire.Sent.size(), c.frames_sent) << c.what;
+        boot->Device_Search = nullptr;
     }
 }
 

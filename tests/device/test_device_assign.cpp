@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override
     {
-        network.Interfaces = {{"veth-s", Our_Mac, "10.0.0.1", true, {"10.0.0.1"}}};
+        network.Interfaces = {{"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}};
         network.Wire.Answer = Devices_Answer({{fresh, 10}});
         Write_Test_File(ws.File_ParGen, ParGen_Xml({{"PROFINET_IP1", "10"}, {"PROFINET_IP2", "210"}, {"PROFINET_IP3", "0"},
                                                     {"PROFINET_IP4", "7"}, {"PROFINET_SM1", "255"}, {"PROFINET_SM2", "255"},
@@ -142,10 +142,10 @@ TEST_F(Device_Assign, AnAddressAnotherDeviceHoldsIsAskedAbout)
         std::vector<TNet_Interface> interfaces;
         std::string mac;  // the holder's, in the question
     } cases[] = {
-        {"another device", {{fresh, 10}, {holder, 10}}, {{"veth-s", Our_Mac, "10.0.0.1", true, {"10.0.0.1"}}}, "02:00:00:00:00:09"},
-        {"this machine's interface", {{fresh, 10}}, {{"veth-s", Our_Mac, "10.210.0.7", true, {"10.210.0.7"}}}, Mac_Text(Our_Mac)},
+        {"another device", {{fresh, 10}, {holder, 10}}, {{"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}}, "02:00:00:00:00:09"},
+        {"this machine's interface", {{fresh, 10}}, {{"veth-s", Our_Mac, "10.210.0.7", true, {{"10.210.0.7", "255.255.0.0"}}}}, Mac_Text(Our_Mac)},
         {"a second address of this machine", {{fresh, 10}},
-         {{"veth-s", Our_Mac, "10.0.0.1", true, {"10.0.0.1"}}, {"eth1", second_mac, "192.168.0.10", true, {"192.168.0.10", "10.210.0.7"}}},
+         {{"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}, {"eth1", second_mac, "192.168.0.10", true, {{"192.168.0.10", "255.255.255.0"}, {"10.210.0.7", "255.255.0.0"}}}},
          "02:00:00:00:00:33"},
     };
     for (const Case& c : cases) {

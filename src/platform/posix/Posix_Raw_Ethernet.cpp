@@ -112,11 +112,13 @@ std::vector<TNet_Interface> List_Net_Interfaces()
             const auto* link = reinterpret_cast<const sockaddr_ll*>(a->ifa_addr);
             if (link->sll_halen == ETH_ALEN) std::memcpy(entry.Mac.data(), link->sll_addr, ETH_ALEN);
         } else if (a->ifa_addr->sa_family == AF_INET) {
-            char text[INET_ADDRSTRLEN] = {};
+            char text[INET_ADDRSTRLEN] = {}, mask[INET_ADDRSTRLEN] = {};
             const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
             if (!::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text)) continue;
+            if (a->ifa_netmask && a->ifa_netmask->sa_family == AF_INET)
+                ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->ifa_netmask)->sin_addr, mask, sizeof mask);
             if (entry.Address.empty()) entry.Address = text;
-            entry.Addresses.emplace_back(text);
+            entry.Addresses.push_back({text, mask});
         }
     }
     ::freeifaddrs(list);
