@@ -86,5 +86,6 @@ private:
     // ParGen.xml as the showing read it, to tell at OK whether someone else changed it since.
     TXml_Load::Status Loaded_Status = TXml_Load::Missing;
     TComm_Settings Loaded_Settings;
-    bool Changed_Since_Shown() const;
+    // nullopt when the file holds what the showing read, else the elements in which it differs from shown.
+    std::optional<std::vector<std::string>> Changed_Since_Shown(const TComm_Settings& shown) const;
 };

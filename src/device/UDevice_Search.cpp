@@ -73,6 +73,7 @@ void TFDevice_Search::FormShow()
     CB_Interface.Item_Index = kept == Interfaces.end() ? -1 : static_cast<int>(kept - Interfaces.begin());
     Clear_List();
     Chosen_Address.clear();
+    Chosen_Name_Of_Station.clear();
     Update_Enabled();
 }
 
@@ -171,6 +172,7 @@ void TFDevice_Search::Btn_OKClick()
         return;
     }
     Chosen_Address = IPv4_Text(device->Ip->Address);
+    Chosen_Name_Of_Station = device->Name_Of_Station;
     Modal_Result = TModal_Result::OK;
 }
 
@@ -196,4 +198,30 @@ void TFDevice_Search::Set_Busy(bool busy)
 {
     Busy = busy;
     Update_Enabled();
+}
+
+// The device is on the interface's own subnet: frames sent there reach it.
+static bool Reaches(const TNet_Interface& i, const TIPv4& device)
+{
+    return std::any_of(i.Addresses.begin(), i.Addresses.end(), [&](const TNet_Address& a) {
+        const std::optional<TIPv4> own = Parse_IPv4(a.Address), mask = Parse_IPv4(a.Mask);
+        if (!own || !mask) return false;
+        for (size_t k = 0; k < 4; ++k)
+            if (((*own)[k] & (*mask)[k]) != (device[k] & (*mask)[k])) return false;
+        return true;
+    });
+}
+
+std::optional<TDcp_Device> TFDevice_Search::Identify_At(const std::string& address)
+{
+    const std::optional<TIPv4> ip = Parse_IPv4(address);
+    if (!ip) return std::nullopt;
+    for (const TNet_Interface& i : Services.Net.Network.List_Interfaces()) {
+        if (!i.Up || !Reaches(i, *ip)) continue;
+        const TRaw_Open opened = Services.Net.Network.Open(i.Name, Dcp_Ether_Type);
+        if (!opened.Port) continue;
+        for (const TDcp_Device& d : Dcp_Identify({*opened.Port, Services.Net.Clock, Services.Net.Pump}).Devices)
+            if (d.Ip && d.Ip->Address == *ip) return d;
+    }
+    return std::nullopt;
 }

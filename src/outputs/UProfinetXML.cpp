@@ -275,7 +275,7 @@ std::optional<std::string> TProfinetXML::GSDML_Save(const std::string& FileName)
     // Only the folder of the choice counts; the name stays the composed one.
     std::string folder = From_Path(To_Path(*chosen).parent_path());
     std::string target = Join_Path(folder.empty() ? "." : folder, FileName);
-    if (File_Exists(target) && Message_Box.Confirm(Lang_Strings[903], false) != TAnswer::Yes) return std::nullopt;
+    if (File_Exists(target) && Message_Box.Confirm_Destructive(Lang_Strings[903]) != TAnswer::Yes) return std::nullopt;
     if (TXml_Written written = GSDML_Write(Workspace, target); !written) {
         Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
         return std::nullopt;

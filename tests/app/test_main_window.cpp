@@ -329,6 +329,7 @@ TEST_F(Main_Window, ObjectsMapNameRuleAndOverwriteQuestion)
         Box.Questions.clear();
         Main.PROFINET_Map();
         EXPECT_EQ(Box.Questions, std::vector<std::string>{"The File already exists! Do you want to overwrite the file?"});
+        EXPECT_EQ(Box.Defaults.back(), TAnswer::No);
         EXPECT_EQ(*Read_File(Exe / "old.csv") != "old", a.replaced);
     }
 

@@ -297,20 +297,24 @@ TEST_F(Soft_Options_Test, CheckButtonShowsTheAnswerWhenItArrives)
     form.LL_Check_UpdateLinkClick("http://127.0.0.1:8099/Home/download/download.asp#RA40210");
     EXPECT_EQ(browser.Opened, std::vector<std::string>{"http://127.0.0.1:8099/Home/download/download.asp#RA40210"});
 
+    // Only a server's answer may say that there is no newer version; a request that found no server says so.
     form.Btn_Check_UpdateClick();
-    http.Answer(1, std::nullopt);
+    http.Answer(1, "VER. 1.008");
     EXPECT_EQ(form.LL_Check_Update.Caption, "No Update Available");
+    form.Btn_Check_UpdateClick();
+    http.Answer(2, std::nullopt);
+    EXPECT_EQ(form.LL_Check_Update.Caption, "The update server could not be reached: 127.0.0.1:8099");
 
     form.Btn_Check_UpdateClick();
     form.FormShow();  // an answer for an earlier showing is dropped
-    http.Answer(2, "VER. 2.000");
+    http.Answer(3, "VER. 2.000");
     EXPECT_FALSE(form.LL_Check_Update.Visible);
 
     // A client that cannot ask at all (its module is missing) is a failed check, with the loader's reason.
     const std::string reason = "/usr/libexec/ro40210/libro40210_http.so: cannot open shared object file";
     http.Unavailable_Reason = reason;
     form.Btn_Check_UpdateClick();
-    EXPECT_EQ(http.Requests.size(), 3u);
+    EXPECT_EQ(http.Requests.size(), 4u);
     EXPECT_TRUE(form.LL_Check_Update.Visible);
     EXPECT_EQ(form.LL_Check_Update.Caption, reason);
 }

@@ -90,7 +90,9 @@ struct TKept_Box final : IMessage_Box {
     std::vector<std::string> Errors;
     void Show_Error(const std::string& text) override { Errors.push_back(text); }
     void Show_Warning(const std::string& text) override { Errors.push_back(text); }
-    TAnswer Confirm(const std::string&, bool) override { return TAnswer::No; }
+    void Show_Information(const std::string& text) override { Errors.push_back(text); }
+    void Show_Warning_Table(const std::string& text, const TText_Table&) override { Errors.push_back(text); }
+    TAnswer Ask(const std::string&, bool, TAnswer) override { return TAnswer::No; }
 };
 struct TFixed_Dialogs final : ISave_Dialog, IOpen_Dialog {
     std::optional<std::string> Path;

@@ -302,6 +302,7 @@ TEST_F(GSDML, SaveAsksBeforeReplacing)
         boxes.Questions.clear();
         TProfinetXML(ws, texts, dialog, boxes).GSDML_Save("G.xml");
         EXPECT_EQ(boxes.Questions, std::vector<std::string>{texts[903]});
+        EXPECT_EQ(boxes.Defaults.back(), TAnswer::No);
         EXPECT_EQ(Read_File(target).value_or("") == "old", answer == TAnswer::No);
     }
 }

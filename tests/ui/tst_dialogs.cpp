@@ -344,7 +344,9 @@ private Q_SLOTS:
         TQt_Save_Dialog::Script().Choices = {map};
         TQt_Message_Box::Script().Answers = {TAnswer(answer)};
         Click(p.Main.Btn_PROFINET_Map);
-        QCOMPARE(Shown_Texts(), std::vector<std::string>{"These rows hold characters the objects map cannot keep: 2"});
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{"These rows hold characters the objects map cannot keep: 2\n"
+                                                          "Yes writes the objects map with \"?\" in place of those characters."});
+        QCOMPARE(TQt_Message_Box::Script().Shown[0].Default, TAnswer::No);
         QCOMPARE(File_Exists(map), written);
         if (written) QVERIFY(Read_File(map).value_or("").find(";?p \xF6lfilter ?;") != std::string::npos);
     }

@@ -95,6 +95,58 @@ private Q_SLOTS:
         QCOMPARE(cancel_offered, with_cancel);
     }
 
+    // Enter answers the question's default: No for a question whose Yes destroys something.
+    void enter_answers_the_default_button_data()
+    {
+        QTest::addColumn<bool>("with_cancel");
+        QTest::addColumn<TAnswer>("default_answer");
+        QTest::newRow("yes/no, Yes the default") << false << TAnswer::Yes;
+        QTest::newRow("yes/no, No the default") << false << TAnswer::No;
+        QTest::newRow("yes/no/cancel, No the default") << true << TAnswer::No;
+        QTest::newRow("yes/no/cancel, Cancel the default") << true << TAnswer::Cancel;
+    }
+    void enter_answers_the_default_button()
+    {
+        QFETCH(bool, with_cancel);
+        QFETCH(TAnswer, default_answer);
+        On_Next_Modal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        TQt_Message_Box boxes;
+        QCOMPARE(boxes.Ask("Reset this converter?", with_cancel, default_answer), default_answer);
+    }
+
+    // A good outcome has the information icon; a table's cells are shown as text, never as markup.
+    void information_and_table_boxes()
+    {
+        TQt_Message_Box boxes;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        On_Next_Modal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+        boxes.Show_Information("The device holds this configuration.");
+        QCOMPARE(icon, QMessageBox::Information);
+
+        QString shown;
+        On_Next_Modal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            icon = box->icon();
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        boxes.Show_Warning_Table("Another <configuration>:", {{"Setting", "this configuration", "the device"}, {"Name", "a&b", "<b>x</b>"}});
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(shown.contains("<th>this configuration</th>"));
+        QVERIFY(shown.contains("<td>a&amp;b</td><td>&lt;b&gt;x&lt;/b&gt;</td>"));
+        QVERIFY(shown.contains("Another &lt;configuration&gt;:"));
+    }
+
     void error_and_warning_boxes_show_the_text()
     {
         TQt_Message_Box boxes;

@@ -57,6 +57,26 @@ private Q_SLOTS:
         TQt_Message_Box::Script().On = true;
     }
 
+    // The file changed meanwhile and the user takes its values: the edits show them and the window stays open.
+    void taking_the_files_values_shows_them()
+    {
+        TSetup s;
+        TQt_Message_Box::Script().Answers = {TAnswer::No};
+        bool open = false;
+        Run_Modal(*s.Window, [&] {
+            Type_Over(s.Edit("E_PROFINET_IP4"), "20");
+            TComm_Settings outside;
+            outside.PROFINET_IP4 = "99";
+            QVERIFY(Save_ParGen(outside, s.Workspace.File_ParGen));
+            s.Window->Btn_OK->click();
+            open = s.Window->isVisible();
+            QCOMPARE(s.Edit("E_PROFINET_IP4")->text(), QString("99"));
+        });
+        QVERIFY(open);
+        QCOMPARE(TQt_Message_Box::Script().Shown.size(), size_t(1));
+        QCOMPARE(TQt_Message_Box::Script().Shown[0].Default, TAnswer::Cancel);
+    }
+
     void ok_refuses_a_bad_address_then_saves()
     {
         TComm_Settings stored;

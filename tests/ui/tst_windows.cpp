@@ -409,6 +409,9 @@ private Q_SLOTS:
             QCOMPARE(shown, "<a href=\"http://" + Q(server.Host()) + "/Home/download/download.asp#RA40210\">"
                                 "New Version Available. Click Here for more Details</a>");
             QCOMPARE(TQt_Browser::Script().Opened.size(), size_t(1));
+        } else if (answer.isEmpty()) {
+            // No answer is no word on the version: the window says the server could not be reached.
+            QCOMPARE(shown, "The update server could not be reached: " + Q(server.Host()));
         } else {
             QCOMPARE(shown, QString("No Update Available"));
         }
@@ -472,6 +475,7 @@ private Q_SLOTS:
                 QTest::keyClicks(dialog->E_IP[i], parts[i]);
             }
             QTimer::singleShot(0, [&] { disabled_while_running = !dialog->Btn_Update->isEnabled(); });
+            TQt_Message_Box::Script().Answers = {TAnswer::Yes};  // the question before the update
             dialog->Btn_Update->click();
             QVERIFY(dialog->Btn_Update->isEnabled());
             QVERIFY(program_->Tool_Wait.Indicator() == nullptr);
@@ -479,7 +483,8 @@ private Q_SLOTS:
         });
         Click(program_->Main.Btn_CreateBin);
         QVERIFY(disabled_while_running);
-        QCOMPARE(Shown_Texts(), std::vector<std::string>{});
+        QCOMPARE(Shown_Texts().size(), size_t(1));
+        QVERIFY(Shown_Texts()[0].starts_with("Update this converter?\nConverter: 127.0.0.1\n"));
         QCOMPARE(program_->Workspace.Last_IP_Address, std::string("127.0.0.1"));
         const auto job = Read_File(Join_Path(Exe_Dir(), Update_Job_File_Name));
         QVERIFY(job && job->find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>") != std::string::npos);

@@ -16,6 +16,7 @@
 
 #include "device/UBoot.h"
 #include "common/UComon_Identity.h"
+#include "ui/services/Qt_Screen.h"
 #include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
@@ -54,6 +55,9 @@ void TQt_Busy_Pump::Show_Indicator()
     layout->addWidget(text_);
     layout->addWidget(bar);
     layout->addWidget(cancel, 0, Qt::AlignRight);
+    // The update tool centres its own window on the screen: this Cancel stays in sight above it.
+    dialog_->adjustSize();
+    Place_At_Top_Of_Screen(dialog_.get());
     dialog_->show();
 }
 
