@@ -15,9 +15,16 @@ constexpr int Poll_Ms = 100;
 // Devices just back in their application may miss one search; the verification asks this often.
 constexpr int Verify_Searches = 3;
 
+// Without a gateway a device may tell none (0.0.0.0), its own address or, from its image, all ones.
+bool Gateway_Matches(const TDcp_Ip_Suite& ip, const TPlan_Target& t)
+{
+    if (t.Has_Gateway) return ip.Gateway == t.Ip.Gateway;
+    return ip.Gateway == TIPv4{} || ip.Gateway == TIPv4{255, 255, 255, 255} || ip.Gateway == ip.Address;
+}
+
 bool Holds_Target(const TDcp_Device& d, const TPlan_Target& t)
 {
-    return d.Name_Of_Station == t.Name_Of_Station && d.Ip && *d.Ip == t.Ip;
+    return d.Name_Of_Station == t.Name_Of_Station && d.Ip && d.Ip->Address == t.Ip.Address && d.Ip->Mask == t.Ip.Mask && Gateway_Matches(*d.Ip, t);
 }
 
 std::string Mac_Folder(const TMac_Address& mac)
