@@ -118,8 +118,10 @@ std::string TCommission::Tool_Out(size_t row) const { return Join_Path(Row_Dir(r
 void TCommission::Set_Row(size_t row, const std::function<void(TRow_Progress&)>& change)
 {
     std::lock_guard lock(mutex_);
+    // A row's time runs from its assign to the end of its update; the verification is one search for all.
+    const bool updated = rows_[row].Updated == TStep::Done;
     change(rows_[row]);
-    if (started_ms_[row]) rows_[row].Seconds = static_cast<double>(services_.Now_Ms() - started_ms_[row]) / 1000.0;
+    if (started_ms_[row] && !updated) rows_[row].Seconds = static_cast<double>(services_.Now_Ms() - started_ms_[row]) / 1000.0;
 }
 
 void TCommission::Finish(size_t row, TRow_State state, const std::string& failure)
