@@ -15,6 +15,7 @@ const TText_Assign<TFDevice_Search> Texts[] = {
     {&TFDevice_Search::Btn_Search, &TControl::Caption, 840}, {&TFDevice_Search::Btn_Search, &TControl::Hint, 841},
     {&TFDevice_Search::Btn_Flash, &TControl::Caption, 842},  {&TFDevice_Search::Btn_Flash, &TControl::Hint, 843},
     {&TFDevice_Search::Btn_Assign, &TControl::Caption, 869}, {&TFDevice_Search::Btn_Assign, &TControl::Hint, 870},
+    {&TFDevice_Search::Btn_Plan, &TControl::Caption, 989},   {&TFDevice_Search::Btn_Plan, &TControl::Hint, 990},
     {&TFDevice_Search::Btn_OK, &TControl::Caption, 203},     {&TFDevice_Search::Btn_Cancel, &TControl::Caption, 819},
     // What a screen reader calls the two controls without a caption.
     {&TFDevice_Search::CB_Interface, &TControl::Hint, 848},  {&TFDevice_Search::LV_Devices, &TControl::Hint, 850},
@@ -162,6 +163,11 @@ void TFDevice_Search::Btn_AssignClick()
     Update_Enabled();
 }
 
+void TFDevice_Search::Btn_PlanClick()
+{
+    if (!Busy) Services.Modal_Shower.Show_Modal(TWindow_Id::Plan);
+}
+
 void TFDevice_Search::Btn_OKClick()
 {
     const TDcp_Device* device = Selected();
@@ -188,6 +194,7 @@ void TFDevice_Search::Update_Enabled()
     Btn_Search.Enabled = !Busy && CB_Interface.Item_Index >= 0;
     Btn_Flash.Enabled = !Busy && device;
     Btn_Assign.Enabled = !Busy && device && Device_Assign;
+    Btn_Plan.Enabled = !Busy;
     Btn_OK.Enabled = !Busy && device;
     Btn_Cancel.Enabled = !Busy || Searching;
 }
