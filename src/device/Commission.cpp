@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int Poll_Ms = 100;
-// Devices just back in their application may miss one search; the verification asks this often.
+// A device busy or just back in its application may miss one search; a search is asked this often.
 constexpr int Verify_Searches = 3;
 
 // Without a gateway a device may tell none (0.0.0.0), its own address or, from its image, all ones.
@@ -147,24 +147,30 @@ void TCommission::Run(const std::atomic<bool>& stop)
     if (On_Row_Finished) On_Row_Finished();
 }
 
-// One search for all rows; devices outside the plan are only listed.
+// One search for all rows, asked again (up to Verify_Searches) while a row's converter has not answered: one
+// busy device may miss a window. Devices outside the plan are only listed.
 void TCommission::Search(const std::atomic<bool>& stop)
 {
-    if (stop) return;
-    const TDcp_Identify_Result result = services_.Search();
-    for (const TDcp_Device& d : result.Devices) {
-        const auto it = std::find_if(targets_.begin(), targets_.end(), [&](const TPlan_Target& t) { return t.Mac == d.Mac; });
-        if (it == targets_.end()) {
+    std::optional<std::string> send_error;
+    for (int pass = 0; pass < Verify_Searches && !stop; ++pass) {
+        const TDcp_Identify_Result result = services_.Search();
+        send_error = result.Send_Error;
+        for (const TDcp_Device& d : result.Devices) {
+            const auto it = std::find_if(targets_.begin(), targets_.end(), [&](const TPlan_Target& t) { return t.Mac == d.Mac; });
             std::lock_guard lock(mutex_);
-            not_in_plan_.push_back(d);
-            continue;
+            if (it == targets_.end()) {
+                Merge_Device(not_in_plan_, d);
+                continue;
+            }
+            const size_t r = static_cast<size_t>(it - targets_.begin());
+            found_[r] = d;
+            rows_[r].Found = true;
         }
-        const size_t r = static_cast<size_t>(it - targets_.begin());
-        found_[r] = d;
-        Set_Row(r, [](TRow_Progress& p) { p.Found = true; });
+        const std::vector<TRow_Progress> rows = Rows();
+        if (send_error || std::all_of(rows.begin(), rows.end(), [](const TRow_Progress& p) { return p.Found; })) break;
     }
     for (size_t r = 0; r < targets_.size(); ++r)
-        if (!Rows()[r].Found) Finish(r, TRow_State::Not_Found, result.Send_Error ? L_[851] + *result.Send_Error : L_[Txt_Fail_Not_Found]);
+        if (!Rows()[r].Found && !stop) Finish(r, TRow_State::Not_Found, send_error ? L_[851] + *send_error : L_[Txt_Fail_Not_Found]);
 }
 
 // Name and address, kept after a restart, unless the device has them already; never an address that another

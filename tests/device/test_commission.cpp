@@ -36,6 +36,7 @@ class TFake_Services final : public ICommission_Services {
 public:
     std::vector<TDcp_Device> Devices;
     std::map<TMac_Address, uint8_t> Refuse;  // the block error a device answers a Set with
+    std::map<TMac_Address, int> Silent_Searches;  // the first searches a device misses
     std::vector<std::pair<TMac_Address, TDcp_Assignment>> Sets;
     std::vector<std::string> Jobs;
     std::map<std::string, int> Exit_Of_Job;  // by the row folder's name in the job's path; 0 otherwise
@@ -48,7 +49,9 @@ public:
     {
         ++Searches;
         Now += 1000;
-        return {Devices, std::nullopt};
+        std::vector<TDcp_Device> answering = Devices;
+        std::erase_if(answering, [&](const TDcp_Device& d) { return Searches <= Silent_Searches[d.Mac]; });
+        return {answering, std::nullopt};
     }
     TDcp_Set_Result Set(const TMac_Address& device, const TDcp_Assignment& a) override
     {
@@ -123,6 +126,7 @@ TEST_F(Commission, EachRowEndsAsItsConverterAllowsAndNoMoreToolsRunThanAsked)
     net.Devices.push_back(Device(0x40, "other", {10, 5, 0, 105}));         // outside the plan, on row 5's address
     net.Refuse[{2, 0, 0, 0, 0, 4}] = Dcp_Block_Error::In_Operation;
     net.Exit_Of_Job["02-00-00-00-00-06"] = 1;
+    net.Silent_Searches[{2, 0, 0, 0, 0, 2}] = 2;  // busy: found by the third search
     TCommission run(ws, texts, targets, Options(3), net);
     int finished = 0;
     run.On_Row_Finished = [&] { ++finished; };
@@ -138,6 +142,7 @@ TEST_F(Commission, EachRowEndsAsItsConverterAllowsAndNoMoreToolsRunThanAsked)
     };
     const TExpect expected[] = {
         {0, TRow_State::Done, TStep::Done, TStep::Done, TStep::Done, ""},
+        {1, TRow_State::Done, TStep::Done, TStep::Done, TStep::Done, ""},
         {2, TRow_State::Done, TStep::Not_Needed, TStep::Done, TStep::Done, ""},
         {3, TRow_State::Failed, TStep::Failed, TStep::Open, TStep::Open, "assign refused: " + texts[866]},
         {4, TRow_State::Failed, TStep::Failed, TStep::Open, TStep::Open, "another device already has the address: 10.5.0.105 (02:00:00:00:00:40)"},
