@@ -78,7 +78,7 @@ int Run_Commission(TCli_Context& context)
     TCommission run(context.Workspace, context.Lang_Strings, check.Targets, options, services);
     const std::string report = args.Values.count("--report") ? args.Values.at("--report") : "";
     bool report_failed = false;
-    run.On_Row_Finished = [&] {
+    run.On_Report = [&] {
         if (report.empty()) return;
         if (TResult<> written = Write_File_Atomic(report, Result_Csv(context.Lang_Strings, run)); !written && !report_failed) {
             std::cerr << "commission: the report cannot be written: " << written.error() << "\n";

@@ -131,11 +131,12 @@ void TCommission::Finish(size_t row, TRow_State state, const std::string& failur
         if (p.Failure.empty()) p.Failure = failure;
         if (state == TRow_State::Done) p.Percent = 100;
     });
-    if (On_Row_Finished) On_Row_Finished();
+    if (On_Report) On_Report();
 }
 
 void TCommission::Run(const std::atomic<bool>& stop)
 {
+    if (On_Report) On_Report();
     Search(stop);
     for (size_t r = 0; r < targets_.size(); ++r) {
         if (Rows()[r].Finished()) continue;
@@ -144,7 +145,7 @@ void TCommission::Run(const std::atomic<bool>& stop)
     }
     Update_All(stop);
     Verify(stop);
-    if (On_Row_Finished) On_Row_Finished();
+    if (On_Report) On_Report();
 }
 
 // One search for all rows, asked again (up to Verify_Searches) while a row's converter has not answered: one

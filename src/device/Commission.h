@@ -63,8 +63,9 @@ public:
     std::vector<TDcp_Device> Not_In_Plan() const;
     const std::vector<TPlan_Target>& Targets() const { return targets_; }
     bool Succeeded() const;
-    // Told (on the run's thread) each time a row has finished, and once at the end.
-    std::function<void()> On_Row_Finished;
+    // Told (on the run's thread) once at the start, each time a row has finished, and once at the end: the
+    // moments a report of the rows is written.
+    std::function<void()> On_Report;
     // The folder a row's files go to.
     std::string Row_Dir(size_t row) const;
 

@@ -129,7 +129,7 @@ TEST_F(Commission, EachRowEndsAsItsConverterAllowsAndNoMoreToolsRunThanAsked)
     net.Silent_Searches[{2, 0, 0, 0, 0, 2}] = 2;  // busy: found by the third search
     TCommission run(ws, texts, targets, Options(3), net);
     int finished = 0;
-    run.On_Row_Finished = [&] { ++finished; };
+    run.On_Report = [&] { ++finished; };
     run.Run(stop);
 
     EXPECT_EQ(net.Most_Running, 3);
@@ -168,7 +168,7 @@ TEST_F(Commission, EachRowEndsAsItsConverterAllowsAndNoMoreToolsRunThanAsked)
     EXPECT_EQ(std::count(set_to.begin(), set_to.end(), TMac_Address{2, 0, 0, 0, 0, 5}), 0);
     EXPECT_EQ(net.Jobs.size(), 9u);  // no tool for the refused, the address held and the missing row
     EXPECT_FALSE(run.Succeeded());
-    EXPECT_EQ(finished, 13);  // each row once, and the end
+    EXPECT_EQ(finished, 14);  // the start, each row once, and the end
     EXPECT_EQ(run.Not_In_Plan().size(), 1u);
 
     // Each row's job names its own image, which holds the row's name and address.
