@@ -4,6 +4,8 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -30,6 +32,11 @@ protected:
         argv.insert(argv.end(), faults.begin(), faults.end());
         devices.push_back(std::make_unique<TChild_Process>(argv, dir / ("device-" + std::to_string(i) + ".txt")));
         ASSERT_TRUE(devices.back()->Wait_For_Output("listening", 10000)) << devices.back()->Output();
+    }
+    // What the update tool of the device with that MAC (its folder's form) printed.
+    std::string Tool_Output(const std::string& mac_folder) const
+    {
+        return Join_Path(Join_Path(Join_Path(ws.Dir(), "COMMISSION"), mac_folder), "Ethernet_Update.out");
     }
     std::string Memory(int i) const { return dir / ("memory-" + std::to_string(i)); }
     std::optional<std::string> Region(int i, const std::string& region) const { return Read_File(Join_Path(Memory(i), region + ".bin")); }
@@ -215,6 +222,67 @@ TEST_F(Commission_On_Bridge, TheWatchGivesAConverterResetToFactoryItsNameAndAddr
     EXPECT_EQ(Cli(discover).Out.substr(0, 18), "conv-0\t10.212.0.10");
     watch.Signal(SIGTERM);
     EXPECT_EQ(watch.Wait(30000), 0) << watch.Output();
+}
+
+// Stopped (SIGTERM, as Ctrl+C) or killed while its tools update the devices: every device, each holding a sound
+// configuration before, that went into its boot loader is back in its application, and the report holds a line
+// for every row.
+TEST_F(Commission_On_Bridge, AStoppedOrKilledRunLeavesEveryDeviceInItsApplicationAndItsReportReadable)
+{
+    constexpr int Count = 6;
+    for (const int signal_number : {SIGTERM, SIGKILL}) {
+        devices.clear();
+        net.reset();  // its namespaces go before the next are made under the same names
+        Make_Net(Count);
+        if (!net->Ok) return;
+        for (int i = 0; i < Count; ++i) {
+            std::filesystem::remove_all(To_Path(Memory(i)));
+            ASSERT_TRUE(Force_Dirs(Memory(i)));
+            Write_Test_File(Join_Path(Memory(i), "configuration.bin"), std::string(ws.Bank.begin(), ws.Bank.end()));
+            Start_Device(i, {"--delay-ms", "20"});  // each answer a little late: the updates take a while
+        }
+        std::vector<TPlan_Row> rows;
+        for (int i = 0; i < Count; ++i) rows.push_back(Row(i));
+        const std::string report = dir / "report.csv";
+        std::filesystem::remove(To_Path(report));
+        std::filesystem::remove_all(To_Path(Join_Path(ws.Dir(), "COMMISSION")));  // the last run's tool outputs
+        std::vector<std::string> argv = net->Search_Argv();
+        argv.insert(argv.end(), {RO40210_CLI_PATH, "--workspace", ws.Dir(), "commission", "--interface", net->Search_If, Write_Plan(rows),
+                                 "--parallel", "3", "--option", "2", "--report", report});
+        TChild_Process run(argv, dir / "run.txt");
+        // A transfer under way: some tool has reported written bytes.
+        const auto writing = [&] {
+            for (int i = 0; i < Count; ++i) {
+                std::string mac = TBridge_Net::Device_Mac(i);
+                std::replace(mac.begin(), mac.end(), ':', '-');
+                if (Read_File(Tool_Output(mac)).value_or("").find(" written ") != std::string::npos) return true;
+            }
+            return false;
+        };
+        for (int waited = 0; !writing() && waited < 120000; waited += 5) usleep(5000);
+        ASSERT_TRUE(writing()) << run.Output();
+        run.Signal(signal_number);
+        if (signal_number == SIGTERM) EXPECT_EQ(run.Wait(120000), 1) << run.Output();
+        else run.Wait(10000);
+
+        const std::vector<std::vector<std::string>> lines = Csv_Lines(Read_File(report).value_or(""));
+        ASSERT_EQ(lines.size(), 1u + Count) << signal_number;
+        for (const std::vector<std::string>& l : lines) EXPECT_EQ(l.size(), 9u) << signal_number;
+        // A tool stopped or left alone ends in the application; the killed run's tools finish by themselves.
+        for (int i = 0; i < Count; ++i) {
+            TChild_Process& d = *devices[static_cast<size_t>(i)];
+            const auto last_mode = [&] {
+                const std::string out = d.Output();
+                const size_t boot = out.rfind("restart into the boot loader"), app = out.rfind("restart into the application");
+                return boot == std::string::npos || (app != std::string::npos && app > boot);
+            };
+            for (int waited = 0; !last_mode() && waited < 120000; waited += 10) usleep(10000);
+            std::string mac = TBridge_Net::Device_Mac(i);
+            std::replace(mac.begin(), mac.end(), ':', '-');
+            EXPECT_TRUE(last_mode()) << signal_number << " device " << i << ":\n" << d.Output() << "\nits tool:\n"
+                                     << Read_File(Tool_Output(mac)).value_or("");
+        }
+    }
 }
 
 }  // namespace
