@@ -182,6 +182,10 @@ TEST_F(Commission, EachRowEndsAsItsConverterAllowsAndNoMoreToolsRunThanAsked)
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[1], (std::vector<std::string>{"02:00:00:00:00:01", "conv-1", "10.5.0.101", "yes", "yes", "yes", "yes", "0.2", ""}));
     EXPECT_EQ(lines[3][4], "-");
+    const std::string json = Result_Json(texts, run);
+    EXPECT_EQ(json.substr(0, json.find('}') + 1),
+              "[{\"mac\":\"02:00:00:00:00:01\",\"name_of_station\":\"conv-1\",\"ip\":\"10.5.0.101\",\"found\":\"yes\",\"assigned\":\"yes\","
+              "\"updated\":\"yes\",\"verified\":\"yes\",\"seconds\":\"0.2\",\"failure\":\"\"}");
     EXPECT_EQ(lines[13], (std::vector<std::string>{"02:00:00:00:00:40", "other", "10.5.0.105", "yes", "-", "-", "-", "", "not in the plan, left untouched"}));
 }
 
