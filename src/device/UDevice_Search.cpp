@@ -44,12 +44,13 @@ TFDevice_Search::TFDevice_Search(const TWorkspace& Workspace, const TLang_String
                                  const TDevice_Search_Services& Services)
     : Workspace(Workspace), Lang_Strings(Lang_Strings), Services(Services)
 {
-    Form.Client_Width = 600;
+    // Wide enough for the six buttons of the strip.
+    Form.Client_Width = 680;
     Form.Client_Height = 69 + 40 + 220 + 24 + 40;
     Place(L_Interface, 16, 81, 150, 16);
     Place(CB_Interface, 170, 78, 300, 22);
-    Place(LV_Devices, 16, 109, 568, 220);
-    Place(L_Status, 16, 333, 568, 16);
+    Place(LV_Devices, 16, 109, 648, 220);
+    Place(L_Status, 16, 333, 648, 16);
 }
 
 void TFDevice_Search::Set_Lang()
