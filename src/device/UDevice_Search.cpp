@@ -7,6 +7,7 @@
 #include "dcp/Dcp_Device_Text.h"
 #include "dcp/Dcp_Responder.h"
 #include "dcp/Dcp_Search.h"
+#include "device/Plan_Texts.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ const TText_Assign<TFDevice_Search> Texts[] = {
     {&TFDevice_Search::Btn_Search, &TControl::Caption, 840}, {&TFDevice_Search::Btn_Search, &TControl::Hint, 841},
     {&TFDevice_Search::Btn_Flash, &TControl::Caption, 842},  {&TFDevice_Search::Btn_Flash, &TControl::Hint, 843},
     {&TFDevice_Search::Btn_Assign, &TControl::Caption, 869}, {&TFDevice_Search::Btn_Assign, &TControl::Hint, 870},
-    {&TFDevice_Search::Btn_Plan, &TControl::Caption, 989},   {&TFDevice_Search::Btn_Plan, &TControl::Hint, 990},
+    {&TFDevice_Search::Btn_Plan, &TControl::Caption, Txt_Plan_Button}, {&TFDevice_Search::Btn_Plan, &TControl::Hint, Txt_Plan_Button_Hint},
     {&TFDevice_Search::Btn_OK, &TControl::Caption, 203},     {&TFDevice_Search::Btn_Cancel, &TControl::Caption, 819},
     // What a screen reader calls the two controls without a caption.
     {&TFDevice_Search::CB_Interface, &TControl::Hint, 848},  {&TFDevice_Search::LV_Devices, &TControl::Hint, 850},
