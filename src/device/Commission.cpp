@@ -202,7 +202,7 @@ void TCommission::Assign(size_t r, const TDcp_Device& device)
 }
 
 // The row's image from its configuration, its job beside it, and the tool started on them.
-bool TCommission::Start_Update(size_t r, std::vector<TUpdating>& running)
+void TCommission::Start_Update(size_t r, std::vector<TUpdating>& running)
 {
     const TPlan_Target& t = targets_[r];
     const TBank_Build bank = Build_Plan_Image(Configuration_Workspace(ws_, t.Row.Configuration), t);
@@ -211,25 +211,24 @@ bool TCommission::Start_Update(size_t r, std::vector<TUpdating>& running)
     const std::string job = Join_Path(row_ws.Project_Dir, Update_Job_File_Name);
     if (bank.Load.status == TXml_Load::Error) {
         Finish(r, TRow_State::Failed, L_[Txt_Fail_Image] + bank.Load.error);
-        return false;
+        return;
     }
     if (TResult<> written = Write_Project_Bank_File(row_ws, bank.Bytes); !written) {
         Finish(r, TRow_State::Failed, L_[Txt_Fail_Image] + written.error());
-        return false;
+        return;
     }
     if (TXml_Written written = Write_Update_Job(row_ws, {IPv4_Text(t.Ip.Address), options_.Option, options_.Read_Back}, job); !written) {
         Finish(r, TRow_State::Failed, L_[Txt_Fail_Image] + Write_Failure_Text(L_, written.error()));
-        return false;
+        return;
     }
     std::unique_ptr<IRunning_Process> tool =
         services_.Start_Tool(job, Join_Path(row_ws.Project_Dir, Update_Log_File_Name), Tool_Out(r), Join_Path(row_ws.Project_Dir, "Ethernet_Update.err"));
     if (!tool) {
         Finish(r, TRow_State::Failed, L_[Txt_Fail_Tool] + ws_.Update_Tool);
-        return false;
+        return;
     }
     Set_Row(r, [](TRow_Progress& p) { p.State = TRow_State::Updating; });
     running.push_back({r, std::move(tool)});
-    return true;
 }
 
 // True once the row's tool has ended.

@@ -76,7 +76,7 @@ private:
     };
     void Search(const std::atomic<bool>& stop);
     void Assign(size_t row, const TDcp_Device& device);
-    bool Start_Update(size_t row, std::vector<TUpdating>& running);
+    void Start_Update(size_t row, std::vector<TUpdating>& running);
     void Update_All(const std::atomic<bool>& stop);
     bool Poll(TUpdating& u, bool stopping);
     void Verify(const std::atomic<bool>& stop);
