@@ -1,6 +1,8 @@
 // The commissioning plan's CSV on any bytes: every row and fault names a line of the file, and the rows read
 // are written and read again unchanged; the check of any rows ends with a target or a fault for each.
 // SPDX-License-Identifier: LicenseRef-RO40210
+#include <algorithm>
+
 #include "Fuzz_Support.h"
 #include "device/Plan_Check.h"
 
