@@ -86,6 +86,12 @@ public:
     virtual ~ISave_Dialog() = default;
     virtual std::optional<std::string> Execute(const TSave_Request& request) = 0;
 };
+// The open-file dialog: the same request; an existing file's path, or nullopt when cancelled.
+class IOpen_Dialog {
+public:
+    virtual ~IOpen_Dialog() = default;
+    virtual std::optional<std::string> Execute(const TSave_Request& request) = 0;
+};
 
 // Opens an address with the system's default handler, without waiting; false when no handler could be started.
 class IBrowser {
@@ -95,7 +101,7 @@ public:
 };
 
 // The program's windows; all but Main are shown modally from the main window.
-enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign, Main };
+enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign, Plan, Main };
 class IModal_Shower {
 public:
     virtual ~IModal_Shower() = default;

@@ -7,6 +7,7 @@
 #include "dcp/Dcp_Device_Text.h"
 #include "dcp/Dcp_Responder.h"
 #include "dcp/Dcp_Search.h"
+#include "device/Plan_Texts.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ const TText_Assign<TFDevice_Search> Texts[] = {
     {&TFDevice_Search::Btn_Search, &TControl::Caption, 840}, {&TFDevice_Search::Btn_Search, &TControl::Hint, 841},
     {&TFDevice_Search::Btn_Flash, &TControl::Caption, 842},  {&TFDevice_Search::Btn_Flash, &TControl::Hint, 843},
     {&TFDevice_Search::Btn_Assign, &TControl::Caption, 869}, {&TFDevice_Search::Btn_Assign, &TControl::Hint, 870},
+    {&TFDevice_Search::Btn_Plan, &TControl::Caption, Txt_Plan_Button}, {&TFDevice_Search::Btn_Plan, &TControl::Hint, Txt_Plan_Button_Hint},
     {&TFDevice_Search::Btn_OK, &TControl::Caption, 203},     {&TFDevice_Search::Btn_Cancel, &TControl::Caption, 819},
     // What a screen reader calls the two controls without a caption.
     {&TFDevice_Search::CB_Interface, &TControl::Hint, 848},  {&TFDevice_Search::LV_Devices, &TControl::Hint, 850},
@@ -43,12 +45,13 @@ TFDevice_Search::TFDevice_Search(const TWorkspace& Workspace, const TLang_String
                                  const TDevice_Search_Services& Services)
     : Workspace(Workspace), Lang_Strings(Lang_Strings), Services(Services)
 {
-    Form.Client_Width = 600;
+    // Wide enough for the six buttons of the strip.
+    Form.Client_Width = 680;
     Form.Client_Height = 69 + 40 + 220 + 24 + 40;
     Place(L_Interface, 16, 81, 150, 16);
     Place(CB_Interface, 170, 78, 300, 22);
-    Place(LV_Devices, 16, 109, 568, 220);
-    Place(L_Status, 16, 333, 568, 16);
+    Place(LV_Devices, 16, 109, 648, 220);
+    Place(L_Status, 16, 333, 648, 16);
 }
 
 void TFDevice_Search::Set_Lang()
@@ -163,6 +166,11 @@ void TFDevice_Search::Btn_AssignClick()
     Update_Enabled();
 }
 
+void TFDevice_Search::Btn_PlanClick()
+{
+    if (!Busy) Services.Modal_Shower.Show_Modal(TWindow_Id::Plan);
+}
+
 void TFDevice_Search::Btn_OKClick()
 {
     const TDcp_Device* device = Selected();
@@ -190,6 +198,7 @@ void TFDevice_Search::Update_Enabled()
     Btn_Search.Enabled = !Busy && CB_Interface.Item_Index >= 0;
     Btn_Flash.Enabled = !Busy && device;
     Btn_Assign.Enabled = !Busy && device && Device_Assign;
+    Btn_Plan.Enabled = !Busy;
     Btn_OK.Enabled = !Busy && device;
     Btn_Cancel.Enabled = !Busy || Searching;
 }

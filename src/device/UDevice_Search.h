@@ -42,7 +42,7 @@ public:
     TForm Form;
     TControl L_SW_Code, L_SW_Desc, L_Interface, CB_Interface, LV_Devices, L_Status;
     std::array<TControl, Column_Count> LV_Columns;
-    TControl Btn_Search, Btn_Flash, Btn_Assign, Btn_OK, Btn_Cancel;
+    TControl Btn_Search, Btn_Flash, Btn_Assign, Btn_Plan, Btn_OK, Btn_Cancel;
     TModal_Result Modal_Result = TModal_Result::None;
 
     void FormShow();
@@ -57,6 +57,8 @@ public:
     // Shows the assign window for the selected converter; after a change the list is searched again, that
     // converter selected.
     void Btn_AssignClick();
+    // Shows the commissioning plan's window.
+    void Btn_PlanClick();
     // Refused (text 854) for a converter without an address.
     void Btn_OKClick();
     void Btn_CancelClick();

@@ -204,3 +204,15 @@ TEST_F(Device_Search, TheUpdateWindowTakesTheChosenAddress)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Device_Search, CommissionSeveralOpensThePlanWindow)
+{
+    EXPECT_EQ(search.Btn_Plan.Caption, "Commission several…");
+    EXPECT_TRUE(search.Btn_Plan.Enabled);  // a plan needs no interface picked here: the plan window asks for one
+    search.Btn_PlanClick();
+    EXPECT_EQ(assign_shower.Shown, std::vector<TWindow_Id>{TWindow_Id::Plan});
+}
+
+}  // namespace

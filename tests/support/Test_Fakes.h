@@ -51,6 +51,17 @@ public:
     }
 };
 
+class TFake_Open_Dialog : public IOpen_Dialog {
+public:
+    std::optional<std::string> Answer;
+    std::vector<TSave_Request> Requests;
+    std::optional<std::string> Execute(const TSave_Request& request) override
+    {
+        Requests.push_back(request);
+        return Answer;
+    }
+};
+
 class TFake_Browser : public IBrowser {
 public:
     std::vector<std::string> Opened;
