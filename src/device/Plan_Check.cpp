@@ -42,7 +42,9 @@ class TCollect_Box final : public IMessage_Box {
 public:
     void Show_Error(const std::string& text) override { Texts.push_back(text); }
     void Show_Warning(const std::string& text) override { Texts.push_back(text); }
-    TAnswer Confirm(const std::string&, bool) override { return TAnswer::No; }
+    void Show_Information(const std::string& text) override { Texts.push_back(text); }
+    void Show_Warning_Table(const std::string& text, const TText_Table&) override { Texts.push_back(text); }
+    TAnswer Ask(const std::string&, bool, TAnswer) override { return TAnswer::No; }
     std::vector<std::string> Texts;
 };
 

@@ -25,7 +25,7 @@ struct TNet_Interface {
     TMac_Address Mac{};
     std::string Address;
     bool Up = true;  // the interface is up and may carry frames
-    std::vector<TNet_Address> Addresses;  // Address first
+    std::vector<TNet_Address> Addresses{};  // Address first
 };
 
 // Whole Ethernet frames of one EtherType on one interface, without the frame check sequence; only frames
