@@ -264,6 +264,8 @@ const TBuiltin_Text Builtin_Texts[] = {
     {901, "Error in the Copy values!!! Copy a valid row before Paste it"},
     {902, "Error!!! Copy a valid row before Paste it"},
     {903, "File already exists! Do you want to overwrite the file?"},
+    {950, "Save the objects map"},
+    {951, "Save the GSDML file"},
     {1121, "Ethernet Connection"},
     {1122, "Device Name (Hostname)"},
     {1123, "Insert the Device Name (hostname)"},

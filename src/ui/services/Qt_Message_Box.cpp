@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Message_Box.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 #include "common/UComon_Identity.h"
+#include "ui/services/Qt_Owner_Window.h"
 #include "ui/widgets/Qt_Text.h"
 
 TQt_Message_Box::TScript& TQt_Message_Box::Script()
@@ -14,15 +14,13 @@ TQt_Message_Box::TScript& TQt_Message_Box::Script()
     return script;
 }
 
-static QWidget* Owner(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
-
 void TQt_Message_Box::Show_Error(const std::string& text)
 {
     if (Script().On) {
         Script().Shown.push_back({TKind::Error, text});
         return;
     }
-    QMessageBox::critical(Owner(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
+    QMessageBox::critical(Owner_Window(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
 }
 
 void TQt_Message_Box::Show_Warning(const std::string& text)
@@ -31,7 +29,7 @@ void TQt_Message_Box::Show_Warning(const std::string& text)
         Script().Shown.push_back({TKind::Warning, text});
         return;
     }
-    QMessageBox::warning(Owner(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
+    QMessageBox::warning(Owner_Window(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
 }
 
 TAnswer TQt_Message_Box::Confirm(const std::string& text, bool with_cancel)
@@ -48,7 +46,7 @@ TAnswer TQt_Message_Box::Confirm(const std::string& text, bool with_cancel)
     if (with_cancel) buttons |= QMessageBox::Cancel;
     // Escape or the close box answers as the safe button does.
     const QMessageBox::StandardButton escape = with_cancel ? QMessageBox::Cancel : QMessageBox::No;
-    QMessageBox box(QMessageBox::Question, Identity::SW_Code, Q(text), buttons, Owner(parent_));
+    QMessageBox box(QMessageBox::Question, Identity::SW_Code, Q(text), buttons, Owner_Window(parent_));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(escape);
     switch (box.exec()) {
