@@ -180,6 +180,12 @@ grep -qF "$(w "$local_app_data/RO40210")" <<<"$where" || fail "ro40210.exe where
 shortcut="$start_menu/RO40210 configurator.lnk"
 [ -f "$shortcut" ] || fail "no Start-menu entry"
 grep -qaF 'Program Files\RO40210\Tessel_NMEA0183.exe' <(tr -d '\0' <"$shortcut") || fail "the Start-menu entry points elsewhere"
+# The entry's working folder is the program's, not the last folder the setup filled.
+! grep -qaF 'RO40210\translations' <(tr -d '\0' <"$shortcut") || fail "the Start-menu entry starts in the translations folder"
+# The licence page's text reads as prose; the machine-readable copyright file lies beside it.
+[ -f "$program_files/copyright.txt" ] || fail "no copyright.txt beside the licence text"
+grep -q '^Copyright ' "$program_files/LICENSE.txt" && grep -q 'GNU Lesser General Public License' "$program_files/LICENSE.txt" &&
+  ! grep -q '^Format:' "$program_files/LICENSE.txt" || fail "the licence text is not the readable one"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\RO40210' /v DisplayVersion </dev/null 2>/dev/null |
   grep -q "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-win/CMakeCache.txt)" || fail "not in Add/Remove Programs"
 wine "$program_files/ro40210.exe" new "Kept Plant" </dev/null >/dev/null 2>&1 || fail "ro40210.exe new failed"

@@ -48,6 +48,7 @@ public:
 
     void FormCreate();
     void Set_Lang();
+    // Fills the fields from the file; the keyboard starts in the first field that takes input.
     void FormShow();
     void Btn_OKClick();
     void Btn_CancelClick();
@@ -77,6 +78,7 @@ private:
     void Layout_Panels();
     void Stack_Panels();
     void Update_Enabling();
+    int First_Edit() const;
 
     TWorkspace& Workspace;
     const TLang_Strings& Lang_Strings;
