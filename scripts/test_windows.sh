@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the Windows build's test suites under Wine (headless; the configurator's Qt suites offscreen), then checks that ro40210.exe makes of a workspace written by the Linux build the same bank.bin,
+# Runs the Windows build's test suites under Wine (headless; the configurator's Qt suites offscreen), then
+# checks that ro40210.exe makes of a workspace written by the Linux build the same bank.bin,
 # objects map and GSDML file, byte for byte, as the Linux ro40210 does, runs Step 6 against the Windows
 # simulator, opens the configurator's real windows on a virtual screen (Xvfb), and installs and removes the
 # setup in a prefix of its own. Needs scripts/build.sh and scripts/build_windows.sh first.
@@ -20,8 +21,9 @@ unset DISPLAY WAYLAND_DISPLAY
 # What the run started, stopped however it ends.
 cleanup() {
   if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  if [ -n "${work:-}" ]; then rm -rf "$work"; fi
   wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  if [ -n "${work:-}" ]; then rm -rf "$work"; fi
 }
 trap cleanup EXIT
 # A Wine server of its own for what follows (one may run already).
