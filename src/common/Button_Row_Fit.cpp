@@ -19,12 +19,21 @@ std::vector<TRow_Button> Fit_Button_Row(const std::vector<TRow_Button>& row, int
     const int first_left = row.front().Left;
     const int last_right = row.back().Left + row.back().Width;
     const bool at_right = client_width - last_right <= margin;
-    const int room = (at_right ? last_right - margin : client_width - margin - first_left) - used;
-    const int growth = std::clamp(room, 0, growth_wanted);
+    int room = (at_right ? last_right - margin : client_width - margin - first_left) - used;
     std::vector<TRow_Button> fitted = row;
+    // Buttons wider than their captions need give up what the others lack, down to their own captions.
+    int slack = 0;
+    for (const TRow_Button& b : row) slack += std::max(0, b.Width - b.Wanted);
+    const int taken = std::min(std::max(0, growth_wanted - std::max(room, 0)), slack);
+    for (TRow_Button& b : fitted) {
+        const int given = static_cast<int>(static_cast<long long>(std::max(0, b.Width - b.Wanted)) * taken / std::max(slack, 1));
+        b.Width -= given;
+        room += given;
+    }
+    const int growth = std::clamp(room, 0, growth_wanted);
     int total = 0;
     for (TRow_Button& b : fitted) {
-        const int wants = std::max(0, b.Wanted - b.Width);
+        const int wants = std::max(0, b.Wanted - b.Width);  // those that gave want nothing
         b.Width += static_cast<int>(static_cast<long long>(wants) * growth / growth_wanted);
         total += b.Width;
     }

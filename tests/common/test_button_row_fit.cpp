@@ -34,6 +34,8 @@ TEST(Button_Row_Fit, ButtonsGrowWithTheirCaptionsKeepingGapsAndTheirEnd)
         {"a row elsewhere grows to the right", {{16, 170, 250}, {200, 170, 120}}, 694, {{16, 250}, {280, 170}}},
         {"a lone button grows to the right up to the margin", {{500, 100, 400}}, 694, {{500, 186}}},
         {"too narrow: the room is shared in proportion", {{34, 100, 200}, {142, 100, 200}}, 250, {{8, 113}, {129, 113}}},
+        {"a button with width to spare gives it up to one that needs it",
+         {{76, 100, 60}, {184, 100, 100}, {292, 100, 300}}, 400, {{8, 60}, {76, 100}, {184, 208}}},
         {"no room at all: nothing moves", {{8, 100, 300}, {116, 100, 100}}, 224, {{8, 100}, {116, 100}}},
     };
     for (const auto& c : cases) EXPECT_EQ(Places(Fit_Button_Row(c.row, c.client_width, 8)), c.expected) << c.what;

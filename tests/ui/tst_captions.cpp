@@ -36,7 +36,9 @@ QStringList Caption_Faults(QWidget* window, const char* name)
         if (b->isVisibleTo(window) && b->toolButtonStyle() != Qt::ToolButtonIconOnly && !b->text().isEmpty()) buttons << b;
     for (const TPicture_Button* b : buttons) {
         const QString where = QString(name) + " \"" + b->text() + "\"";
-        if (b->Cut_Short()) faults << where + " is cut short at " + QString::number(b->width()) + " pixels";
+        if (b->Cut_Short())
+            faults << where + QString(" is cut short at %1x%2 pixels (it wants %3, its lines are %4 high)")
+                                  .arg(b->width()).arg(b->height()).arg(b->Wanted_Width()).arg(b->fontMetrics().lineSpacing());
         const QRect place(b->mapTo(window, QPoint(0, 0)), b->size());
         if (!window->rect().contains(place)) faults << where + " lies outside the window";
         for (const TPicture_Button* other : buttons)

@@ -107,7 +107,7 @@ private Q_SLOTS:
     void buttons_have_their_size_at_the_first_showing_data()
     {
         QTest::addColumn<int>("window");
-        QTest::addColumn<QSize>("left");   // the strip's two buttons, at least; wider where the caption wants it
+        QTest::addColumn<QSize>("left");   // the strip's two buttons as placed; wider where the caption wants it
         QTest::addColumn<QSize>("right");
         QTest::newRow("communication settings") << int(TWindow_Id::ParGen) << QSize(100, 30) << QSize(100, 30);
         QTest::newRow("update") << int(TWindow_Id::Boot) << QSize(100, 30) << QSize(150, 30);
@@ -123,16 +123,19 @@ private Q_SLOTS:
                                       boot ? p.Boot_Window->Btn_Update : p.ParGen_Window->Btn_Cancel};
         QSize shown[2];
         bool cut[2] = {};
+        int wanted[2] = {};
         Inside_Next_Modal([&](QWidget*) {
             for (int i = 0; i < 2; ++i) {
                 shown[i] = buttons[i]->size();
                 cut[i] = dynamic_cast<TPicture_Button*>(buttons[i])->Cut_Short();
+                wanted[i] = dynamic_cast<TPicture_Button*>(buttons[i])->Wanted_Width();
             }
         });
         p.Show_Modal(TWindow_Id(window));
         const QSize least[] = {left, right};
         for (int i = 0; i < 2; ++i) {
-            QVERIFY(shown[i].width() >= least[i].width());
+            // Narrower only where its caption leaves width to spare for another's.
+            QVERIFY(shown[i].width() >= std::min(least[i].width(), wanted[i]));
             QCOMPARE(shown[i].height(), least[i].height());
             QVERIFY(!cut[i]);
         }
