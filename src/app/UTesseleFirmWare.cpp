@@ -245,7 +245,7 @@ void TFTesseleFirmWare::Open_Project()
 
 void TFTesseleFirmWare::PROFINET_Map()
 {
-    const TSave_Request request{"CSV (MS-DOS) (*.csv)", "*.csv", Workspace.Project_Dir, ""};
+    const TSave_Request request{"CSV (MS-DOS) (*.csv)", "*.csv", Workspace.Project_Dir, "", Lang_Strings[950]};
     const std::optional<std::string> chosen = Services.Save_Dialog.Execute(request);
     if (!chosen) return;
     const std::string file = With_Csv_Extension(*chosen);

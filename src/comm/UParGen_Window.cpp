@@ -194,6 +194,18 @@ void TFParGen::FormShow()
     }
     Show_Settings(s);
     Is_Change = false;
+    Focused = First_Edit();
+}
+
+// Controls come panel by panel, top to bottom, as Tab goes through them: the first edit that takes input.
+int TFParGen::First_Edit() const
+{
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const bool edit = defs[i].Kind == TParGen_Control_Kind::Text_Edit || defs[i].Kind == TParGen_Control_Kind::Byte_Edit;
+        if (edit && Controls[i].Visible && Controls[i].Enabled) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void TFParGen::Btn_OKClick()

@@ -50,6 +50,7 @@ public:
 
     void FormCreate();
     void Set_Lang();
+    // Fills the fields from the file; the keyboard starts in the first field that takes input.
     void FormShow();
     void Btn_OKClick();
     void Btn_CancelClick();
@@ -79,6 +80,7 @@ private:
     void Layout_Panels();
     void Stack_Panels();
     void Update_Enabling();
+    int First_Edit() const;
 
     TWorkspace& Workspace;
     const TLang_Strings& Lang_Strings;

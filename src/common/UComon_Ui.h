@@ -80,6 +80,7 @@ struct TSave_Request {
     std::string Filter_Pattern;
     std::string Initial_Dir;
     std::string File_Name;
+    std::string Title = {};  // the dialog's caption
 };
 class ISave_Dialog {
 public:

@@ -308,6 +308,8 @@ const TBuiltin_Text Builtin_Texts[] = {
     {930, "The configuration cannot be locked, so nothing was saved: "},
     {931, "The program's folder may not be written; using the workspace "},
     {932, "Configuration sent: "},
+    {950, "Save the objects map"},
+    {951, "Save the GSDML file"},
     {970, "Line "},
     {971, ": "},
     {972, "The plan file cannot be read: "},

@@ -136,6 +136,8 @@ void TFSoftOptions::LangClick(int slot)
     const std::optional<std::string> picked = Slot_Language(Show_Page, slot);
     if (!picked) return;
     const std::string& name = *picked;
+    // The language in use is no change: nothing to ask.
+    if (name == Language_In_Use) return;
     const std::string question = strings_[316] + Language_In_Use + strings_[317] + name + strings_[318];
     if (message_box_.Confirm(question, false) != TAnswer::Yes) return;
     const std::string stored = ws_.Language;

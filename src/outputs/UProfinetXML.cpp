@@ -269,7 +269,7 @@ TProfinetXML::TProfinetXML(const TWorkspace& Workspace, const TLang_Strings& Lan
 
 std::optional<std::string> TProfinetXML::GSDML_Save(const std::string& FileName)
 {
-    TSave_Request request{"PROFINET XML (*.xml)", FileName, Workspace.Project_Dir, FileName};
+    TSave_Request request{"PROFINET XML (*.xml)", FileName, Workspace.Project_Dir, FileName, Lang_Strings[951]};
     std::optional<std::string> chosen = Save_Dialog.Execute(request);
     if (!chosen) return std::nullopt;
     // Only the folder of the choice counts; the name stays the composed one.

@@ -318,6 +318,7 @@ TEST_F(Main_Window, ObjectsMapNameRuleAndOverwriteQuestion)
     EXPECT_EQ(asked.Filter_Description, "CSV (MS-DOS) (*.csv)");
     EXPECT_EQ(asked.Filter_Pattern, "*.csv");
     EXPECT_EQ(asked.Initial_Dir, W.Project_Dir);
+    EXPECT_EQ(asked.Title, "Save the objects map");
     EXPECT_TRUE(Box.Questions.empty());
 
     struct Answer { TAnswer answer; bool replaced; } answers[] = {

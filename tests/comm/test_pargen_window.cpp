@@ -151,6 +151,14 @@ TEST_F(ParGen_Window, ShowWithoutFileGivesDefaultsAndNoChange)
     EXPECT_EQ(C("E_PROFINET_IP1").Caption, "192");
 }
 
+// The keyboard starts in the first field that takes input, whatever the field had it when the window closed.
+TEST_F(ParGen_Window, ShowPutsTheKeyboardInTheFirstEdit)
+{
+    window.Focused = Index("E_PROFINET_IP2");
+    window.FormShow();
+    EXPECT_EQ(window.Focused, Index("E_EthConn_Device_Name"));
+}
+
 TEST_F(ParGen_Window, DhcpOverCableGreysTheProfinetAddressOnly)
 {
     const int dhcp = Index("CB_EthConn_En_DHCP_Cable");

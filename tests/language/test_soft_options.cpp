@@ -163,6 +163,19 @@ TEST_F(Soft_Options_Test, SlotShowsItsFlagElseTheDefaultElseNoPicture)
     EXPECT_TRUE(form.L_L2.Visible);
 }
 
+TEST_F(Soft_Options_Test, PickingTheLanguageInUseAsksNothingAndChangesNothing)
+{
+    Languages({"Deutsch", "English"});
+    form.FormShow();
+    box.Answer = TAnswer::Yes;
+    form.LangClick(2);
+    EXPECT_TRUE(box.Questions.empty());
+    EXPECT_EQ(set_lang_order, "");
+    EXPECT_EQ(form.Language_In_Use, "English");
+    form.LangClick(1);  // another language is still asked about
+    EXPECT_EQ(box.Questions.size(), 1u);
+}
+
 TEST_F(Soft_Options_Test, ChosenLanguageShowsAtOnceAndIsStoredOnlyOnOk)
 {
     Languages({"Deutsch"});

@@ -286,6 +286,7 @@ TEST_F(GSDML, SaveUsesOnlyTheChosenFolder)
     EXPECT_EQ(r.Filter_Pattern, "G-1.xml");
     EXPECT_EQ(r.File_Name, "G-1.xml");
     EXPECT_EQ(r.Initial_Dir, ws.Project_Dir);
+    EXPECT_EQ(r.Title, "Save the GSDML file");
     EXPECT_TRUE(File_Exists(Join_Path(dir / "out", "G-1.xml")));
     EXPECT_FALSE(File_Exists(Join_Path(dir / "out", "typed-other.xml")));
     EXPECT_TRUE(boxes.Questions.empty());

@@ -103,6 +103,14 @@ private Q_SLOTS:
         QVERIFY(saved == expected);
     }
 
+    void opens_with_the_keyboard_in_the_first_edit()
+    {
+        TSetup s(TComm_Settings{});
+        QWidget* focused = nullptr;
+        Run_Modal(*s.Window, [&] { QTRY_VERIFY((focused = QApplication::focusWidget()) != nullptr); });
+        QCOMPARE(focused, static_cast<QWidget*>(s.Edit("E_EthConn_Device_Name")));
+    }
+
     void dhcp_over_the_cable_greys_the_profinet_address()
     {
         TComm_Settings stored;

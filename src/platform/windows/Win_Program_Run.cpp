@@ -3,29 +3,10 @@
 #include "platform/windows/Win_Text.h"
 
 #include "platform/Program_Run.h"
+#include "platform/windows/Win_Command_Line.h"
 #include "platform/windows/Win_Running_Process.h"
 
 namespace {
-
-// One argument as the C runtime's command-line parser gives it back: quoted when it is empty or holds
-// blanks or quotes, with the backslashes before a quote or the closing quote doubled.
-std::wstring Quoted_Argument(const std::wstring& arg)
-{
-    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
-    std::wstring r = L"\"";
-    size_t backslashes = 0;
-    for (wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        r.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        r += c;
-    }
-    r.append(backslashes * 2, L'\\');
-    return r + L"\"";
-}
 
 HANDLE Inheritable_File(const std::string& path, DWORD access, DWORD disposition)
 {

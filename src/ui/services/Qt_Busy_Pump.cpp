@@ -16,6 +16,7 @@
 
 #include "device/UBoot.h"
 #include "common/UComon_Identity.h"
+#include "ui/services/Qt_Owner_Window.h"
 #include "ui/services/Qt_Screen.h"
 #include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
@@ -42,7 +43,7 @@ void TQt_Busy_Pump::Show_Indicator()
 {
     if (Before_Wait) Before_Wait();
     start_ms_ = clock_.Now_Ms();
-    dialog_ = std::make_unique<TBusy_Indicator>(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog_ = std::make_unique<TBusy_Indicator>(Owner_Window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setWindowTitle(QString::fromUtf8(Identity::SW_Code));
     auto* layout = new QVBoxLayout(dialog_.get());

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Message_Box.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 #include "common/UComon_Identity.h"
+#include "ui/services/Qt_Owner_Window.h"
 #include "ui/widgets/Qt_Text.h"
 
 TQt_Message_Box::TScript& TQt_Message_Box::Script()
@@ -14,15 +14,13 @@ TQt_Message_Box::TScript& TQt_Message_Box::Script()
     return script;
 }
 
-static QWidget* Owner(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
-
 void TQt_Message_Box::Show_Error(const std::string& text)
 {
     if (Script().On) {
         Script().Shown.push_back({TKind::Error, text});
         return;
     }
-    QMessageBox::critical(Owner(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
+    QMessageBox::critical(Owner_Window(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
 }
 
 void TQt_Message_Box::Show_Warning(const std::string& text)
@@ -31,7 +29,7 @@ void TQt_Message_Box::Show_Warning(const std::string& text)
         Script().Shown.push_back({TKind::Warning, text});
         return;
     }
-    QMessageBox::warning(Owner(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
+    QMessageBox::warning(Owner_Window(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
 }
 
 void TQt_Message_Box::Show_Information(const std::string& text)
@@ -40,7 +38,7 @@ void TQt_Message_Box::Show_Information(const std::string& text)
         Script().Shown.push_back({TKind::Information, text});
         return;
     }
-    QMessageBox::information(Owner(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
+    QMessageBox::information(Owner_Window(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
 }
 
 // Every text is escaped: cells may hold what a device sent.
@@ -62,7 +60,7 @@ void TQt_Message_Box::Show_Warning_Table(const std::string& text, const TText_Ta
         Script().Shown.push_back({TKind::Warning, text, TAnswer::Yes, table});
         return;
     }
-    QMessageBox box(QMessageBox::Warning, Identity::SW_Code, Table_Markup(text, table), QMessageBox::Ok, Owner(parent_));
+    QMessageBox box(QMessageBox::Warning, Identity::SW_Code, Table_Markup(text, table), QMessageBox::Ok, Owner_Window(parent_));
     box.setTextFormat(Qt::RichText);
     box.exec();
 }
@@ -83,7 +81,7 @@ TAnswer TQt_Message_Box::Ask(const std::string& text, bool with_cancel, TAnswer 
     const QMessageBox::StandardButton preset = default_answer == TAnswer::Yes  ? QMessageBox::Yes
                                                : default_answer == TAnswer::No ? QMessageBox::No
                                                : escape;
-    QMessageBox box(QMessageBox::Question, Identity::SW_Code, Q(text), buttons, Owner(parent_));
+    QMessageBox box(QMessageBox::Question, Identity::SW_Code, Q(text), buttons, Owner_Window(parent_));
     box.setDefaultButton(preset);
     box.setEscapeButton(escape);
     switch (box.exec()) {

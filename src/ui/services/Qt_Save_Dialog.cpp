@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Save_Dialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
+#include "ui/services/Qt_Owner_Window.h"
 #include "ui/widgets/Qt_Text.h"
 
 TQt_Save_Dialog::TScript& TQt_Save_Dialog::Script()
@@ -32,7 +32,8 @@ std::optional<std::string> TQt_Save_Dialog::Execute(const TSave_Request& request
         Script().Choices.pop_front();
         return choice;
     }
-    QFileDialog dialog(parent_ ? parent_ : QApplication::activeWindow());
+    QFileDialog dialog(Owner_Window(parent_));
+    dialog.setWindowTitle(Q(request.Title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The callers ask about an existing file themselves.
