@@ -174,8 +174,8 @@ TEST_F(Commission, EachRowEndsAsItsConverterAllowsAndNoMoreToolsRunThanAsked)
     // Each row's job names its own image, which holds the row's name and address.
     const std::string job = Read_File(Join_Path(run.Row_Dir(0), "Ethernet_Update.xml")).value_or("");
     EXPECT_NE(job.find("<IP_Address_Dev>10.5.0.101</IP_Address_Dev>"), std::string::npos) << job;
-    EXPECT_NE(job.find(Join_Path(run.Row_Dir(0), "bin/bank.bin")), std::string::npos) << job;
-    const std::optional<std::string> bank = Read_File(Join_Path(run.Row_Dir(0), "bin/bank.bin"));
+    EXPECT_NE(job.find(Join_Path(Join_Path(run.Row_Dir(0), "bin"), "bank.bin")), std::string::npos) << job;
+    const std::optional<std::string> bank = Read_File(Join_Path(Join_Path(run.Row_Dir(0), "bin"), "bank.bin"));
     ASSERT_TRUE(bank);
     EXPECT_EQ(std::vector<uint8_t>(bank->begin(), bank->end()), Build_Plan_Image(Configuration_Workspace(ws, "P"), targets[0]).Bytes);
     const std::vector<std::vector<std::string>> lines = Result_Lines(texts, run);
