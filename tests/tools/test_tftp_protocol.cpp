@@ -318,6 +318,35 @@ TEST(Tftp_Transfer, WindowsAcknowledgeTheirLastBlockAndALossCostsOneWindow)
     EXPECT_EQ(repeated.Acks, 7);
 }
 
+// Wherever a block or an ACK is lost, it costs one window at most, once: the windows after it go as on a
+// clean link (the counts are exact), and no wait of the receiver's runs out. A lost block with a later one
+// behind it costs no wait at all (the rollback ACK); a lost tail or ACK costs the sender one wait, since
+// nothing else tells of it.
+TEST(Tftp_Transfer, ALossCostsOneWindowOnceWhereverItFalls)
+{
+    struct Case {
+        const char* what;
+        std::set<int> data_lost, acks_lost;  // datagram numbers, blocks 1 to 41 in windows of 8 on the first try
+        int data_packets, acks;
+        uint32_t sender_waits;
+    } cases[] = {
+        {"the tail of the first window", {7, 8}, {}, 41 + 8, 6, 1},
+        {"the last block of a later window", {24}, {}, 41 + 8, 6, 1},
+        {"the first block of the transfer", {1}, {}, 41 + 8, 7, 0},
+        {"the first block of a later window", {9}, {}, 41 + 8, 7, 0},
+        {"a block in the middle", {12}, {}, 41 + 5, 6, 0},
+        {"the ACK of a window", {}, {2}, 41 + 8, 7, 1},
+    };
+    for (const Case& c : cases) {
+        const TWindow_Run run = Windowed(c.data_lost, c.acks_lost);
+        EXPECT_TRUE(run.Sent.Ok() && run.Received.Ok()) << c.what << ": " << run.Sent.Message << run.Received.Message;
+        EXPECT_EQ(run.Data_Packets, c.data_packets) << c.what;
+        EXPECT_EQ(run.Acks, c.acks) << c.what;
+        EXPECT_EQ(run.Sent.Waits_Run_Out, c.sender_waits) << c.what;
+        EXPECT_EQ(run.Received.Waits_Run_Out, 0u) << c.what;
+    }
+}
+
 // The receiver's wait for block 1 is not made longer by an OACK that keeps coming: each is answered with
 // ACK 0 again, and the wait still runs out on time.
 TEST(Tftp_Transfer, RepeatedOacksAreAnsweredAndDoNotLengthenTheWait)
@@ -356,6 +385,7 @@ TEST(Tftp_Transfer, ASenderGivesUpOnlyAfterItsTriesAtThePeersTimeOut)
     TRetransmit_Timer timer(20, 100);
     TTransfer_Params params;
     params.Tries = 3;
+    params.Stall_Ms = 0;  // the tries alone
     params.Timer = &timer;
     const std::vector<uint8_t> data(100, 1);
     const TTransfer_Result r = Send_Blocks({*sender, Endpoint_Of(*silent)}, params, data);
@@ -364,27 +394,61 @@ TEST(Tftp_Transfer, ASenderGivesUpOnlyAfterItsTriesAtThePeersTimeOut)
     EXPECT_NE(r.Message.find("after 3 tries, the last after 100 ms"), std::string::npos) << r.Message;
 }
 
-// The tail of a window lost: the receiver tells the sender which blocks it has, when its wait runs out
-// and when the last of them comes again, so the sender goes on from there rather than resending them.
-TEST(Tftp_Transfer, AReceiverMissingTheTailOfAWindowAcknowledgesWhatItHas)
+// A receiver answers what it has and no more: a rollback ACK at once when a block is passed over, no ACK
+// for a repeat while blocks held are not yet acknowledged (the sender is sending the window again for
+// its tail), and the ACK again for a repeat of the last block once every block held is acknowledged
+// (that ACK was lost).
+TEST(Tftp_Transfer, AReceiverAcknowledgesRepeatsOnlyWhenItsAckWasLost)
 {
     auto receiver = Loopback_Socket(), sender = Loopback_Socket();
     std::vector<uint8_t> received;
     TTransfer_Result result;
     std::thread me([&] {
         TTransfer_Params params;
-        params.Timeout_Ms = 300;
+        params.Timeout_Ms = 5000;  // never runs out here: every ACK below answers a block
         params.Window_Size = 4;
         result = Receive_Blocks({*receiver, Endpoint_Of(*sender)}, params, Tftp_Ack(0), std::nullopt, 10000, received);
     });
     const std::vector<uint8_t> part(512, 'b');
-    for (uint16_t b : {1, 2}) Send(*sender, *receiver, Tftp_Data(b, part.data(), part.size()));
-    EXPECT_EQ(Receive(*sender), Tftp_Ack(2));  // the wait ran out with blocks 3 and 4 missing
-    for (uint16_t b : {3, 4, 3, 4}) Send(*sender, *receiver, Tftp_Data(b, part.data(), part.size()));
-    EXPECT_EQ(Receive(*sender), Tftp_Ack(4));  // the repeat of 4, whose window has 5 and 6 still to come
-    Send(*sender, *receiver, Tftp_Data(5, part.data(), 3));
-    EXPECT_EQ(Receive(*sender), Tftp_Ack(5));
+    const auto send = [&](std::initializer_list<uint16_t> blocks, size_t size = 512) {
+        for (uint16_t b : blocks) Send(*sender, *receiver, Tftp_Data(b, part.data(), size));
+    };
+    send({1, 2, 4});
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(2));  // 3 passed over: at once; the next window counts from 2
+    send({3, 4, 3, 4, 5, 6});
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(6));  // the repeats of 3 and 4 brought none
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // longer than any sender resends sooner
+    send({6});
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(6));  // ACK 6 was lost, it seems
+    send({7}, 10);
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(7));
     me.join();
     EXPECT_TRUE(result.Ok()) << result.Message;
-    EXPECT_EQ(received.size(), 4 * 512u + 3);
+    EXPECT_EQ(result.Waits_Run_Out, 0u);
+    EXPECT_EQ(received.size(), 6 * 512u + 10);
+}
+
+// Heavy loss can swallow many tries in a row: either side gives up only after its tries and once no
+// block has moved for the stall time, whichever comes later.
+TEST(Tftp_Transfer, EitherSideGivesUpOnlyOnceNoBlockMovedForTheStallTime)
+{
+    for (const bool sending : {true, false}) {
+        auto side = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::set<int>{});
+        auto silent = Loopback_Socket();
+        TRetransmit_Timer timer(20, 20);
+        TTransfer_Params params;
+        params.Timeout_Ms = 20;
+        params.Tries = 1;
+        params.Stall_Ms = 200;
+        params.Timer = &timer;
+        const std::vector<uint8_t> data(100, 1);
+        std::vector<uint8_t> received;
+        const TTransfer_Link link{*side, Endpoint_Of(*silent)};
+        const auto start = std::chrono::steady_clock::now();
+        const TTransfer_Result r = sending ? Send_Blocks(link, params, data) : Receive_Blocks(link, params, Tftp_Ack(0), std::nullopt, 1000, received);
+        EXPECT_EQ(r.Kind, TTransfer_Result::No_Answer) << sending;
+        // One try would have ended after 20 ms.
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(params.Stall_Ms)) << sending;
+        EXPECT_EQ(side->Sent, static_cast<int>(r.Waits_Run_Out) - (sending ? 0 : 1)) << sending;  // each wait that ran out sent again
+    }
 }

@@ -16,6 +16,7 @@
 #include "protocol/Device_Options.h"
 #include "protocol/Tftp_Options.h"
 #include "protocol/Tftp_Transfer.h"
+#include "protocol/Tftp_Window_Choice.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ struct TTarget_State {
     }
     uint32_t Address;
     TRetransmit_Timer Timer;  // the round trip to the device, learnt by every exchange with it
+    TLink_Estimate Link;      // the datagrams that got through to it and back, and those lost
     bool In_Boot = false;     // in its boot loader for the job, not sent back yet
     uint16_t Port_Used = 0;   // the boot port that answered the last request
     uint16_t Sequence = 0;    // of the device's own requests
@@ -157,6 +159,7 @@ private:
         p.Deadline = deadline_;
         p.Cancel = recovering_ ? nullptr : settings_.Cancel;
         p.Timer = &target.Timer;
+        p.Estimate = &target.Link;
         return p;
     }
 
@@ -231,6 +234,7 @@ private:
         quick.Timeout_Ms = Boot_Poll_Ms;
         quick.Tries = 1;
         quick.Timer = nullptr;  // the silence of a restart says nothing of the round trip
+        quick.Estimate = nullptr;
         for (int i = 0; !wait_end.Passed() && Uninterrupted(); ++i) {
             const uint16_t port = i % 2 ? job_.Boot_Port_Sec : job_.Boot_Port;
             const TDevice_Packet request = Device_Request(TDevice_Op::Identify, ++target.Sequence);
@@ -264,12 +268,12 @@ private:
         return options;
     }
 
-    TTftp_Wish Wish(std::optional<uint64_t> size, std::vector<TTftp_Option> extra) const
+    TTftp_Wish Wish(const TTarget_State& target, std::optional<uint64_t> size, std::vector<TTftp_Option> extra) const
     {
         TTftp_Wish w;
         w.Block_Size = settings_.Block_Size;
         w.Timeout_S = Timeout_Option_S(settings_);
-        w.Window_Size = settings_.Window_Size;
+        w.Window_Size = settings_.Window_Size ? settings_.Window_Size : Choose_Window(target.Link, target.Timer, settings_.Block_Size);
         w.Size = size;
         w.Extra = std::move(extra);
         return w;
@@ -328,7 +332,7 @@ private:
     {
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket); !f) return f;
-        const TTftp_Wish wish = Wish(op.Bytes.size(), Device_Options(op));
+        const TTftp_Wish wish = Wish(target, op.Bytes.size(), Device_Options(op));
         const std::string name = From_Path(To_Path(op.File).filename());
         std::optional<TUdp_Datagram> answer = Request(*socket, target, op.Port, op.Port_Sec, Tftp_Request(TTftp_Op::WRQ, name, Request_Options(wish)));
         if (TStep f = Uninterrupted(); !f) return f;
@@ -368,7 +372,7 @@ private:
         const std::string what = words.What;
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket); !f) return f;
-        const TTftp_Wish wish = Wish(0, Region_Options(op, length));
+        const TTftp_Wish wish = Wish(target, 0, Region_Options(op, length));
         const std::string name = From_Path(To_Path(op.File).filename());
         const TTftp_Packet rrq = Tftp_Request(TTftp_Op::RRQ, name, Request_Options(wish));
         std::optional<TUdp_Datagram> answer = Request(*socket, target, ports[0], ports[1], rrq);

@@ -14,6 +14,8 @@ public:
     int Wait_Ms() const { return wait_us_ / 1000; }
     // The wait has backed off as far as it may: the peer's own time-out.
     bool At_Longest() const { return wait_us_ >= max_us_; }
+    // The smoothed round trip; 0 before any was measured.
+    int64_t Round_Trip_Us() const { return smoothed_us_; }
     // The round trip of a packet that went out once and was answered.
     void Sample(int64_t round_trip_us);
     // A wait ran out without the answer.
