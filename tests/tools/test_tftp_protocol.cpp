@@ -9,6 +9,7 @@
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Options.h"
 #include "protocol/Tftp_Transfer.h"
+#include "protocol/Tftp_Window_Choice.h"
 #include "support/Loopback_Socket.h"
 
 namespace {
@@ -355,6 +356,7 @@ TEST(Tftp_Transfer, RepeatedOacksAreAnsweredAndDoNotLengthenTheWait)
     TTransfer_Params params;
     params.Timeout_Ms = 300;
     params.Tries = 2;
+    params.Stall_Ms = 0;  // the tries alone
     std::vector<uint8_t> data;
     TTransfer_Result result;
     std::atomic<bool> over{false};
@@ -450,5 +452,33 @@ TEST(Tftp_Transfer, EitherSideGivesUpOnlyOnceNoBlockMovedForTheStallTime)
         // One try would have ended after 20 ms.
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(params.Stall_Ms)) << sending;
         EXPECT_EQ(side->Sent, static_cast<int>(r.Waits_Run_Out) - (sending ? 0 : 1)) << sending;  // each wait that ran out sent again
+    }
+}
+
+// The window asked for follows the link: large where the round trip is long or nothing is lost, smaller as
+// losses grow (each loss sends the rest of a window again), never above the largest allowed.
+TEST(Tftp_Window_Choice, FollowsTheRoundTripAndTheLosses)
+{
+    struct Case {
+        const char* what;
+        int64_t round_trip_us;  // 0: nothing measured
+        int lost_per_100;
+        size_t max_window, window;
+    } cases[] = {
+        {"nothing measured yet", 0, 0, 64, 64},
+        {"clean loopback", 100, 0, 64, 64},
+        {"clean, 20 ms round trip", 20000, 0, 64, 64},
+        {"10% loss, loopback", 100, 10, 64, 16},
+        {"10% loss, 20 ms round trip", 20000, 10, 64, 32},
+        {"30% loss, loopback", 100, 30, 64, 8},
+        {"clean, the device allows 16", 20000, 0, 16, 16},
+    };
+    for (const Case& c : cases) {
+        TRetransmit_Timer timer(1000, 1000);
+        if (c.round_trip_us) timer.Sample(c.round_trip_us);
+        TLink_Estimate link;
+        link.Lost(static_cast<uint64_t>(c.lost_per_100));
+        link.Delivered(static_cast<uint64_t>(100 - c.lost_per_100));
+        EXPECT_EQ(Choose_Window(link, timer, 1428, c.max_window), c.window) << c.what;
     }
 }

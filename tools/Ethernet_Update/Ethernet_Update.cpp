@@ -23,10 +23,11 @@ namespace {
 struct TTool_Options {
     TUpdate_Settings Settings;
     bool No_Window = false;
+    int Window = 0;
 };
 
 const std::string Help_Text =
-    "Usage: Ethernet_Update [--no-window] [--timeout-ms N] [--tries N]\n"
+    "Usage: Ethernet_Update [--no-window] [--timeout-ms N] [--tries N] [--window N]\n"
     "Carries out the update job Ethernet_Update.xml that the configurator wrote into its workspace: each image\n"
     "goes to the converter by TFTP, is read back when the job asks so, and the report goes to standard output\n"
     "and to Ethernet_Update.log in the workspace (this program's folder for a writable portable copy, else the\n"
@@ -35,7 +36,10 @@ const std::string Help_Text =
     "  --no-window     report on standard output only, even with a display\n"
     "  --timeout-ms N  the first wait for an answer before sending again (default 1000); later waits follow\n"
     "                  the measured round trip, up to N rounded up to whole seconds (the time-out the device is told)\n"
-    "  --tries N       send each packet at most N times (default 5); an answer starts the count again\n"
+    "  --tries N       send each packet at most N times (default 5); an answer starts the count again; a\n"
+    "                  transfer gives up only once no block has moved for 10 s as well\n"
+    "  --window N      ask for windows of N blocks (default: chosen for each transfer from the round trip and\n"
+    "                  the losses measured so far, up to 64)\n"
     "  --help          this text\n"
     "  --version       the version of this program\n\n"
     "Ctrl+C, SIGTERM and the window's Cancel stop the job cleanly: the device is told, sent back to its\n"
@@ -66,9 +70,10 @@ std::optional<int> Read_Options(const std::vector<std::string>& args, TTool_Opti
             options.No_Window = true;
             continue;
         }
-        int* target = a == "--timeout-ms" ? &options.Settings.Timeout_Ms : a == "--tries" ? &options.Settings.Tries : nullptr;
-        const int high = a == "--timeout-ms" ? 10000 : 20;
+        int* target = a == "--timeout-ms" ? &options.Settings.Timeout_Ms : a == "--tries" ? &options.Settings.Tries : a == "--window" ? &options.Window : nullptr;
+        const int high = a == "--timeout-ms" ? 10000 : a == "--window" ? 65535 : 20;
         if (target && i + 1 < args.size() && Read_Count(args[i + 1], 1, high, *target)) {
+            options.Settings.Window_Size = static_cast<size_t>(options.Window);
             ++i;
             continue;
         }

@@ -32,7 +32,8 @@ double Us_Per_Block(size_t w, double loss, double round_trip_us, double wait_us,
 size_t Choose_Window(const TLink_Estimate& estimate, const TRetransmit_Timer& timer, size_t block_size, size_t max_window)
 {
     const double loss = std::min(estimate.Loss(), 0.9);
-    const double round_trip_us = static_cast<double>(timer.Round_Trip_Us());
+    // Nothing measured yet: the first wait stands for the round trip.
+    const double round_trip_us = static_cast<double>(timer.Round_Trip_Us() > 0 ? timer.Round_Trip_Us() : int64_t{timer.Wait_Ms()} * 1000);
     const double wait_us = timer.Wait_Ms() * 1000.0;
     const double block_us = static_cast<double>(block_size) / Wire_Bytes_Per_Us;
     size_t best = 1;
