@@ -58,10 +58,16 @@ drop_namespaces() {
 cleanup() { stop_peers; drop_namespaces; rm -rf "$shm_work" "$disk_work"; }
 trap cleanup EXIT
 
+# A namespace with its loopback up, and an address beyond it: without one getaddrinfo's AI_ADDRCONFIG finds no
+# IPv4 and tftpd-hpa does not start.
 new_namespace() {
   ip netns add "$1"
   namespaces+=("$1")
   ip -n "$1" link set lo up
+  ip -n "$1" link add v0 type veth peer name v1
+  ip -n "$1" addr add 10.78.0.1/24 dev v0
+  ip -n "$1" link set v0 up
+  ip -n "$1" link set v1 up
 }
 
 # A workspace in folder $1 with the tool beside its job, a configuration, and firmware files of 1 and 2 MiB.
@@ -103,7 +109,7 @@ timed() {
   local out="$1" start end rc=0
   shift
   start="$EPOCHREALTIME"
-  "$@" > /dev/null 2>&1 || rc=$?
+  timeout 300 "$@" > /dev/null 2>&1 || rc=$?
   end="$EPOCHREALTIME"
   echo "$(( ${end/./} - ${start/./} )) $rc" >> "$out"
 }
