@@ -268,17 +268,23 @@ struct TWindow_Run {
     int Data_Packets = 0, Acks = 0;
 };
 
-// 40 blocks of 512 bytes and a last shorter one in windows of 8, the sender's and the receiver's datagrams
-// dropped as listed.
-TWindow_Run Windowed(std::set<int> data_lost, std::set<int> acks_lost)
+// What the windowed transfers below move: full blocks and a last shorter one.
+struct TWindow_Shape {
+    size_t Full_Blocks = 40, Block_Size = 512, Window = 8;
+};
+
+// The shape's data (by default 40 blocks of 512 bytes and a last shorter one in windows of 8), the sender's
+// and the receiver's datagrams dropped as listed.
+TWindow_Run Windowed(std::set<int> data_lost, std::set<int> acks_lost, const TWindow_Shape& shape = {})
 {
     auto sender = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::move(data_lost));
     auto receiver = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::move(acks_lost));
-    std::vector<uint8_t> data(512 * 40 + 77);
+    std::vector<uint8_t> data(shape.Block_Size * shape.Full_Blocks + shape.Block_Size * 3 / 20);
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
     TTransfer_Params params;
     params.Timeout_Ms = 5000;  // the receiver's: it never runs out here, the sender's resends come first
-    params.Window_Size = 8;
+    params.Window_Size = shape.Window;
+    params.Block_Size = shape.Block_Size;
     TWindow_Run run;
     std::thread other([&] {
         run.Received = Receive_Blocks({*receiver, Endpoint_Of(*sender)}, params, Tftp_Ack(0), std::nullopt, 1 << 20, run.Data);
@@ -346,6 +352,19 @@ TEST(Tftp_Transfer, ALossCostsOneWindowOnceWhereverItFalls)
         EXPECT_EQ(run.Sent.Waits_Run_Out, c.sender_waits) << c.what;
         EXPECT_EQ(run.Received.Waits_Run_Out, 0u) << c.what;
     }
+}
+
+// Past block 65535 the wire numbers wrap to 0: a window across the wrap is acknowledged as any other, and
+// the rollback for its lost first block is ACK 0, not taken for a late ACK of the request.
+TEST(Tftp_Transfer, WindowsGoOnAcrossTheWrapOfTheBlockNumbers)
+{
+    const TWindow_Shape shape{69999, 8, 16};           // 70000 blocks, the last of 1 byte
+    const TWindow_Run run = Windowed({65537}, {}, shape);  // the first block after 65536, wire number 1
+    EXPECT_TRUE(run.Sent.Ok() && run.Received.Ok()) << run.Sent.Message << run.Received.Message;
+    EXPECT_EQ(run.Data_Packets, 70000 + 16);
+    EXPECT_EQ(run.Acks, 70000 / 16 + 1);
+    EXPECT_EQ(run.Sent.Waits_Run_Out, 0u);
+    EXPECT_EQ(run.Received.Blocks, 70000u);
 }
 
 // The receiver's wait for block 1 is not made longer by an OACK that keeps coming: each is answered with
