@@ -24,6 +24,7 @@ public:
           stall_(params),
           window_(source.Size / params.Block_Size + 1, params.Window_Size),
           sent_at_(std::max<size_t>(params.Window_Size, 1)),
+          peer_timeout_ms_(params.Max_Timeout_Ms > 0 ? params.Max_Timeout_Ms : params.Timeout_Ms),
           datagram_(Data_Header + params.Block_Size)
     {
         Set_U16(datagram_.data(), static_cast<uint16_t>(TTftp_Op::DATA));
@@ -31,7 +32,7 @@ public:
 
     TTransfer_Result Run(const TBlock_Hook& hook)
     {
-        bool again = false;  // the window goes out again: its answer measures no round trip (Karn's rule)
+        bool again = false;  // the window goes out again after a wait: its answer measures no round trip (Karn's rule)
         while (!window_.Complete()) {
             if (std::optional<TTransfer_Result> i = Interrupted(params_, result_)) return *i;
             if (stall_.Given_Up())
@@ -51,7 +52,9 @@ public:
                 if (hook && !hook(result_.Blocks, result_.Bytes)) return Failure(TTransfer_Result::Stopped, "stopped", result_);
                 break;
             case TRound::Rolled_Back:
-                again = true;
+                // The receiver passes over the rest of the first sending, so whatever answers this one
+                // answers it alone: its round trip counts.
+                again = false;
                 break;
             case TRound::Waited:
                 if (counts) stall_.Waited();
@@ -100,7 +103,10 @@ private:
             switch (window_.Classify(p->Block)) {
             case TBlock_Window::TAck::Inside: {
                 const uint64_t covered = window_.Covered(p->Block);
-                if (!again_) timer_->Sample(Micros_Since(sent_at_[static_cast<size_t>(covered - 1)]));
+                // An ACK as late as the receiver's own time-out came on the receiver's time (a lost tail), not
+                // one round trip after the block: it measures nothing.
+                const int64_t since_us = Micros_Since(sent_at_[static_cast<size_t>(covered - 1)]);
+                if (!again_ && since_us < int64_t{peer_timeout_ms_} * 1000) timer_->Sample(since_us);
                 // Short of the window's end: the block behind was lost, or the receiver's wait ran out.
                 Note(covered + 1, covered < window_.End() - window_.Base() ? 1 : 0);
                 window_.Advance(covered);
@@ -134,6 +140,7 @@ private:
     TStall_Watch stall_;
     TBlock_Window window_;
     std::vector<TClock::time_point> sent_at_;  // of each block of the window out
+    const int peer_timeout_ms_;                // the receiver's wait before it acknowledges what it has
     std::vector<uint8_t> datagram_;            // the DATA packet being sent, built in place
     bool again_ = false;
     bool rolled_back_ = false;  // this window has been sent again for a rollback
