@@ -275,7 +275,7 @@ struct TWindow_Shape {
 
 // The shape's data (by default 40 blocks of 512 bytes and a last shorter one in windows of 8), the sender's
 // and the receiver's datagrams dropped as listed.
-TWindow_Run Windowed(std::set<int> data_lost, std::set<int> acks_lost, const TWindow_Shape& shape = {})
+TWindow_Run Windowed(std::set<int> data_lost, std::set<int> acks_lost, const TWindow_Shape& shape = {}, TRetransmit_Timer* timer = nullptr)
 {
     auto sender = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::move(data_lost));
     auto receiver = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::move(acks_lost));
@@ -292,7 +292,7 @@ TWindow_Run Windowed(std::set<int> data_lost, std::set<int> acks_lost, const TWi
     // A fixed wait, long beside any pause of a busy machine, so only the losses listed cost a resend.
     TRetransmit_Timer fixed(2000, 2000, 2000);
     TTransfer_Params sending = params;
-    sending.Timer = &fixed;
+    sending.Timer = timer ? timer : &fixed;
     run.Sent = Send_Blocks({*sender, Endpoint_Of(*receiver)}, sending, data);
     other.join();
     run.Data_Packets = sender->Sent;
@@ -365,6 +365,19 @@ TEST(Tftp_Transfer, WindowsGoOnAcrossTheWrapOfTheBlockNumbers)
     EXPECT_EQ(run.Acks, 70000 / 16 + 1);
     EXPECT_EQ(run.Sent.Waits_Run_Out, 0u);
     EXPECT_EQ(run.Received.Blocks, 70000u);
+}
+
+// Under heavy loss nearly every window is sent again at the receiver's rollback; an ACK of that sending
+// answers it alone, so the sender still learns the round trip (else its wait stays backed off).
+TEST(Tftp_Transfer, WindowsSentAgainAtARollbackMeasureTheRoundTrip)
+{
+    TRetransmit_Timer timer(1000, 1000);
+    // The first sending of each window loses its first block: windows of 8 go out twice each.
+    const TWindow_Run run = Windowed({1, 17, 33, 49, 65}, {}, {}, &timer);
+    EXPECT_TRUE(run.Sent.Ok() && run.Received.Ok()) << run.Sent.Message << run.Received.Message;
+    EXPECT_EQ(run.Data_Packets, 2 * 40 + 1);
+    EXPECT_EQ(run.Sent.Waits_Run_Out, 0u);
+    EXPECT_GT(timer.Round_Trip_Us(), 0);
 }
 
 // The receiver's wait for block 1 is not made longer by an OACK that keeps coming: each is answered with
