@@ -133,21 +133,22 @@ summary() {
 }
 line() { printf '   %-30s %s\n' "$1" "$(summary "$2")"; }
 
-# The contenders for one file: the tool (chosen window, and 16 unless $5 is "chosen"), atftp at windows 16 and
-# 64, curl to tftpd-hpa. $1 folder, $2 namespace, $3 the device's address, $4 firmware file for option 1 or
-# "" for the configuration (option 2), $6 runs.
+# The contenders for one file: the tool, atftp at windows 16 and 64, and on loopback ($5 "loopback") curl to
+# tftpd-hpa (lock-step: 70 s a run over 50 ms), else the tool at 16. $1 folder, $2 namespace, $3 the device's
+# address, $4 firmware file for option 1 or "" for the configuration (option 2), $6 runs.
 compare() {
   local w="$1" ns="$2" address="$3" firmware="$4" which="$5" n="$6" option file
   if [ -n "$firmware" ]; then option=1; file="$firmware"; else option=2; file="$(bank_of "$w")"; fi
   make_job "$w" "${firmware:-$w/firmware-1M}" "$option" 0 "$address"
   local names=(tool)
-  [ "$which" = chosen ] || names+=(tool16)
-  names+=(atftp16 atftp64 curl)
+  [ "$which" = loopback ] || names+=(tool16)
+  names+=(atftp16 atftp64)
+  [ "$which" = loopback ] && names+=(curl)
   for c in "${names[@]}"; do : > "$w/$c.runs"; done
   for ((i = 0; i < n; i++)); do
     timed "$w/tool.runs" ip netns exec "$ns" "$w/ws/Ethernet_Update" --no-window
     check_landed "$w" "$firmware" "$option" "$w/tool.runs"
-    if [ "$which" != chosen ]; then
+    if [ "$which" != loopback ]; then
       timed "$w/tool16.runs" ip netns exec "$ns" "$w/ws/Ethernet_Update" --no-window --window 16
       check_landed "$w" "$firmware" "$option" "$w/tool16.runs"
     fi
@@ -156,9 +157,11 @@ compare() {
       timed "$w/atftp$win.runs" ip netns exec "$ns" "$atftp" --option "blksize 1428" --option "windowsize $win" -p -l "$file" -r "$(basename "$file")" "$address" 6970
       cmp -s "$file" "$w/served/$(basename "$file")" || sed -i '$ s/ 0$/ 99/' "$w/atftp$win.runs"
     done
-    rm -f "$w/served/$(basename "$file")"
-    timed "$w/curl.runs" ip netns exec "$ns" /usr/bin/curl --silent --tftp-blksize 1428 -T "$file" "tftp://$address:6969/$(basename "$file")"
-    cmp -s "$file" "$w/served/$(basename "$file")" || sed -i '$ s/ 0$/ 99/' "$w/curl.runs"
+    if [ "$which" = loopback ]; then
+      rm -f "$w/served/$(basename "$file")"
+      timed "$w/curl.runs" ip netns exec "$ns" /usr/bin/curl --silent --tftp-blksize 1428 -T "$file" "tftp://$address:6969/$(basename "$file")"
+      cmp -s "$file" "$w/served/$(basename "$file")" || sed -i '$ s/ 0$/ 99/' "$w/curl.runs"
+    fi
   done
   for c in "${names[@]}"; do
     local label="$c"
@@ -175,9 +178,9 @@ if [[ " $sections " == *" 1 "* ]]; then
     w="$shm_work"; [ "$place" = disk ] && w="$disk_work"
     start_peers "$tag-lo" 127.0.0.30 "$w"
     echo "1. loopback, no loss, on $([ "$place" = shm ] && echo /dev/shm || echo "the disk ($build)")"
-    echo "  configuration, 3584 bytes"; compare "$w" "$tag-lo" 127.0.0.30 "" chosen "$runs"
-    echo "  firmware, 1 MiB"; compare "$w" "$tag-lo" 127.0.0.30 "$w/firmware-1M" chosen "$runs"
-    echo "  firmware, 2 MiB"; compare "$w" "$tag-lo" 127.0.0.30 "$w/firmware-2M" chosen "$runs"
+    echo "  configuration, 3584 bytes"; compare "$w" "$tag-lo" 127.0.0.30 "" loopback "$runs"
+    echo "  firmware, 1 MiB"; compare "$w" "$tag-lo" 127.0.0.30 "$w/firmware-1M" loopback "$runs"
+    echo "  firmware, 2 MiB"; compare "$w" "$tag-lo" 127.0.0.30 "$w/firmware-2M" loopback "$runs"
     stop_peers
   done
   start_peers "$tag-lo" 127.0.0.30 "$shm_work"
@@ -276,7 +279,7 @@ if [[ " $sections " == *" 4 "* ]]; then
     ip -n "$tag-$delay-dev" link set tapD up
     sleep 0.5
     start_peers "$tag-$delay-dev" 10.77.0.2 "$shm_work" "--dcp-interface tapD"
-    compare "$shm_work" "$tag-$delay-tool" 10.77.0.2 "$shm_work/firmware-1M" both "$runs"
+    compare "$shm_work" "$tag-$delay-tool" 10.77.0.2 "$shm_work/firmware-1M" link "$runs"
     stop_peers
     drop_namespaces
   done

@@ -245,6 +245,22 @@ TEST(Retransmit_Timer, FollowsTheRoundTripWithinItsBounds)
     EXPECT_LT(timer.Wait_Ms(), 3000);
 }
 
+// An answer to a packet sent again ends the back-off without being a sample: the wait returns to what the
+// round trip measured says; with nothing measured the backed-off wait stays.
+TEST(Retransmit_Timer, AnAnsweredResendEndsTheBackOff)
+{
+    TRetransmit_Timer timer(1000, 3000);
+    timer.Back_Off();
+    timer.End_Back_Off();
+    EXPECT_EQ(timer.Wait_Ms(), 2000);
+    timer.Sample(100000);
+    for (int i = 0; i < 4; ++i) timer.Back_Off();
+    EXPECT_EQ(timer.Wait_Ms(), 3000);
+    timer.End_Back_Off();
+    EXPECT_EQ(timer.Wait_Ms(), 300);
+    EXPECT_EQ(timer.Round_Trip_Us(), 100000);
+}
+
 namespace {
 
 // Between the two halves: drops the datagrams whose number (from 1, both ways counted apart) is listed.

@@ -20,6 +20,9 @@ public:
     void Sample(int64_t round_trip_us);
     // A wait ran out without the answer.
     void Back_Off();
+    // A packet sent again was answered: the peer is there, and the wait goes back to what the round trip
+    // measured says (the answer itself, ambiguous, is no sample).
+    void End_Back_Off();
 
 private:
     void Bound();

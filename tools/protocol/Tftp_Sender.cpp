@@ -44,6 +44,8 @@ public:
             const bool counts = timer_->At_Longest();
             switch (Await()) {
             case TRound::Moved:
+                // Under heavy loss the waits would otherwise double through many windows in a row.
+                if (again) timer_->End_Back_Off();
                 again = false;
                 rolled_back_ = false;
                 stall_.Moved();
@@ -103,10 +105,11 @@ private:
             switch (window_.Classify(p->Block)) {
             case TBlock_Window::TAck::Inside: {
                 const uint64_t covered = window_.Covered(p->Block);
-                // An ACK as late as the receiver's own time-out came on the receiver's time (a lost tail), not
-                // one round trip after the block: it measures nothing.
+                // An ACK near the receiver's own time-out most likely came on the receiver's time (a lost tail
+                // or rollback), not one round trip after the block: it measures nothing. One such sample keeps
+                // the wait near the time-out for dozens of windows.
                 const int64_t since_us = Micros_Since(sent_at_[static_cast<size_t>(covered - 1)]);
-                if (!again_ && since_us < int64_t{peer_timeout_ms_} * 1000) timer_->Sample(since_us);
+                if (!again_ && since_us < int64_t{peer_timeout_ms_} * 500) timer_->Sample(since_us);
                 // Short of the window's end: the block behind was lost, or the receiver's wait ran out.
                 Note(covered + 1, covered < window_.End() - window_.Base() ? 1 : 0);
                 window_.Advance(covered);
