@@ -232,6 +232,7 @@ private:
         const TDeadline wait_end = TDeadline::After_Ms(Boot_Wait_Ms);
         TTransfer_Params quick = Params(target);
         quick.Timeout_Ms = Boot_Poll_Ms;
+        quick.Max_Timeout_Ms = Boot_Poll_Ms;  // one poll per exchange, then the other port
         quick.Tries = 1;
         quick.Timer = nullptr;  // the silence of a restart says nothing of the round trip
         quick.Estimate = nullptr;

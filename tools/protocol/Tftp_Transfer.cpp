@@ -44,21 +44,25 @@ std::optional<TUdp_Datagram> Exchange(IUdp_Socket& socket, const TUdp_Endpoint& 
                                       const TTransfer_Params& params, const std::function<bool(const TUdp_Datagram&)>& accept)
 {
     TTimer_Use timer(params);
-    for (int attempt = 0; attempt < params.Tries; ++attempt) {
+    // As on the sending side of a transfer, only tries that waited the peer's time-out count: the short
+    // waits while the timer backs off from a fast round trip come on top.
+    for (int sent_before = 0, tries = 0; tries < params.Tries; ++sent_before) {
         if (params.Deadline.Passed() || Cancelled(params)) return std::nullopt;
         const TClock::time_point sent = TClock::now();
         socket.Send_To(peer, request.data(), request.size());
+        const bool counts = timer->At_Longest();
         TWait wait(params, timer->Wait_Ms());
         while (std::optional<TUdp_Datagram> d = wait.Next(socket))
             if (d->From.Address == peer.Address && accept(*d)) {
-                if (attempt == 0) timer->Sample(Micros_Since(sent));
+                if (sent_before == 0) timer->Sample(Micros_Since(sent));
                 // Only an exchange that was answered tells of the link: each try before was a round trip lost.
                 if (params.Estimate) {
-                    params.Estimate->Delivered(2u + static_cast<unsigned>(attempt));
-                    params.Estimate->Lost(static_cast<unsigned>(attempt));
+                    params.Estimate->Delivered(2u + static_cast<unsigned>(sent_before));
+                    params.Estimate->Lost(static_cast<unsigned>(sent_before));
                 }
                 return d;
             }
+        if (counts) ++tries;
         timer->Back_Off();
     }
     return std::nullopt;

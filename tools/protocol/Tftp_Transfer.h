@@ -111,7 +111,7 @@ TTransfer_Result Receive_Blocks(const TTransfer_Link& link, const TTransfer_Para
 void Linger_After_Last_Ack(const TTransfer_Link& link, const TTransfer_Params& params, uint16_t last_block);
 
 // Sends request to peer until a datagram that accept takes arrives from peer's address (any port),
-// within the tries; nullopt when none did, or the deadline passed.
+// within the tries (those that waited Max_Timeout_Ms); nullopt when none did, or the deadline passed.
 std::optional<TUdp_Datagram> Exchange(IUdp_Socket& socket, const TUdp_Endpoint& peer, const std::vector<uint8_t>& request,
                                       const TTransfer_Params& params, const std::function<bool(const TUdp_Datagram&)>& accept);
 
