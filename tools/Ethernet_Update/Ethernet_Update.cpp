@@ -25,10 +25,11 @@ struct TTool_Options {
     TUpdate_Settings Settings;
     bool No_Window = false;
     std::string Job, Log;  // given files instead of the workspace's
+    int Window = 0;
 };
 
 const std::string Help_Text =
-    "Usage: Ethernet_Update [--no-window] [--timeout-ms N] [--tries N] [--job FILE] [--log FILE]\n"
+    "Usage: Ethernet_Update [--no-window] [--timeout-ms N] [--tries N] [--window N] [--job FILE] [--log FILE]\n"
     "Carries out the update job Ethernet_Update.xml that the configurator wrote into its workspace: each image\n"
     "goes to the converter by TFTP, is read back when the job asks so, and the report goes to standard output\n"
     "and to Ethernet_Update.log in the workspace (this program's folder for a writable portable copy, else the\n"
@@ -38,7 +39,10 @@ const std::string Help_Text =
     "  --timeout-ms N  the first wait for an answer before sending again (default 1000); later waits follow\n"
     "                  the measured round trip, up to N rounded up to whole seconds (the time-out the device is told)\n"
     "  --tries N       give a packet up after N sendings that waited the whole time-out (default 5; the\n"
-    "                  shorter waits while it backs off come on top); an answer starts the count again\n"
+    "                  shorter waits while it backs off come on top); an answer starts the count again; a\n"
+    "                  transfer gives up only once no block has moved for 10 s as well\n"
+    "  --window N      ask for windows of N blocks (default: chosen for each transfer from the round trip and\n"
+    "                  the losses measured so far, up to 64)\n"
     "  --job FILE      carry out this job instead of the workspace's (several tools may run at once, each with\n"
     "                  its own job and log)\n"
     "  --log FILE      write the report here instead of the workspace's log\n"
@@ -82,9 +86,10 @@ std::optional<int> Read_Options(const std::vector<std::string>& args, TTool_Opti
             std::cerr << "Ethernet_Update: " << a << " needs a file\n" << Help_Text;
             return 2;
         }
-        int* target = a == "--timeout-ms" ? &options.Settings.Timeout_Ms : a == "--tries" ? &options.Settings.Tries : nullptr;
-        const int high = a == "--timeout-ms" ? 10000 : 20;
+        int* target = a == "--timeout-ms" ? &options.Settings.Timeout_Ms : a == "--tries" ? &options.Settings.Tries : a == "--window" ? &options.Window : nullptr;
+        const int high = a == "--timeout-ms" ? 10000 : a == "--window" ? 65535 : 20;
         if (target && i + 1 < args.size() && Read_Count(args[i + 1], 1, high, *target)) {
+            options.Settings.Window_Size = static_cast<size_t>(options.Window);
             ++i;
             continue;
         }
