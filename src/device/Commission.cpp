@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/UComon_Files.h"
+#include "common/UComon_Text.h"
 #include "dcp/Dcp_Responder.h"
 #include "device/Plan_Image.h"
 #include "device/Plan_Texts.h"
@@ -34,21 +35,6 @@ std::string Mac_Folder(const TMac_Address& mac)
     return text;
 }
 
-std::vector<std::string> Lines_Of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t from = 0;
-    while (from < text.size()) {
-        size_t end = text.find('\n', from);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) lines.push_back(line);
-        from = end + 1;
-    }
-    return lines;
-}
-
 }  // namespace
 
 bool TRow_Progress::Finished() const
@@ -67,7 +53,7 @@ std::string State_Text(const TLang_Strings& L, TRow_State state) { return L[Txt_
 
 int Tool_Percent(const std::string& output, bool read_back)
 {
-    const std::vector<std::string> lines = Lines_Of(output);
+    const std::vector<std::string> lines = Nonempty_Lines(output);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         const size_t close = it->rfind("%)");
         const size_t open = it->rfind('(', close);
@@ -81,7 +67,7 @@ int Tool_Percent(const std::string& output, bool read_back)
 
 std::string Tool_Failure(const std::string& output)
 {
-    const std::vector<std::string> lines = Lines_Of(output);
+    const std::vector<std::string> lines = Nonempty_Lines(output);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
         if (it->rfind("Result: ", 0) == 0) return it->substr(8);
     return lines.empty() ? "" : lines.back();

@@ -11,7 +11,10 @@
 #include "common/UComon_Project_Files.h"
 #include "dcp/Dcp_Assign.h"
 #include "device/Plan_Texts.h"
-#include "nmea/UNMEA_0183_Set_Access.h"
+#include "nmea/UNMEA_0183_Set_Access_Channels.h"
+#include "nmea/UNMEA_0183_Set_Access_Check.h"
+#include "nmea/UNMEA_0183_Set_Access_Columns.h"
+#include "nmea/UNMEA_0183_Set_Access_File.h"
 
 namespace {
 
@@ -37,23 +40,25 @@ void Put_Address(const TIPv4& a, std::string& p1, std::string& p2, std::string& 
     p4 = std::to_string(a[3]);
 }
 
-// Collects the message boxes of the sentence table's check.
-class TCollect_Box final : public IMessage_Box {
-public:
-    void Show_Error(const std::string& text) override { Texts.push_back(text); }
-    void Show_Warning(const std::string& text) override { Texts.push_back(text); }
-    void Show_Information(const std::string& text) override { Texts.push_back(text); }
-    void Show_Warning_Table(const std::string& text, const TText_Table&) override { Texts.push_back(text); }
-    TAnswer Ask(const std::string&, bool, TAnswer) override { return TAnswer::No; }
-    std::vector<std::string> Texts;
-};
+// The sentence table's check as its window makes it on OK; the refusal's text, or none.
+std::optional<std::string> Sentence_Table_Fault(const TLang_Strings& L, const TProject_Files& files)
+{
+    const TAccess_File file = Read_Access_File(files, Access_Row_Count);
+    if (file.Load.status == TXml_Load::Error) return file.Load.error;
+    TGrid sga(Access_Col_Count, Access_Row_Count + 1);
+    Fill_Access_Table(sga, file.Rows);
+    const int ports = Enabled_Serial_Ports(Xml_Root(files.ParGen), All_Serial_Ports);
+    const std::optional<TAccess_Refusal> refusal = Check_Access_Table(sga, Access_Table_Rows(sga), ports);
+    if (!refusal) return std::nullopt;
+    return Access_Refusal_Text(L, *refusal);
+}
 
 // What a configuration offers every row that names it.
 struct TConfiguration {
     std::optional<int> Fault_Text;  // missing, or no ParGen.xml
     std::string Fault_Detail;
     TComm_Settings Settings;
-    std::vector<std::string> Table_Faults;  // the sentence table's own check
+    std::optional<std::string> Table_Fault;  // the sentence table's own check
 };
 
 TConfiguration Load_Configuration(const TWorkspace& ws, const TLang_Strings& L, const std::string& name)
@@ -72,12 +77,7 @@ TConfiguration Load_Configuration(const TWorkspace& ws, const TLang_Strings& L, 
         return c;
     }
     c.Settings = Read_ParGen(Xml_Root(files.ParGen));
-    TWorkspace access_ws = config;
-    TRow_Clipboard clipboard;
-    TCollect_Box box;
-    TFNMEA_0183_Set_Access access(access_ws, L, clipboard, box);
-    access.FormCreate();
-    if (!access.FormShow(files) || !access.Controllo_dati()) c.Table_Faults = box.Texts.empty() ? std::vector<std::string>{name} : box.Texts;
+    c.Table_Fault = Sentence_Table_Fault(L, files);
     return c;
 }
 
@@ -128,7 +128,7 @@ private:
         if (it == configurations_.end()) it = configurations_.emplace(row.Configuration, Load_Configuration(ws_, L_, row.Configuration)).first;
         const TConfiguration& c = it->second;
         if (c.Fault_Text) return Fault(L_[*c.Fault_Text] + c.Fault_Detail);
-        for (const std::string& text : c.Table_Faults) Fault(L_[Txt_Plan_Configuration_Fails] + text);
+        if (c.Table_Fault) Fault(L_[Txt_Plan_Configuration_Fails] + *c.Table_Fault);
         if (config) *config = &c;
     }
 

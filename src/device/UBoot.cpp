@@ -8,6 +8,7 @@
 #include "common/UComon_Button_Strip.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_IPv4.h"
+#include "common/UComon_Text.h"
 #include "outputs/UBoot_Job.h"
 #include "device/UDevice_Search.h"
 #include "platform/Start_Program.h"
@@ -30,13 +31,7 @@ bool Can_Focus(const TControl& c) { return c.Enabled && c.Visible; }
 // else its last line; no line when the text holds none.
 std::vector<std::string> Final_Report(std::string_view report)
 {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < report.size()) {
-        const size_t end = std::min(report.find_first_of("\r\n", start), report.size());
-        if (end > start) lines.emplace_back(report.substr(start, end - start));
-        start = end + 1;
-    }
+    std::vector<std::string> lines = Nonempty_Lines(report);
     for (size_t i = lines.size(); i-- > 0;)
         if (lines[i].starts_with("Result:")) return {lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end()};
     if (lines.size() > 1) lines.erase(lines.begin(), lines.end() - 1);

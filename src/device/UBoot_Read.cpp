@@ -71,8 +71,12 @@ void TFBoot::Run_Read()
     const std::optional<int> exit_code = Run_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0);
     if (exit_code) Show_Result(*exit_code == 0);
     if (exit_code != 0) return;
+    // The tool said it read the image; one that is short or fails its sum is a fault of the read to show.
     TResult<std::vector<uint8_t>> image = Read_Sound_Bank_File(file);
-    if (!image) return;
+    if (!image) {
+        Services.Message_Box.Show_Error(image.error());
+        return;
+    }
     Device_Image = std::move(image).value();
     Show_Comparison();
 }

@@ -65,6 +65,8 @@ TEST_F(Boot_Read, TellsWhetherTheDeviceHoldsThisConfiguration)
     other[0x075] = 0;
     other = Resummed(other);
     const std::string our_size = std::to_string(ours[0x074] | ours[0x075] << 8);
+    std::vector<uint8_t> bad_sum = ours;
+    bad_sum[0x7FC] ^= 1;
     struct Case {
         const char* what;
         std::vector<uint8_t> held;
@@ -72,6 +74,7 @@ TEST_F(Boot_Read, TellsWhetherTheDeviceHoldsThisConfiguration)
         std::vector<std::string> informations, warnings;
         TText_Table table;  // of the warning
         bool can_import;
+        const char* error = "";  // what the error box names; empty: no box
     } cases[] = {
         {"the same", ours, 0, {"The device holds this configuration."}, {}, {}, true},
         {"another",
@@ -84,7 +87,8 @@ TEST_F(Boot_Read, TellsWhetherTheDeviceHoldsThisConfiguration)
           {"PROFINET Number Bytes", our_size, "9"}},
          true},
         {"the tool failed", ours, 1, {}, {}, {}, false},
-        {"no sound image", std::vector<uint8_t>(100, 1), 0, {}, {}, {}, false},
+        {"a short image", std::vector<uint8_t>(100, 1), 0, {}, {}, {}, false, "the image holds 100 bytes"},
+        {"a wrong sum", bad_sum, 0, {}, {}, {}, false, "is not the sum of bytes"},
     };
     for (const Case& c : cases) {
         boxes = TFake_Message_Box{};
@@ -103,7 +107,12 @@ TEST_F(Boot_Read, TellsWhetherTheDeviceHoldsThisConfiguration)
         }
         EXPECT_EQ(boot.Btn_New_From_Device.Enabled, c.can_import) << c.what;
         EXPECT_TRUE(boot.Btn_Read.Enabled) << c.what;
-        EXPECT_TRUE(boxes.Errors.empty()) << c.what;
+        if (*c.error) {
+            ASSERT_EQ(boxes.Errors.size(), 1u) << c.what;
+            EXPECT_NE(boxes.Errors[0].find(c.error), std::string::npos) << c.what << ": " << boxes.Errors[0];
+        } else {
+            EXPECT_TRUE(boxes.Errors.empty()) << c.what;
+        }
     }
 }
 

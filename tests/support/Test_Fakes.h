@@ -40,7 +40,9 @@ public:
     }
 };
 
-class TFake_Save_Dialog : public ISave_Dialog {
+// A file dialog, either kind: records each request and answers every one with Answer.
+template <class Interface>
+class TFake_File_Dialog : public Interface {
 public:
     std::optional<std::string> Answer;
     std::vector<TSave_Request> Requests;
@@ -50,17 +52,8 @@ public:
         return Answer;
     }
 };
-
-class TFake_Open_Dialog : public IOpen_Dialog {
-public:
-    std::optional<std::string> Answer;
-    std::vector<TSave_Request> Requests;
-    std::optional<std::string> Execute(const TSave_Request& request) override
-    {
-        Requests.push_back(request);
-        return Answer;
-    }
-};
+using TFake_Save_Dialog = TFake_File_Dialog<ISave_Dialog>;
+using TFake_Open_Dialog = TFake_File_Dialog<IOpen_Dialog>;
 
 class TFake_Browser : public IBrowser {
 public:

@@ -1,29 +1,6 @@
-// The open-file dialog over QFileDialog, and its scripted choices for tests.
+// The open-file dialog: an existing file's path, asked over QFileDialog.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
-#include <deque>
-#include <optional>
-#include <string>
-#include <vector>
+#include "ui/services/Qt_File_Dialog.h"
 
-#include "common/UComon_Ui.h"
-
-class QWidget;
-
-// While scripting is on (tests), no dialog is shown: each request is logged and answered with the next
-// scripted choice (cancelled when none is left).
-class TQt_Open_Dialog : public IOpen_Dialog {
-public:
-    explicit TQt_Open_Dialog(QWidget* parent = nullptr) : parent_(parent) {}
-    std::optional<std::string> Execute(const TSave_Request& request) override;
-
-    struct TScript {
-        bool On = false;
-        std::deque<std::optional<std::string>> Choices;
-        std::vector<TSave_Request> Requests;
-    };
-    static TScript& Script();
-
-private:
-    QWidget* parent_;
-};
+using TQt_Open_Dialog = TQt_File_Dialog<IOpen_Dialog, TFile_Dialog_Mode::Open>;
