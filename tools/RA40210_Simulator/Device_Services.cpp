@@ -3,6 +3,7 @@
 #include "RA40210_Simulator/Device_Services.h"
 
 #include <chrono>
+#include <utility>
 
 #include "dcp/Dcp_Responder.h"
 
@@ -12,9 +13,9 @@ constexpr int Service_Poll_Ms = 100;
 
 }  // namespace
 
-TDevice_Services::TDevice_Services(const TSimulator_Options& options, IDevice_Handlers& device)
+TDevice_Services::TDevice_Services(const TSimulator_Options& options, TDevice_Handlers device)
     : options_(options),
-      device_(device),
+      device_(std::move(device)),
       network_faults_(options.Loss_Percent, options.Seed, options.Delay_Ms),
       wanted_address_(options.Address),
       bound_address_(options.Address)
@@ -49,14 +50,12 @@ std::unique_ptr<IUdp_Socket> TDevice_Services::Open_Transfer_Socket(std::string&
 
 std::vector<TDevice_Service> TDevice_Services::Services()
 {
-    const TDatagram_Handler application = [this](IUdp_Socket& socket, const TUdp_Datagram& d) { device_.Handle_Application(socket, d); };
-    const TDatagram_Handler boot_loader = [this](IUdp_Socket& socket, const TUdp_Datagram& d) { device_.Handle_Boot_Loader(socket, d); };
     const TDatagram_Handler silent = [](IUdp_Socket&, const TUdp_Datagram&) {};
     return {
-        Port_Service("application", options_.App_Port, application),
+        Port_Service("application", options_.App_Port, device_.Application),
         // The fault of a silent first boot port: only the second answers.
-        Port_Service("boot loader", options_.Boot_Port, options_.Mute_Boot_Port ? silent : boot_loader),
-        Port_Service("boot loader (second port)", options_.Boot_Port_Sec, boot_loader),
+        Port_Service("boot loader", options_.Boot_Port, options_.Mute_Boot_Port ? silent : device_.Boot_Loader),
+        Port_Service("boot loader (second port)", options_.Boot_Port_Sec, device_.Boot_Loader),
         {"search", [this] { return Start_Search(); }},
     };
 }
@@ -103,9 +102,9 @@ void TDevice_Services::Serve(std::unique_ptr<IUdp_Socket> socket, const char* na
             if (std::unique_ptr<IUdp_Socket> moved = Open_Service_Socket(wanted, port, error)) {
                 socket = std::move(moved);
                 bound_address_ = wanted;
-                device_.Log(std::string(name) + ": listening on " + IPv4_Text(wanted));
+                device_.Log_Line(std::string(name) + ": listening on " + IPv4_Text(wanted));
             } else {
-                device_.Log(std::string(name) + ": cannot listen on " + IPv4_Text(wanted) + " (" + error + ")");
+                device_.Log_Line(std::string(name) + ": cannot listen on " + IPv4_Text(wanted) + " (" + error + ")");
             }
         }
         if (std::optional<TUdp_Datagram> d = socket->Receive(Service_Poll_Ms)) handle(*socket, *d);
@@ -115,9 +114,8 @@ void TDevice_Services::Serve(std::unique_ptr<IUdp_Socket> socket, const char* na
 void TDevice_Services::Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port)
 {
     TDcp_Responder responder(
-        *port, [this] { return device_.Search_Identity(); },
-        [this](const TMac_Address& from) { device_.Log("search: flash requested by " + Mac_Text(from)); },
-        [this](const TDcp_Set_Contents& set) { return device_.Take_Set(set); });
+        *port, device_.Search_Answer, [this](const TMac_Address& from) { device_.Log_Line("search: flash requested by " + Mac_Text(from)); },
+        device_.Search_Set);
     const auto start = std::chrono::steady_clock::now();
     while (!stopping_) {
         const auto now = std::chrono::steady_clock::now() - start;

@@ -1,5 +1,5 @@
 // The simulated converter's services: its UDP ports and the converter search, each on a thread of its own,
-// and the small interface through which they hand what arrives to the device.
+// and the handlers through which they pass what arrives to the device.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <atomic>
@@ -20,20 +20,6 @@
 #include "platform/Result.h"
 #include "platform/Udp_Socket.h"
 
-// What the services ask of the device; called from the services' threads.
-class IDevice_Handlers {
-public:
-    virtual ~IDevice_Handlers() = default;
-    virtual void Handle_Application(IUdp_Socket& socket, const TUdp_Datagram& d) = 0;
-    virtual void Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datagram& d) = 0;
-    // What the device tells the search now.
-    virtual TDcp_Device Search_Identity() = 0;
-    // A Set of name, address or reset from the search; its block error.
-    virtual uint8_t Take_Set(const TDcp_Set_Contents& set) = 0;
-    // One line of the log.
-    virtual void Log(const std::string& text) = 0;
-};
-
 // One service of the device, a row of its table: its name (in the log, and when it cannot start) and what
 // starts it. Once started it answers on a thread of its own until the services stop.
 struct TDevice_Service {
@@ -44,9 +30,18 @@ struct TDevice_Service {
 // What a service on a UDP port does with a datagram that arrives there.
 using TDatagram_Handler = std::function<void(IUdp_Socket& socket, const TUdp_Datagram& datagram)>;
 
+// What the services hand to the device; called from the services' threads.
+struct TDevice_Handlers {
+    TDatagram_Handler Application;                                    // a datagram on the application port
+    TDatagram_Handler Boot_Loader;                                    // one on either boot port
+    std::function<TDcp_Device()> Search_Answer;                       // what the device tells the search now
+    std::function<uint8_t(const TDcp_Set_Contents& set)> Search_Set;  // a Set of name, address or reset; its block error
+    std::function<void(const std::string& text)> Log_Line;
+};
+
 class TDevice_Services {
 public:
-    TDevice_Services(const TSimulator_Options& options, IDevice_Handlers& device);
+    TDevice_Services(const TSimulator_Options& options, TDevice_Handlers device);
     ~TDevice_Services() { Stop(); }
     // Binds every service's port and starts answering; the message when a port cannot be bound.
     TResult<> Start();
@@ -71,7 +66,7 @@ private:
     void Serve_Search(std::unique_ptr<IRaw_Ethernet_Port> port);
 
     const TSimulator_Options& options_;
-    IDevice_Handlers& device_;
+    const TDevice_Handlers device_;
     TNetwork_Faults network_faults_;
     std::atomic<uint32_t> wanted_address_;  // where the services should listen
     std::atomic<uint32_t> bound_address_;   // where they do

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Device_Transfers.h"
 
+#include <utility>
+
 #include "RA40210_Simulator/Faulty_Socket.h"
 #include "RA40210_Simulator/Transfer_Requests.h"
 #include "common/UComon_Text.h"
@@ -25,8 +27,8 @@ TTftp_Packet First_Answer(const std::vector<TTftp_Option>& oack)
 
 }  // namespace
 
-TDevice_Transfers::TDevice_Transfers(const TSimulator_Options& options, TDevice_Memory& memory, TStation_Settings& station, ITransfer_Host& host)
-    : options_(options), memory_(memory), station_(station), host_(host), faults_(options)
+TDevice_Transfers::TDevice_Transfers(const TSimulator_Options& options, TDevice_Memory& memory, TStation_Settings& station, TTransfer_Hooks device)
+    : options_(options), memory_(memory), station_(station), device_(std::move(device)), faults_(options)
 {
 }
 
@@ -49,9 +51,9 @@ void TDevice_Transfers::Start(std::unique_ptr<IUdp_Socket> socket, const TUdp_En
 
 bool TDevice_Transfers::Play(const TTransfer_Fault& fault, uint32_t number)
 {
-    host_.Log(TTransfer_Faults::Log_Line(fault, number));
-    if (fault.Effect == TFault_Effect::Mute_Device) host_.Fall_Silent();
-    if (fault.Effect == TFault_Effect::Restart_Device) host_.Restart_Into_Application();
+    device_.Log_Line(TTransfer_Faults::Log_Line(fault, number));
+    if (fault.Effect == TFault_Effect::Mute_Device) device_.Mute();
+    if (fault.Effect == TFault_Effect::Restart_Device) device_.Restart_Application();
     return false;
 }
 
@@ -72,7 +74,7 @@ std::optional<TTftp_Packet> TDevice_Transfers::Take_Image(const TRegion& region,
         if (TResult<> r = memory_.Store(*cell, {static_cast<uint8_t>(command)}); !r)
             return Tftp_Error_Packet(TTftp_Error::Disk_Full, "the command was not kept: " + r.error());
     }
-    host_.Log(std::string(region.Name) + ": " + std::to_string(data.size()) + " bytes taken into use");
+    device_.Log_Line(std::string(region.Name) + ": " + std::to_string(data.size()) + " bytes taken into use");
     return std::nullopt;
 }
 
@@ -91,7 +93,7 @@ void TDevice_Transfers::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
         if (TResult<> erased = memory_.Store(*region, {}); !erased)
             refusal = TRefusal{TTftp_Error::Disk_Full, std::string("the ") + region->Name + " region cannot be erased: " + erased.error()};
     if (refusal) {
-        host_.Log("write refused: " + refusal->Message);
+        device_.Log_Line("write refused: " + refusal->Message);
         link.Send(Tftp_Error_Packet(refusal->Code, refusal->Message));
         return;
     }
@@ -111,7 +113,7 @@ void TDevice_Transfers::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
                                                                    " were announced; the previous image stays in use");
         if (std::optional<TTftp_Packet> error = Take_Image(*region, request, data)) return error;
         if (const TTransfer_Fault* f = faults_.Striking(TFault_Moment::Write_Taken, 0, number)) {
-            host_.Log(TTransfer_Faults::Log_Line(*f, number));
+            device_.Log_Line(TTransfer_Faults::Log_Line(*f, number));
             silent = true;
         }
         return std::nullopt;
@@ -120,7 +122,7 @@ void TDevice_Transfers::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_
     std::vector<uint8_t> data;
     const TTransfer_Result r = Receive_Blocks(link, params, first, std::nullopt, region->Capacity, data, hooks);
     if (!r.Ok()) {
-        if (r.Kind != TTransfer_Result::Stopped) host_.Log(std::string("write of the ") + region->Name + " broke off: " + r.Message);
+        if (r.Kind != TTransfer_Result::Stopped) device_.Log_Line(std::string("write of the ") + region->Name + " broke off: " + r.Message);
         return;
     }
     // The last ACK is out: the session only dallies for a repeated last block and no longer counts as a transfer.
@@ -138,7 +140,7 @@ void TDevice_Transfers::Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_E
     std::vector<uint8_t> content = region ? memory_.Read(*region) : std::vector<uint8_t>{};
     if (region && content.empty()) refusal = TRefusal{TTftp_Error::File_Not_Found, std::string("the ") + region->Name + " region holds no image"};
     if (refusal) {
-        host_.Log("read refused: " + refusal->Message);
+        device_.Log_Line("read refused: " + refusal->Message);
         link.Send(Tftp_Error_Packet(refusal->Code, refusal->Message));
         return;
     }
@@ -147,7 +149,7 @@ void TDevice_Transfers::Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_E
     uint32_t number = 0;
     if (const TTransfer_Fault* f = faults_.Striking(TFault_Moment::Read_Content, static_cast<uint32_t>(content.size()), number)) {
         content[number] ^= 0xFF;
-        host_.Log(TTransfer_Faults::Log_Line(*f, number));
+        device_.Log_Line(TTransfer_Faults::Log_Line(*f, number));
     }
     const TTftp_Server_Agreement agreement = Agree_As_Server(request.Options, Tftp_Max_Block_Size, content.size(),
                                                                      // a read that breaks off goes block by block, so it stops where told
@@ -167,5 +169,5 @@ void TDevice_Transfers::Read_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_E
         return !f || Play(*f, number);
     };
     const TTransfer_Result r = Send_Blocks(link, params, content, fault);
-    if (!r.Ok()) host_.Log(std::string("read of the ") + region->Name + " broke off: " + r.Message);
+    if (!r.Ok()) device_.Log_Line(std::string("read of the ") + region->Name + " broke off: " + r.Message);
 }

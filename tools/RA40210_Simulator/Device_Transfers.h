@@ -1,8 +1,9 @@
-// The simulated boot loader's TFTP transfers, each on a session of its own, and the small interface through
-// which they tell the device what a fault did to it.
+// The simulated boot loader's TFTP transfers, each on a session of its own, and the hooks through
+// which they tell the device what they log and what a fault did to it.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,21 +17,16 @@
 #include "platform/Udp_Socket.h"
 #include "protocol/Tftp_Packet.h"
 
-// What a transfer asks of the device; called from the sessions' threads.
-class ITransfer_Host {
-public:
-    virtual ~ITransfer_Host() = default;
-    // One line of the log.
-    virtual void Log(const std::string& text) = 0;
-    // The device stops answering altogether.
-    virtual void Fall_Silent() = 0;
-    // The device restarts into its application.
-    virtual void Restart_Into_Application() = 0;
+// What a transfer does to the device; called from the sessions' threads.
+struct TTransfer_Hooks {
+    std::function<void(const std::string& text)> Log_Line;
+    std::function<void()> Mute;                 // the device stops answering altogether
+    std::function<void()> Restart_Application;  // the device restarts into its application
 };
 
 class TDevice_Transfers {
 public:
-    TDevice_Transfers(const TSimulator_Options& options, TDevice_Memory& memory, TStation_Settings& station, ITransfer_Host& host);
+    TDevice_Transfers(const TSimulator_Options& options, TDevice_Memory& memory, TStation_Settings& station, TTransfer_Hooks device);
     // Serves a read or write request with the peer on a socket of the transfer's own; a refusal when the
     // mode is not octet or too many transfers run.
     void Start(std::unique_ptr<IUdp_Socket> socket, const TUdp_Endpoint& peer, const TTftp_Packet& request);
@@ -50,7 +46,7 @@ private:
     const TSimulator_Options& options_;
     TDevice_Memory& memory_;
     TStation_Settings& station_;
-    ITransfer_Host& host_;
+    const TTransfer_Hooks device_;
     TTransfer_Faults faults_;
     TTransfer_Sessions sessions_;  // last: its threads end before what they use
 };

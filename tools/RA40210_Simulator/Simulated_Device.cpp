@@ -18,9 +18,29 @@ TSimulated_Device::TSimulated_Device(const TSimulator_Options& options)
       memory_(options.Memory_Dir, options.Protection),
       station_(Join_Path(options.Memory_Dir, "station.txt")),
       mode_(options.Start_In_Boot ? TDevice_Mode::Boot_Loader : TDevice_Mode::Application),
-      transfers_(options_, memory_, station_, *this),
-      services_(options_, *this)
+      transfers_(options_, memory_, station_, Transfer_Hooks()),
+      services_(options_, Handlers())
 {
+}
+
+TDevice_Handlers TSimulated_Device::Handlers()
+{
+    return {
+        [this](IUdp_Socket& socket, const TUdp_Datagram& d) { Handle_Application(socket, d); },
+        [this](IUdp_Socket& socket, const TUdp_Datagram& d) { Handle_Boot_Loader(socket, d); },
+        [this] { return Search_Identity(); },
+        [this](const TDcp_Set_Contents& set) { return Take_Set(set); },
+        [this](const std::string& text) { Log(text); },
+    };
+}
+
+TTransfer_Hooks TSimulated_Device::Transfer_Hooks()
+{
+    return {
+        [this](const std::string& text) { Log(text); },
+        [this] { muted_ = true; },
+        [this] { Restart_Into(TDevice_Mode::Application); },
+    };
 }
 
 TSimulated_Device::~TSimulated_Device() { Stop(); }

@@ -19,10 +19,10 @@
 #include "platform/Result.h"
 #include "protocol/Device_Command.h"
 
-class TSimulated_Device : private IDevice_Handlers, private ITransfer_Host {
+class TSimulated_Device {
 public:
     explicit TSimulated_Device(const TSimulator_Options& options);
-    ~TSimulated_Device() override;
+    ~TSimulated_Device();
     // Binds every service's port and starts answering; the message when a port cannot be bound.
     TResult<> Start();
     // Ends the services and waits for the transfers under way.
@@ -35,17 +35,16 @@ public:
     void Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request, TSession_Control& control);
 
 private:
-    // What the services hand over.
-    void Handle_Application(IUdp_Socket& socket, const TUdp_Datagram& d) override;
-    void Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datagram& d) override;
-    TDcp_Device Search_Identity() override;
-    uint8_t Take_Set(const TDcp_Set_Contents& set) override;
-    // One line of the log; what came from the network in it is escaped here.
-    void Log(const std::string& text) override;
-    // What a transfer's fault does to the device.
-    void Fall_Silent() override { muted_ = true; }
-    void Restart_Into_Application() override { Restart_Into(TDevice_Mode::Application); }
+    // What the services and the transfers call back.
+    TDevice_Handlers Handlers();
+    TTransfer_Hooks Transfer_Hooks();
 
+    void Handle_Application(IUdp_Socket& socket, const TUdp_Datagram& d);
+    void Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datagram& d);
+    TDcp_Device Search_Identity();
+    uint8_t Take_Set(const TDcp_Set_Contents& set);
+    // One line of the log; what came from the network in it is escaped here.
+    void Log(const std::string& text);
     bool Answers_In(TDevice_Mode mode) const;
     void Restart_Into(TDevice_Mode mode);
     void Reply(IUdp_Socket& socket, const TUdp_Endpoint& to, const std::vector<uint8_t>& bytes);
