@@ -1,24 +1,46 @@
-// The simulated converter's state and its own requests: application or boot loader, restarts, Identity.
+// The simulated converter's state and its own requests: application or boot loader, restarts, Identity,
+// what the search sees and sets.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Simulated_Device.h"
 
 #include <iostream>
 
+#include "RA40210_Simulator/Dcp_Identity.h"
+#include "RA40210_Simulator/Station_Set.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_Identity.h"
 #include "common/UComon_Printable.h"
-#include "protocol/Tftp_Transfer.h"
+#include "platform/Big_Endian.h"
+#include "protocol/Tftp_Packet.h"
 
 TSimulated_Device::TSimulated_Device(const TSimulator_Options& options)
     : options_(options),
       memory_(options.Memory_Dir, options.Protection),
-      network_faults_(options.Loss_Percent, options.Seed, options.Delay_Ms),
-      transfer_faults_(options_),
       station_(Join_Path(options.Memory_Dir, "station.txt")),
-      wanted_address_(options.Address),
-      bound_address_(options.Address),
-      mode_(options.Start_In_Boot ? TDevice_Mode::Boot_Loader : TDevice_Mode::Application)
+      mode_(options.Start_In_Boot ? TDevice_Mode::Boot_Loader : TDevice_Mode::Application),
+      transfers_(options_, memory_, station_, Transfer_Hooks()),
+      services_(options_, Handlers())
 {
+}
+
+TDevice_Handlers TSimulated_Device::Handlers()
+{
+    return {
+        [this](IUdp_Socket& socket, const TUdp_Datagram& d) { Handle_Application(socket, d); },
+        [this](IUdp_Socket& socket, const TUdp_Datagram& d) { Handle_Boot_Loader(socket, d); },
+        [this] { return Search_Identity(); },
+        [this](const TDcp_Set_Contents& set) { return Take_Set(set); },
+        [this](const std::string& text) { Log(text); },
+    };
+}
+
+TTransfer_Hooks TSimulated_Device::Transfer_Hooks()
+{
+    return {
+        [this](const std::string& text) { Log(text); },
+        [this] { muted_ = true; },
+        [this] { Restart_Into(TDevice_Mode::Application); },
+    };
 }
 
 TSimulated_Device::~TSimulated_Device() { Stop(); }
@@ -27,26 +49,19 @@ TResult<> TSimulated_Device::Start()
 {
     if (const std::optional<std::string>& unread = station_.Load_Fault()) Log("station: " + *unread);
     Follow_Set_Address();
-    for (const TDevice_Service& service : Services())
-        if (TResult<> started = service.Start(); !started) return Failure(std::string(service.Name) + ": " + started.error());
-    return {};
+    return services_.Start();
 }
 
 void TSimulated_Device::Stop()
 {
-    stopping_ = true;
     // The services first: once they have ended, no transfer starts any more.
-    for (;;) {
-        std::thread t;
-        {
-            std::lock_guard<std::mutex> lock(threads_mutex_);
-            if (threads_.empty()) break;
-            t = std::move(threads_.front());
-            threads_.pop_front();
-        }
-        if (t.joinable()) t.join();
-    }
-    sessions_.Stop();
+    services_.Stop();
+    transfers_.Stop();
+}
+
+void TSimulated_Device::Write_Session(std::unique_ptr<IUdp_Socket> socket, TUdp_Endpoint peer, TTftp_Packet request, TSession_Control& control)
+{
+    transfers_.Write_Session(std::move(socket), peer, std::move(request), control);
 }
 
 bool TSimulated_Device::Answers_In(TDevice_Mode mode) const
@@ -121,4 +136,35 @@ void TSimulated_Device::Handle_Boot_Loader(IUdp_Socket& socket, const TUdp_Datag
         return;
     }
     Start_Transfer(d, *packet);
+}
+
+void TSimulated_Device::Start_Transfer(const TUdp_Datagram& d, const TTftp_Packet& request)
+{
+    std::string error;
+    std::unique_ptr<IUdp_Socket> socket = services_.Open_Transfer_Socket(error);
+    if (!socket) {
+        Log("no socket for a transfer: " + error);
+        return;
+    }
+    transfers_.Start(std::move(socket), d.From, request);
+}
+
+TDcp_Device TSimulated_Device::Search_Identity()
+{
+    return Identity_Of_Image(memory_.Read(*Region_Of_Kind(TRegion_Kind::Configuration)), station_);
+}
+
+uint8_t TSimulated_Device::Take_Set(const TDcp_Set_Contents& set)
+{
+    const TSet_Taken taken = Take_Station_Set(set, station_, memory_, options_.Refuse_Set);
+    for (const std::string& line : taken.Log) Log(line);
+    if (taken.Error == Dcp_Block_Error::None) Follow_Set_Address();
+    return taken.Error;
+}
+
+void TSimulated_Device::Follow_Set_Address()
+{
+    const std::optional<TIPv4> set = station_.Set_Address();
+    const uint32_t a = set ? Get_U32(set->data()) : 0;
+    services_.Listen_On(a ? a : options_.Address);
 }
