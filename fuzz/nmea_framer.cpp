@@ -33,8 +33,11 @@ struct TChecking_Sink final : INmea_Line_Sink {
             FUZZ_CHECK(name == l.Sentence);
         }
         if (l.Kind == TLine_Kind::Sentence) {
-            const size_t start = l.Raw.find_first_of("$!");
-            FUZZ_CHECK(start != std::string_view::npos && l.Raw.size() - start <= Max_Sentence_Chars - 2);
+            // The sentence follows its tag block, if any; a start character in garbage before it is not its start.
+            const size_t tag_end = l.Raw.rfind('\\');
+            const size_t start = !l.Talker.empty() ? static_cast<size_t>(l.Talker.data() - l.Raw.data()) - 1
+                                                   : l.Raw.find_first_of("$!", tag_end == std::string_view::npos ? 0 : tag_end);
+            FUZZ_CHECK(start < l.Raw.size() && (l.Raw[start] == '$' || l.Raw[start] == '!') && l.Raw.size() - start <= Max_Sentence_Chars - 2);
             const std::string_view s = l.Raw.substr(start);
             const size_t star = s.rfind('*');
             FUZZ_CHECK(star != std::string_view::npos && star + 3 == s.size());
