@@ -345,6 +345,9 @@ const TBuiltin_Text Builtin_Texts[] = {
     {1230, "Kind"},
     {1231, "Note"},
     {1232, "This configuration has no ParGen.xml yet: its image enables no port until OK writes these settings."},
+    {1233, "See what arrives on the serial ports and what the PLC will get"},
+    {1234, "The sentence table has no free row for "},
+    {1235, "Last lines of the selected row"},
 };
 
 const int Builtin_Text_Count = sizeof(Builtin_Texts) / sizeof(Builtin_Texts[0]);

@@ -59,6 +59,7 @@ struct TPreview_Byte {
     int Row = -1;
     bool Past_Data_Size = false;
     bool Overlap = false;
+    bool operator==(const TPreview_Byte&) const = default;
 };
 
 // One line of the preview's field table, as texts to show.
@@ -86,6 +87,8 @@ public:
     TForm Form;
     std::array<TMonitor_Port_Controls, 3> Ports;
     TControl Btn_Start, Btn_Stop, Btn_Record, Btn_Play, Chk_Realtime, Btn_Add, Lbl_No_ParGen, Lbl_Status;
+    TControl Lbl_Device, Lbl_Baud, Lbl_Parity, Lbl_Stop_Bits, Lbl_Lines;  // the titles over the port settings and
+                                                                          // over the selected row's lines
     TControl Tab_Lines, Tab_Preview;
     std::vector<std::string> Row_Header, Field_Header;
     std::vector<TMonitor_Row_View> Rows;
@@ -116,7 +119,7 @@ private:
     TSerial_Settings Settings_Of(int port) const;
     const TLine_Monitor* Line_Of_Row(int row) const;
 
-    TWorkspace ws_;
+    const TWorkspace& ws_;  // the program's: its open configuration changes while the window lives
     const TLang_Strings& lang_;
     IClock& clock_;
     ISerial_Opener& opener_;

@@ -14,6 +14,16 @@
 
 namespace {
 
+// No serial port and no log: the program's start-up and language change never open one.
+struct TNo_Ports final : ISerial_Opener, IOpen_Dialog {
+    TResult<std::vector<TSerial_Port_Info>> List() override { return std::vector<TSerial_Port_Info>{}; }
+    TResult<std::unique_ptr<ISerial_Port>> Open(const std::string& name, const TSerial_Settings&) override
+    {
+        return Failure("no port " + name);
+    }
+    std::optional<std::string> Execute(const TSave_Request&) override { return std::nullopt; }
+};
+
 struct Program : testing::Test {
     TTemp_Dir Exe;
     TFake_Message_Box Box;
@@ -24,12 +34,13 @@ struct Program : testing::Test {
     TScripted_Echo Echo{Time, {Answered}};
     TFake_Launcher Launcher;
     TFake_Network Network{Time};
+    TNo_Ports Ports;
     std::unique_ptr<TProgram> P;
 
     void Start()
     {
         P = std::make_unique<TProgram>(Exe.Path(), TProgram_Services{Box, Save_Dialog, Browser, Http, Echo, Time, Time,
-                                                                     Time, Launcher, Network, Time},
+                                                                     Time, Launcher, Network, Time, Ports, Ports},
                                        "127.0.0.1:9");
     }
     std::string Read(const std::string& path) { return Read_File(path).value_or(""); }
@@ -50,6 +61,7 @@ std::string Caption_Of(TProgram& p, TWindow_Id id)
     case TWindow_Id::Boot: return p.Boot.Form.Caption;
     case TWindow_Id::Device_Search: return p.Device_Search.Form.Caption;
     case TWindow_Id::Device_Assign: return p.Device_Assign.Form.Caption;
+    case TWindow_Id::Monitor: return p.Monitor.Form.Caption;
     }
     return {};
 }
@@ -64,7 +76,8 @@ TEST_F(Program, StartsEveryWindowInOrderInAnEmptyFolder)
     for (const TProgram_Window& w : P->Windows) order.push_back(w.Id);
     using enum TWindow_Id;
     EXPECT_EQ(order, (std::vector<TWindow_Id>{Main, New_Project, Open_Conf, Soft_Options, About, ParGen,
-                                              NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign}));
+                                              NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign,
+                                              Monitor}));
     // Each later window was created after the main window had filled the workspace and the text table.
     EXPECT_EQ(P->Main.L_Name_Conf.Caption, "None Configuration Opened ");
     EXPECT_EQ(P->New_Project.L_SW_Code.Caption, "RO40210");
@@ -121,7 +134,8 @@ TEST_F(Program, MakesAConfigurationRunsAStepChangesLanguageAndSavesOnClose)
     EXPECT_EQ(changed, (std::vector<std::pair<TWindow_Id, std::string>>{
                            {Main, "Inizio"}, {New_Project, "Nuova"}, {Open_Conf, "Apri"}, {Soft_Options, "Opzioni"},
                            {ParGen, "Comunicazione"}, {NMEA_0183_Set_Access, "Frasi"}, {Profinet_File_Name, "Nome"},
-                           {Boot, "Aggiorna"}, {Device_Search, "Convertitori"}, {Device_Assign, "Assegna"}}));
+                           {Boot, "Aggiorna"}, {Device_Search, "Convertitori"}, {Device_Assign, "Assegna"},
+                           {Monitor, "Monitor"}}));
     EXPECT_NE(Read(Exe / "Tessel.xml").find("<language>Italiano</language>"), std::string::npos);  // saved on OK
 
     Exe.Write("Tessel.xml", "");
