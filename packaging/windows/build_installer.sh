@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# build_installer.sh BUILD KIT: makes BUILD/RO40210-VERSION-setup.exe from the Windows build's programs in
-# BUILD/bin and the Qt kit's licences, with Debian's makensis.
+# build_installer.sh BUILD KIT SERIAL: makes BUILD/RO40210-VERSION-setup.exe from the Windows build's programs in
+# BUILD/bin, the Qt kit's licences and libserialport's (SERIAL: its build's folder), with Debian's makensis.
 # SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 kit="$2"
+serial="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 bin="$build/bin"
@@ -16,7 +17,7 @@ mkdir -p "$stage"
 # the test suites and the DLL only they use), the language folder.
 for f in Tessel_NMEA0183.exe ro40210.exe Ethernet_Update.exe Ethernet_Update_Window.dll RA40210_Simulator.exe \
          ro40210_http.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll \
-         libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll qt.conf; do
+         libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libserialport-0.dll qt.conf; do
   cp "$bin/$f" "$stage/"
 done
 cp -r "$bin/plugins" "$bin/translations" "$bin/LANGUAGE" "$stage/"
@@ -26,6 +27,7 @@ for f in Tessel_NMEA0183.exe ro40210.exe Ethernet_Update.exe Ethernet_Update_Win
   x86_64-w64-mingw32-strip --strip-unneeded "$stage/$f"
 done
 cp -r "$kit/licenses" "$stage/licenses"
+cp -r "$serial/licenses" "$stage/licenses/libserialport"
 {
   cat "$here/../copyright"
   echo
@@ -33,6 +35,11 @@ cp -r "$kit/licenses" "$stage/licenses"
   echo "plugins), The Qt Company Ltd. and other contributors, under the GNU Lesser General Public License"
   echo "version 3, as unmodified shared libraries; the licence texts are in the licenses folder."
   echo "Built from: $(cat "$kit/licenses/SOURCE")"
+  echo
+  echo "It also installs libserialport (libserialport-0.dll), by the authors its copyright file names, under the GNU"
+  echo "Lesser General Public License version 3 or later, as an unmodified shared library; its licence texts"
+  echo "are in licenses/libserialport."
+  echo "Built from: $(cat "$serial/licenses/SOURCE")"
 } > "$stage/LICENSE.txt"
 
 # What to install and, deepest first, what to remove again.

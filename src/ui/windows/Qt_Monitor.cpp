@@ -232,11 +232,11 @@ void TQt_Monitor::Before_Show()
     Tick_Timer.start();
 }
 
-void TQt_Monitor::reject()
+void TQt_Monitor::done(int result)
 {
     Tick_Timer.stop();
     logic_.FormClose();
-    TQt_Dialog::reject();
+    TQt_Dialog::done(result);
 }
 
 void TQt_Monitor::Tick()

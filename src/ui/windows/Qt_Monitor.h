@@ -43,7 +43,8 @@ public:
 protected:
     void Before_Show() override;
     TModal_Result Logic_Result() const override { return TModal_Result::None; }
-    void reject() override;
+    // Every way of closing: the ports stop and the refresh with them.
+    void done(int result) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
