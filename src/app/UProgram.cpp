@@ -36,7 +36,8 @@ TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services
           {TWindow_Id::Boot, {}, [this] { Boot.Set_Lang(); }, {}, {}},
           {TWindow_Id::Device_Search, {}, [this] { Device_Search.Set_Lang(); }, {}, {}},
           {TWindow_Id::Device_Assign, {}, [this] { Device_Assign.Set_Lang(); }, {}, {}},
-          {TWindow_Id::Monitor, {}, [this] { Monitor.Set_Lang(); }, {}, {}},
+          // Its constructor ran before the main window loaded the text table.
+          {TWindow_Id::Monitor, [this] { Monitor.Set_Lang(); }, [this] { Monitor.Set_Lang(); }, {}, {}},
       }}
 {
     Main.Profinet_File_Name = &Profinet_File_Name;

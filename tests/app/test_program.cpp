@@ -14,14 +14,15 @@
 
 namespace {
 
-// No serial port and no log: the program's start-up and language change never open one.
+// No serial port; the log the open dialog names, if any.
 struct TNo_Ports final : ISerial_Opener, IOpen_Dialog {
+    std::optional<std::string> Log;
     TResult<std::vector<TSerial_Port_Info>> List() override { return std::vector<TSerial_Port_Info>{}; }
     TResult<std::unique_ptr<ISerial_Port>> Open(const std::string& name, const TSerial_Settings&) override
     {
         return Failure("no port " + name);
     }
-    std::optional<std::string> Execute(const TSave_Request&) override { return std::nullopt; }
+    std::optional<std::string> Execute(const TSave_Request&) override { return Log; }
 };
 
 struct Program : testing::Test {
@@ -44,6 +45,31 @@ struct Program : testing::Test {
                                        "127.0.0.1:9");
     }
     std::string Read(const std::string& path) { return Read_File(path).value_or(""); }
+    // Makes the configuration "Plant A" through the new-configuration window, as a user does.
+    void New_Configuration()
+    {
+        P->Window(TWindow_Id::New_Project).Show_Modal = [this] {
+            P->New_Project.FormShow();
+            P->New_Project.E_New_Proj.Caption = "Plant A";
+            P->New_Project.Btn_OKClick();
+            return P->New_Project.Modal_Result;
+        };
+        P->Main.Btn_Click(&P->Main.Btn_New);
+    }
+    // The monitor plays a log with one HDT line, which the new configuration lacks, and adds that row.
+    void Monitor_Adds_Hdt()
+    {
+        Ports.Log = Exe.Write("hdt.nmea", "$HEHDT,274.07,T*19\r\n");
+        P->Window(TWindow_Id::Monitor).Show_Modal = [this] {
+            P->Monitor.FormShow();
+            P->Monitor.Btn_PlayClick();
+            EXPECT_EQ(P->Monitor.Rows.size(), 1u);
+            P->Monitor.Select_Row(0);
+            P->Monitor.Btn_AddClick();
+            P->Monitor.FormClose();
+            return TModal_Result::Cancel;
+        };
+    }
 };
 
 // Each window's caption (the main window's first step label), as its Set_Lang leaves it.
@@ -143,4 +169,38 @@ TEST_F(Program, MakesAConfigurationRunsAStepChangesLanguageAndSavesOnClose)
     const std::string settings = Read(Exe / "Tessel.xml");
     EXPECT_NE(settings.find("<projectname>Plant A</projectname>"), std::string::npos) << settings;
     EXPECT_NE(settings.find("<language>Italiano</language>"), std::string::npos) << settings;
+}
+
+// "Add to the sentence table": from the main window's step 3 it opens the sentence table with the row added to
+// what the table read; from the sentence table's own Monitor button the row goes into that open table.
+TEST_F(Program, TheMonitorAddsItsRowToTheSentenceTable)
+{
+    Start();
+    New_Configuration();
+    Monitor_Adds_Hdt();
+    std::vector<std::vector<std::string>> shown;  // sentence and port of row 1 at each showing of the table
+    const auto row_1 = [this] {
+        return std::vector<std::string>{P->Set_Access.sga.Cell(Col_Sentence, 1), P->Set_Access.sga.Cell(Col_Serial_Channel, 1)};
+    };
+    P->Window(TWindow_Id::NMEA_0183_Set_Access).Show_Modal = [&] {
+        P->Set_Access.FormShow();
+        shown.push_back(row_1());
+        return TModal_Result::Cancel;
+    };
+    P->Main.Btn_Click(&P->Main.Btn_Monitor);
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"HDT", "RS232"}}));
+    EXPECT_TRUE(P->Set_Access.Rows_To_Add.empty());
+
+    shown.clear();
+    P->Window(TWindow_Id::NMEA_0183_Set_Access).Show_Modal = [&] {
+        P->Set_Access.FormShow();
+        shown.push_back(row_1());
+        P->Set_Access.Btn_MonitorClick();
+        shown.push_back(row_1());
+        return TModal_Result::Cancel;
+    };
+    P->Main.Btn_Click(&P->Main.Btn_NMEA0183_Access);
+    // The table was not opened a second time: the row is in the showing the Monitor button came from.
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"", ""}, {"HDT", "RS232"}}));
+    EXPECT_TRUE(Box.Errors.empty()) << Box.Errors.front();
 }
