@@ -57,6 +57,7 @@ void Show_Tree(QTreeWidget* tree, const std::vector<std::string>& titles, const 
     for (int c = 0; c < tree->columnCount(); ++c) shown << tree->headerItem()->text(c);
     if (shown != header) tree->setHeaderLabels(header);
     const int count = static_cast<int>(rows.size());
+    const bool new_rows = tree->topLevelItemCount() != count;
     while (tree->topLevelItemCount() > count) delete tree->takeTopLevelItem(tree->topLevelItemCount() - 1);
     while (tree->topLevelItemCount() < count) tree->addTopLevelItem(new QTreeWidgetItem());
     for (int r = 0; r < count; ++r) {
@@ -65,6 +66,9 @@ void Show_Tree(QTreeWidget* tree, const std::vector<std::string>& titles, const 
         for (int c = 0; c < static_cast<int>(cells.size()); ++c)
             if (const QString text = Q(cells[static_cast<size_t>(c)]); item->text(c) != text) item->setText(c, text);
     }
+    // Fitted when rows come or go, not at every refresh: a user's widening stays while the counts run.
+    if (new_rows)
+        for (int c = 0; c + 1 < tree->columnCount(); ++c) tree->resizeColumnToContents(c);
 }
 
 void Paint_Row(QTreeWidgetItem* item, const QColor& colour)
