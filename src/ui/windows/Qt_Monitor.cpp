@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
 namespace {
@@ -95,11 +96,11 @@ TQt_Monitor::TQt_Monitor(TMonitor_Window& logic, QWidget* parent) : TQt_Dialog(p
     layout->setContentsMargins(Margin, 0, Margin, 0);
     layout->addWidget(Make_Ports(body_));
     layout->addWidget(Make_Buttons(body_));
-    Lbl_No_ParGen = new QLabel(body_);
+    Lbl_No_ParGen = New_Plain_Label(body_);
     Lbl_No_ParGen->setWordWrap(true);
     Bindings.Label(Lbl_No_ParGen, logic_.Lbl_No_ParGen, TBindings::TFit::Keep);
     layout->addWidget(Lbl_No_ParGen);
-    Lbl_Status = new QLabel(body_);
+    Lbl_Status = New_Plain_Label(body_);
     Lbl_Status->setWordWrap(true);
     Bindings.Label(Lbl_Status, logic_.Lbl_Status, TBindings::TFit::Keep);
     layout->addWidget(Lbl_Status);
@@ -119,14 +120,14 @@ QWidget* TQt_Monitor::Make_Ports(QWidget* parent)
     grid->setContentsMargins(0, 0, 0, 0);
     const TControl* titles[] = {&logic_.Lbl_Device, &logic_.Lbl_Baud, &logic_.Lbl_Parity, &logic_.Lbl_Stop_Bits};
     for (int c = 0; c < static_cast<int>(std::size(titles)); ++c) {
-        auto* title = new QLabel(box);
+        auto* title = New_Plain_Label(box);
         Bindings.Label(title, *titles[c], TBindings::TFit::Keep);
         grid->addWidget(title, 0, c + 1);
     }
     for (size_t k = 0; k < Ports.size(); ++k) {
         TMonitor_Port_Controls& state = logic_.Ports[k];
         TPort_Widgets& p = Ports[k];
-        p.Name = new QLabel(box);
+        p.Name = New_Plain_Label(box);
         p.Device = New_Pick(box);
         p.Device->setMinimumWidth(260);
         p.Baud = New_Pick(box);
@@ -193,7 +194,7 @@ QWidget* TQt_Monitor::Make_Lines_Tab()
     auto* below = new QWidget(split);
     auto* layout = new QVBoxLayout(below);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(below);
+    auto* title = New_Plain_Label(below);
     Bindings.Label(title, logic_.Lbl_Lines, TBindings::TFit::Keep);
     layout->addWidget(title);
     Last_Lines = new QListWidget(below);

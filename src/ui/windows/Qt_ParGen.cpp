@@ -35,7 +35,7 @@ TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logi
 
     Panel_Group = new QScrollArea(this);
     Panel_Group->setFrameShape(QFrame::NoFrame);
-    L_No_File = new QLabel(this);
+    L_No_File = New_Plain_Label(this);
     L_No_File->setWordWrap(true);
     QFont bold = L_No_File->font();
     bold.setBold(true);
