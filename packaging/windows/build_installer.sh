@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# build_installer.sh BUILD KIT SERIAL: makes BUILD/RO40210-VERSION-setup.exe from the Windows build's programs in
-# BUILD/bin, the Qt kit's licences and libserialport's (SERIAL: its build's folder), with Debian's makensis.
+# build_installer.sh BUILD KIT SERIAL SERIAL_QT: makes BUILD/RO40210-VERSION-setup.exe from the Windows build's
+# programs in BUILD/bin, the licences of the Qt kit, of libserialport (SERIAL: its build's folder) and of Qt Serial
+# Port (SERIAL_QT), with Debian's makensis.
 # SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 kit="$2"
 serial="$3"
+serial_qt="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 bin="$build/bin"
@@ -16,7 +18,7 @@ mkdir -p "$stage"
 # The programs, their modules, Qt and the C++ runtime as build_windows.sh put them beside the programs (not
 # the test suites and the DLL only they use), the language folder.
 for f in Tessel_NMEA0183.exe ro40210.exe Ethernet_Update.exe Ethernet_Update_Window.dll RA40210_Simulator.exe \
-         ro40210_http.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll \
+         ro40210_http.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll Qt6SerialPort.dll \
          libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libserialport-0.dll qt.conf; do
   cp "$bin/$f" "$stage/"
 done
@@ -28,6 +30,7 @@ for f in Tessel_NMEA0183.exe ro40210.exe Ethernet_Update.exe Ethernet_Update_Win
 done
 cp -r "$kit/licenses" "$stage/licenses"
 cp -r "$serial/licenses" "$stage/licenses/libserialport"
+cp -r "$serial_qt/licenses" "$stage/licenses/qtserialport"
 {
   cat "$here/../copyright"
   echo
@@ -40,6 +43,9 @@ cp -r "$serial/licenses" "$stage/licenses/libserialport"
   echo "Lesser General Public License version 3 or later, as an unmodified shared library; its licence texts"
   echo "are in licenses/libserialport."
   echo "Built from: $(cat "$serial/licenses/SOURCE")"
+  echo
+  echo "And Qt Serial Port (Qt6SerialPort.dll), under the same terms as Qt; its licence texts are in"
+  echo "licenses/qtserialport. Built from: $(cat "$serial_qt/licenses/SOURCE")"
 } > "$stage/LICENSE.txt"
 
 # What to install and, deepest first, what to remove again.

@@ -16,21 +16,12 @@
 #include "nmea/Nmea_Line_Monitor.h"
 #include "nmea/Nmea_Port_Reader.h"
 
-// Opens a port for the window: the platform's serial ports, or a test's scripted ones.
+// Opens a port for the window: the configurator's serial ports (Qt Serial Port), or a test's scripted ones.
 class ISerial_Opener {
 public:
     virtual ~ISerial_Opener() = default;
     virtual TResult<std::vector<TSerial_Port_Info>> List() = 0;
     virtual TResult<std::unique_ptr<ISerial_Port>> Open(const std::string& name, const TSerial_Settings& settings) = 0;
-};
-// The platform's ports.
-class TSystem_Serial_Opener final : public ISerial_Opener {
-public:
-    TResult<std::vector<TSerial_Port_Info>> List() override { return List_Serial_Ports(); }
-    TResult<std::unique_ptr<ISerial_Port>> Open(const std::string& name, const TSerial_Settings& settings) override
-    {
-        return Open_Serial_Port(name, settings);
-    }
 };
 
 // The open-file dialog for a log: a filter and a starting folder; nullopt when cancelled.

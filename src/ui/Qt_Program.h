@@ -13,6 +13,7 @@
 #include "ui/services/Qt_Message_Box.h"
 #include "ui/services/Qt_Open_Dialog.h"
 #include "ui/services/Qt_Save_Dialog.h"
+#include "ui/services/Qt_Serial_Ports.h"
 #include "ui/windows/Qt_About.h"
 #include "ui/windows/Qt_Boot.h"
 #include "ui/windows/Qt_Device_Assign.h"
@@ -40,7 +41,7 @@ struct TQt_Services {
     TQt_Busy_Pump Tool_Wait;
     TQt_Event_Pump Search_Pump;
     TQt_Open_Dialog Open_Dialog;
-    TSystem_Serial_Opener Serial_Ports;
+    TQt_Serial_Ports Serial_Ports;
     std::unique_ptr<IEcho_Client> Echo_Client;
     std::unique_ptr<IProcess_Launcher> Launcher;
     std::unique_ptr<IRaw_Ethernet> Network;

@@ -16,6 +16,7 @@
 #include "platform/System_Clock.h"
 #include "support/Pty_Pair.h"
 #include "ui/services/Qt_Open_Dialog.h"
+#include "ui/services/Qt_Serial_Ports.h"
 #include "ui/windows/Qt_Monitor.h"
 #include "Ui_Test_Support.h"
 
@@ -25,13 +26,15 @@ const char* const Gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,4
 const char* const Hdt = "$HEHDT,274.07,T*19\r\n";
 const char* const Bad_Gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*00\r\n";
 
-// The window lists the pty as its one port and opens it through the platform, as a real adapter is opened.
+// The window lists the pty as its one port and opens it through Qt Serial Port, as the configurator opens a
+// real adapter.
 struct TPty_Opener final : ISerial_Opener {
     std::string Name;
+    TQt_Serial_Ports Ports;
     TResult<std::vector<TSerial_Port_Info>> List() override { return std::vector<TSerial_Port_Info>{{Name, "pty", {}, {}}}; }
     TResult<std::unique_ptr<ISerial_Port>> Open(const std::string& name, const TSerial_Settings& settings) override
     {
-        return Open_Serial_Port(name, settings);
+        return Ports.Open(name, settings);
     }
 };
 
@@ -78,18 +81,16 @@ struct TSetup : TConf_Folder {
         Logic = std::make_unique<TMonitor_Window>(Workspace, Lang, Clock, Opener, Box, Save, Open, Adder);
         Window = std::make_unique<TQt_Monitor>(*Logic);
     }
-    // Picks the pty for RS232 as a user does, and starts reading.
+    // Picks the listed port for RS232 as a user does, and starts reading.
     void Start() const
     {
         QComboBox* device = Window->Ports[0].Device;
-        const int at = device->findText(Q(Pty.Port()));
+        const int at = device->findText(Q(Opener.Name));
         QVERIFY(at > 0);
         device->setCurrentIndex(at);
         Q_EMIT device->activated(at);
         QVERIFY(Window->Btn_Start->isEnabled());
         QTest::mouseClick(Window->Btn_Start, Qt::LeftButton);
-        QVERIFY(Window->Btn_Stop->isEnabled());
-        QVERIFY(!device->isEnabled());
     }
     // The row of the lines' table whose sentence column reads sentence, or nullptr.
     QTreeWidgetItem* Row_Of(const char* sentence) const
@@ -132,6 +133,8 @@ private Q_SLOTS:
             QVERIFY(s.Window->Tick_Timer.isActive());
             QVERIFY(s.Window->Tick_Timer.interval() <= 250);
             s.Start();
+            QVERIFY(s.Window->Btn_Stop->isEnabled());
+            QVERIFY(!s.Window->Ports[0].Device->isEnabled());
             s.Pty.Write_Paced(std::string(Gga) + Bad_Gga + Gga + Hdt);
             QTRY_COMPARE_WITH_TIMEOUT(s.Cell("GGA", 3), QString("2"), 20000);
             QTRY_COMPARE_WITH_TIMEOUT(s.Cell("HDT", 3), QString("1"), 20000);
@@ -208,6 +211,19 @@ private Q_SLOTS:
         const std::string written = Read_File(log).value_or("");
         QVERIFY2(written.find(Gga) != std::string::npos, written.c_str());
         QVERIFY2(written.find("# ") != std::string::npos, written.c_str());
+    }
+
+    // A port that is not there says so when Start opens it, and the window stays ready to start again.
+    void a_missing_port_is_named_with_the_reason()
+    {
+        TSetup s;
+        s.Opener.Name = s.In_Folder("no-such-tty");
+        Run_Modal(*s.Window, [&] {
+            s.Start();
+            QCOMPARE(Shown_Texts(), std::vector<std::string>{s.Lang[1227] + s.Opener.Name +
+                                                             ": cannot be opened: no such serial port"});
+            QVERIFY(s.Window->Btn_Start->isEnabled());
+        });
     }
 
     // Play log... feeds a log into the table as fast as it can, with no port open.
