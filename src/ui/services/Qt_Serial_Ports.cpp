@@ -7,9 +7,11 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "ui/widgets/Qt_Text.h"
@@ -34,34 +36,38 @@ std::string Open_Reason(const QSerialPort& port)
 // What the port's thread received, handed to the reader under a lock.
 struct TInbox {
     std::mutex Lock;
-    std::condition_variable Arrived;
+    std::condition_variable Changed;
     std::string Bytes;
-    bool Ended = false;
-    std::string Message;
+    bool Opened = false, Ended = false;
+    std::string Open_Error, Message;
 };
 
+// The port is made, used and closed by a thread of its own, with Qt's waiting calls (no event loop: Wine's
+// serial emulation delivers the waits' results, not the event loop's notifications). Read takes what it got.
 class TQt_Serial_Port final : public ISerial_Port {
 public:
     TQt_Serial_Port(std::string name, const TSerial_Settings& settings) : name_(std::move(name))
     {
-        thread_.start();
-        port_ = new QSerialPort;
-        port_->moveToThread(&thread_);
-        // Opened in its own thread, so every later call and signal of the port stays there.
-        QMetaObject::invokeMethod(port_, [this, settings] { Open_There(settings); }, Qt::BlockingQueuedConnection);
+        thread_.reset(QThread::create([this, settings] { Run(settings); }));
+        thread_->start();
+        std::unique_lock lock(inbox_.Lock);
+        inbox_.Changed.wait(lock, [this] { return inbox_.Opened || !inbox_.Open_Error.empty(); });
     }
     ~TQt_Serial_Port() override
     {
-        QMetaObject::invokeMethod(port_, [this] { delete port_; }, Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
+        stop_ = true;
+        thread_->wait();
     }
-    const std::string& Open_Error() const { return open_error_; }
+    std::string Open_Error()
+    {
+        const std::lock_guard lock(inbox_.Lock);
+        return inbox_.Open_Error;
+    }
 
     TSerial_Read Read(char* buffer, size_t capacity, int timeout_ms) override
     {
         std::unique_lock lock(inbox_.Lock);
-        inbox_.Arrived.wait_for(lock, std::chrono::milliseconds(std::max(timeout_ms, 1)),
+        inbox_.Changed.wait_for(lock, std::chrono::milliseconds(std::max(timeout_ms, 1)),
                                 [this] { return !inbox_.Bytes.empty() || inbox_.Ended; });
         if (inbox_.Bytes.empty() && inbox_.Ended) return {0, true, name_ + ": reading ended: " + inbox_.Message};
         const size_t n = std::min(capacity, inbox_.Bytes.size());
@@ -71,43 +77,48 @@ public:
     }
 
 private:
-    void Open_There(const TSerial_Settings& settings)
+    static constexpr int Wait_Ms = 50;  // how soon the thread sees that the port is closed
+
+    void Run(const TSerial_Settings& settings)
     {
-        port_->setPortName(Q(name_));
-        if (!port_->open(QIODevice::ReadOnly)) {
-            open_error_ = Open_Reason(*port_);
-            return;
+        QSerialPort port;
+        const std::string error = Open(port, settings);
+        {
+            const std::lock_guard lock(inbox_.Lock);
+            inbox_.Opened = error.empty();
+            inbox_.Open_Error = error;
+            inbox_.Changed.notify_all();
         }
-        const bool set = port_->setBaudRate(settings.Baud) && port_->setDataBits(QSerialPort::Data8) &&
-                         port_->setParity(Parity_Of(settings.Parity)) &&
-                         port_->setStopBits(settings.Stop_Bits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
-                         port_->setFlowControl(QSerialPort::NoFlowControl);
-        if (!set) {
-            open_error_ = "the settings cannot be made: " + S(port_->errorString());
-            port_->close();
-            return;
-        }
-        QObject::connect(port_, &QSerialPort::readyRead, port_, [this] {
-            const QByteArray got = port_->readAll();
+        while (error.empty() && !stop_) {
+            const bool ready = port.waitForReadyRead(Wait_Ms);
+            const QByteArray got = port.readAll();
+            // An adapter pulled out reports a resource error; nothing more comes then.
+            const bool ended = !ready && (port.error() == QSerialPort::ResourceError || port.error() == QSerialPort::ReadError);
             const std::lock_guard lock(inbox_.Lock);
             inbox_.Bytes.append(got.constData(), static_cast<size_t>(got.size()));
-            inbox_.Arrived.notify_all();
-        });
-        // An adapter pulled out reports a resource error; nothing more comes then.
-        QObject::connect(port_, &QSerialPort::errorOccurred, port_, [this](QSerialPort::SerialPortError error) {
-            if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
-            const std::lock_guard lock(inbox_.Lock);
-            inbox_.Ended = true;
-            inbox_.Message = S(port_->errorString());
-            inbox_.Arrived.notify_all();
-        });
+            if (ended) {
+                inbox_.Ended = true;
+                inbox_.Message = S(port.errorString());
+            }
+            inbox_.Changed.notify_all();
+            if (ended) break;
+        }
+    }
+    std::string Open(QSerialPort& port, const TSerial_Settings& settings) const
+    {
+        port.setPortName(Q(name_));
+        if (!port.open(QIODevice::ReadOnly)) return Open_Reason(port);
+        const bool set = port.setBaudRate(settings.Baud) && port.setDataBits(QSerialPort::Data8) &&
+                         port.setParity(Parity_Of(settings.Parity)) &&
+                         port.setStopBits(settings.Stop_Bits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+                         port.setFlowControl(QSerialPort::NoFlowControl);
+        return set ? "" : "the settings cannot be made: " + S(port.errorString());
     }
 
     std::string name_;
-    QThread thread_;
-    QSerialPort* port_ = nullptr;
-    std::string open_error_;
     TInbox inbox_;
+    std::atomic<bool> stop_ = false;
+    std::unique_ptr<QThread> thread_;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "nmea/Nmea_Monitor_Window.h"
 
 // Lists the ports with QSerialPortInfo and opens one read-only with QSerialPort. Each open port lives in a
-// thread of its own with an event loop, as Qt wants; Read hands over what arrived there.
+// thread of its own; Read hands over what arrived there.
 class TQt_Serial_Ports final : public ISerial_Opener {
 public:
     TResult<std::vector<TSerial_Port_Info>> List() override;
