@@ -17,6 +17,7 @@ cleanup() {
   if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; fi
   if [ -n "${feeder:-}" ]; then kill "$feeder" 2>/dev/null || true; fi
   if [ -n "${socat:-}" ]; then kill "$socat" 2>/dev/null || true; fi
+  if [ -n "${pty_dir:-}" ]; then rm -rf "$pty_dir"; fi
   if [ -n "${simulator:-}" ]; then kill "$simulator" 2>/dev/null || true; fi
   if [ -n "${work:-}" ]; then rm -rf "$work"; fi
   wineserver -k 2>/dev/null || true
@@ -54,6 +55,7 @@ socat=$!
 for _ in $(seq 100); do [ -e "$pty_dir/feeder" ] && [ -e "$pty_dir/port" ] && break; sleep 0.1; done
 wine reg add 'HKLM\Software\Wine\Ports' /v COM1 /d "$(readlink -f "$pty_dir/port")" /f </dev/null >/dev/null 2>&1
 restart_wineserver
+wine cmd /c exit </dev/null >/dev/null 2>&1
 (while :; do printf '$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n'; sleep 0.05; done \
   > "$pty_dir/feeder") &
 feeder=$!
@@ -62,6 +64,7 @@ kill "$feeder" "$socat" 2>/dev/null || true
 feeder="" socat=""
 wine reg delete 'HKLM\Software\Wine\Ports' /v COM1 /f </dev/null >/dev/null 2>&1
 restart_wineserver
+wine cmd /c exit </dev/null >/dev/null 2>&1
 rm -rf "$pty_dir"
 echo "The configurator's serial ports under Wine: lines written into a pty mapped as COM1 arrive"
 
