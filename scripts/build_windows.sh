@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds for Windows, into ./build-win, with Debian's MinGW-w64: the core, ro40210.exe,
+# Cross-builds for Windows, into ./build-win, with Debian's MinGW-w64: the core (serial ports through the
+# libserialport DLL that scripts/build_libserialport_windows.sh builds once per machine; the configurator's
+# through Qt Serial Port, from scripts/build_qtserialport_windows.sh), ro40210.exe,
 # Ethernet_Update.exe with its window module, RA40210_Simulator.exe, the configurator Tessel_NMEA0183.exe with
 # its HTTP module, and the test suites with the programs they start. Qt comes from the kit that
 # scripts/build_qt_windows.sh builds once per machine; its DLLs, plugins and translations are put beside the
@@ -10,6 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kit="$(scripts/build_qt_windows.sh)"
+serial="$(scripts/build_libserialport_windows.sh)"
+serial_qt="$(scripts/build_qtserialport_windows.sh)"
 
 # The programs the build runs, built for this machine: Render_Icon draws the pictures and the icon.
 cmake -S packaging/host -B build-win/host -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -23,7 +27,8 @@ fi
 cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DRO_WERROR=ON \
-  -DRO_PUGIXML_SOURCE_DIR="$PWD/build-deps/pugixml" -DRO_HOST_RENDER_ICON="$PWD/build-win/host/Render_Icon" "$@"
+  -DRO_PUGIXML_SOURCE_DIR="$PWD/build-deps/pugixml" -DRO_HOST_RENDER_ICON="$PWD/build-win/host/Render_Icon" \
+  -DRO_SERIALPORT_DIR="$serial" -DQt6SerialPort_DIR="$serial_qt/lib/cmake/Qt6SerialPort" "$@"
 cmake --build build-win
 
 # What the Qt programs load, as windeployqt would put it: the Qt DLLs, the platform plugins (the Windows one;
@@ -39,6 +44,7 @@ deploy=(
   "$kit/plugins/tls/qschannelbackend.dll:plugins/tls"
   "$runtime/libstdc++-6.dll:." "$runtime/libgcc_s_seh-1.dll:."
   "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll):."
+  "$serial/bin/libserialport-0.dll:." "$serial_qt/bin/Qt6SerialPort.dll:."
 )
 for entry in "${deploy[@]}"; do
   file="${entry%:*}"
@@ -61,5 +67,5 @@ done < <(find "$bin" -name '*.exe' -o -name '*.dll')
 [ -z "$missing" ] || { echo "build_windows: not beside the programs:$missing" >&2; exit 1; }
 
 # The setup: build-win/RO40210-VERSION-setup.exe.
-setup="$(packaging/windows/build_installer.sh build-win "$kit")"
+setup="$(packaging/windows/build_installer.sh build-win "$kit" "$serial" "$serial_qt")"
 echo "Windows build in $bin, with Qt from $kit; the setup: $setup"

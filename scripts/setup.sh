@@ -10,7 +10,7 @@ packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libgtest-d
           tftpd-hpa tftp-hpa curl bc iproute2 tshark util-linux nftables
           desktop-file-utils appstream lintian dpkg-dev file qt6-translations-l10n
           g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis x11-utils
-          libserialport-dev socat gpsd gpsd-clients "$@")
+          libserialport-dev socat gpsd gpsd-clients qt6-serialport-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

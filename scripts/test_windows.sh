@@ -21,6 +21,9 @@ unset DISPLAY WAYLAND_DISPLAY
 # What the run started, stopped however it ends.
 cleanup() {
   if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  if [ -n "${feeder:-}" ]; then kill "$feeder" 2>/dev/null || true; fi
+  if [ -n "${socat:-}" ]; then kill "$socat" 2>/dev/null || true; fi
+  if [ -n "${pty_dir:-}" ]; then rm -rf "$pty_dir"; fi
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   if [ -n "${work:-}" ]; then rm -rf "$work"; fi
@@ -48,6 +51,28 @@ if ! ctest --test-dir build-win --output-on-failure --repeat until-pass:2 -R '^u
   grep -h -A4 '^FAIL' build-win/tests/ui/tst_*.txt >&2 || true
   exit 1
 fi
+
+# The configurator's serial ports under Wine: a pty pair made by socat, one end mapped as COM1 (Wine's Ports key,
+# which Wine turns into dosdevices/com1 when its server starts), read through Qt Serial Port while the other end
+# is fed with lines.
+pty_dir="$(mktemp -d)"
+socat pty,raw,echo=0,link="$pty_dir/feeder" pty,raw,echo=0,link="$pty_dir/port" </dev/null >/dev/null 2>&1 &
+socat=$!
+for _ in $(seq 100); do [ -e "$pty_dir/feeder" ] && [ -e "$pty_dir/port" ] && break; sleep 0.1; done
+wine reg add 'HKLM\Software\Wine\Ports' /v COM1 /d "$(readlink -f "$pty_dir/port")" /f </dev/null >/dev/null 2>&1
+restart_wineserver
+wine cmd /c exit </dev/null >/dev/null 2>&1
+(while :; do printf '$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n'; sleep 0.05; done \
+  > "$pty_dir/feeder") &
+feeder=$!
+RO_TEST_SERIAL_PORT=COM1 wine build-win/bin/tst_serial_com.exe </dev/null || { echo "COM1 over a pty: not read" >&2; exit 1; }
+kill "$feeder" "$socat" 2>/dev/null || true
+feeder="" socat=""
+wine reg delete 'HKLM\Software\Wine\Ports' /v COM1 /f </dev/null >/dev/null 2>&1
+restart_wineserver
+wine cmd /c exit </dev/null >/dev/null 2>&1
+rm -rf "$pty_dir"
+echo "The configurator's serial ports under Wine: lines written into a pty mapped as COM1 arrive"
 
 linux="build/bin/ro40210"
 windows="build-win/bin/ro40210.exe"

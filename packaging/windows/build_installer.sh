@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# build_installer.sh BUILD KIT: makes BUILD/RO40210-VERSION-setup.exe from the Windows build's programs in
-# BUILD/bin and the Qt kit's licences, with Debian's makensis.
+# build_installer.sh BUILD KIT SERIAL SERIAL_QT: makes BUILD/RO40210-VERSION-setup.exe from the Windows build's
+# programs in BUILD/bin, the licences of the Qt kit, of libserialport (SERIAL: its build's folder) and of Qt Serial
+# Port (SERIAL_QT), with Debian's makensis.
 # SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 kit="$2"
+serial="$3"
+serial_qt="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 bin="$build/bin"
@@ -15,8 +18,8 @@ mkdir -p "$stage"
 # The programs, their modules, Qt and the C++ runtime as build_windows.sh put them beside the programs (not
 # the test suites and the DLL only they use), the language folder.
 for f in Tessel_NMEA0183.exe ro40210.exe Ethernet_Update.exe Ethernet_Update_Window.dll RA40210_Simulator.exe \
-         ro40210_http.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll \
-         libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll qt.conf; do
+         ro40210_http.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll Qt6SerialPort.dll \
+         libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libserialport-0.dll qt.conf; do
   cp "$bin/$f" "$stage/"
 done
 cp -r "$bin/plugins" "$bin/translations" "$bin/LANGUAGE" "$stage/"
@@ -26,6 +29,8 @@ for f in Tessel_NMEA0183.exe ro40210.exe Ethernet_Update.exe Ethernet_Update_Win
   x86_64-w64-mingw32-strip --strip-unneeded "$stage/$f"
 done
 cp -r "$kit/licenses" "$stage/licenses"
+cp -r "$serial/licenses" "$stage/licenses/libserialport"
+cp -r "$serial_qt/licenses" "$stage/licenses/qtserialport"
 # The licence page shows a text to read: the copyright file's own licence paragraph and the Qt notice, each
 # paragraph on one line for the page to wrap; the machine-readable copyright file is installed beside it.
 cp "$here/../copyright" "$stage/copyright.txt"
@@ -45,6 +50,13 @@ cp "$here/../copyright" "$stage/copyright.txt"
   echo
   echo "The licence texts are in the licenses folder of the installation, with Debian's copyright file of Qt;" \
        "the full copyright file of the configurator is copyright.txt beside this text."
+  echo
+  echo "It also installs libserialport (libserialport-0.dll), by the authors its copyright file names, under the" \
+       "GNU Lesser General Public License version 3 or later, as an unmodified shared library; its licence texts" \
+       "are in licenses/libserialport. Built from: $(cat "$serial/licenses/SOURCE")"
+  echo
+  echo "And Qt Serial Port (Qt6SerialPort.dll), under the same terms as Qt; its licence texts are in" \
+       "licenses/qtserialport. Built from: $(cat "$serial_qt/licenses/SOURCE")"
 } > "$stage/LICENSE.txt"
 
 # What to install and, deepest first, what to remove again.

@@ -21,6 +21,9 @@ TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services
                     TDevice_Search_Services{{services.Network, services.Clock, services.Search_Pump, services.Message_Box}, *this}),
       Device_Assign(Workspace, Lang_Strings, {services.Network, services.Clock, services.Search_Pump, services.Message_Box}),
       Plan(Workspace, Lang_Strings, {services.Network, services.Message_Box, services.Save_Dialog, services.Open_Dialog, System_Commission_Services}),
+      Monitor_Link(Set_Access, *this),
+      Monitor(Workspace, Lang_Strings, services.Clock, services.Serial_Ports, services.Message_Box, services.Save_Dialog,
+              services.Open_Dialog, Monitor_Link),
       Windows{{
           {TWindow_Id::Main, [this, exe_dir] { Main.FormCreate(exe_dir); }, [this] { Main.Set_Lang(); }, {}, {}},
           {TWindow_Id::New_Project, [this] { New_Project.FormCreate(); }, [this] { New_Project.Set_Lang(); }, {}, {}},
@@ -35,12 +38,15 @@ TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services
           {TWindow_Id::Device_Search, {}, [this] { Device_Search.Set_Lang(); }, {}, {}},
           {TWindow_Id::Device_Assign, {}, [this] { Device_Assign.Set_Lang(); }, {}, {}},
           {TWindow_Id::Plan, {}, [this] { Plan.Set_Lang(); }, {}, {}},
+          // Its constructor ran before the main window loaded the text table.
+          {TWindow_Id::Monitor, [this] { Monitor.Set_Lang(); }, [this] { Monitor.Set_Lang(); }, {}, {}},
       }}
 {
     Main.Profinet_File_Name = &Profinet_File_Name;
     Main.Boot = &Boot;
     Boot.Device_Search = &Device_Search;
     Device_Search.Device_Assign = &Device_Assign;
+    Set_Access.Open_Monitor = [this] { Monitor_Link.Open_From_Table(); };
     Soft_Options.Set_Update_Timer = [this](bool enabled) { Main.Timer_Update.Enabled = enabled; };
     // The main window registered its own Set_Lang first; its refresh and every later window follow in order.
     for (TProgram_Window& w : Windows) {

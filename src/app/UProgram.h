@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/UMonitor_Link.h"
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "app/UTesseleFirmWare.h"
@@ -15,6 +16,7 @@
 #include "language/UBrowser_Report.h"
 #include "language/ULanguage.h"
 #include "language/USoftOptions.h"
+#include "nmea/Nmea_Monitor_Window.h"
 #include "nmea/UNMEA_0183_Set_Access.h"
 #include "device/UBoot.h"
 #include "device/Plan_Window.h"
@@ -38,6 +40,7 @@ struct TProgram_Services {
     IProcess_Launcher& Launcher;
     IRaw_Ethernet& Network;
     IEvent_Pump& Search_Pump;  // keeps the converter list alive while the search waits for answers
+    ISerial_Opener& Serial_Ports;
 };
 
 // One window of the program. The program fills the first three; the toolkit sets the last two.
@@ -74,10 +77,12 @@ public:
     TFDevice_Search Device_Search;
     TFDevice_Assign Device_Assign;
     TPlan_Window Plan;
+    TMonitor_Link Monitor_Link;
+    TMonitor_Window Monitor;
 
-    // The twelve windows in start-up order; a language change runs the Set_Lang of those that have one in the
+    // The thirteen windows in start-up order; a language change runs the Set_Lang of those that have one in the
     // same order (the About window has none).
-    std::array<TProgram_Window, 12> Windows;
+    std::array<TProgram_Window, 13> Windows;
     TProgram_Window& Window(TWindow_Id id);
 
     TModal_Result Show_Modal(TWindow_Id id) override;

@@ -30,7 +30,7 @@ struct TStep {
 const TStep Steps[] = {
     {&TFTesseleFirmWare::L_Step_1, {&TFTesseleFirmWare::Btn_New, &TFTesseleFirmWare::Btn_Open}},
     {&TFTesseleFirmWare::L_Step_2, {&TFTesseleFirmWare::Btn_Prm_Gen, nullptr}},
-    {&TFTesseleFirmWare::L_Step_3, {&TFTesseleFirmWare::Btn_NMEA0183_Access, nullptr}},
+    {&TFTesseleFirmWare::L_Step_3, {&TFTesseleFirmWare::Btn_NMEA0183_Access, &TFTesseleFirmWare::Btn_Monitor}},
     {&TFTesseleFirmWare::L_Step_4, {&TFTesseleFirmWare::Btn_PROFINET_XML, nullptr}},
     {&TFTesseleFirmWare::L_Step_5, {&TFTesseleFirmWare::Btn_PROFINET_Map, nullptr}},
     {&TFTesseleFirmWare::L_Step_6, {&TFTesseleFirmWare::Btn_CreateBin, nullptr}},
@@ -81,6 +81,8 @@ const TText_Assign<TFTesseleFirmWare> Texts[] = {
     {&TFTesseleFirmWare::Btn_PROFINET_XML, &TControl::Hint, 28},
     {&TFTesseleFirmWare::Btn_PROFINET_Map, &TControl::Caption, 29},
     {&TFTesseleFirmWare::Btn_PROFINET_Map, &TControl::Hint, 30},
+    {&TFTesseleFirmWare::Btn_Monitor, &TControl::Caption, 881},
+    {&TFTesseleFirmWare::Btn_Monitor, &TControl::Hint, 1233},
 };
 
 std::string With_Csv_Extension(const std::string& name)
@@ -190,6 +192,7 @@ void TFTesseleFirmWare::Btn_Click(const TControl* Sender)
         {&TFTesseleFirmWare::Btn_Opz, false, false, &TFTesseleFirmWare::Show_Options},
         {&TFTesseleFirmWare::Btn_Prm_Gen, true, true, &TFTesseleFirmWare::Show_ParGen},
         {&TFTesseleFirmWare::Btn_NMEA0183_Access, true, true, &TFTesseleFirmWare::Show_Set_Access},
+        {&TFTesseleFirmWare::Btn_Monitor, true, true, &TFTesseleFirmWare::Show_Monitor},
         {&TFTesseleFirmWare::Btn_PROFINET_XML, true, true, &TFTesseleFirmWare::PROFINET_XML},
         {&TFTesseleFirmWare::Btn_PROFINET_Map, true, true, &TFTesseleFirmWare::PROFINET_Map},
         {&TFTesseleFirmWare::Btn_CreateBin, true, true, &TFTesseleFirmWare::Update_Device},
@@ -216,6 +219,7 @@ void TFTesseleFirmWare::Close_Window() { Close_Requested = true; }
 void TFTesseleFirmWare::Show_About() { Services.Modal_Shower.Show_Modal(TWindow_Id::About); }
 void TFTesseleFirmWare::Show_ParGen() { Services.Modal_Shower.Show_Modal(TWindow_Id::ParGen); }
 void TFTesseleFirmWare::Show_Set_Access() { Services.Modal_Shower.Show_Modal(TWindow_Id::NMEA_0183_Set_Access); }
+void TFTesseleFirmWare::Show_Monitor() { Services.Modal_Shower.Show_Modal(TWindow_Id::Monitor); }
 
 void TFTesseleFirmWare::Show_Options()
 {

@@ -45,6 +45,7 @@ public:
     TControl Btn_Info, Btn_Opz, Btn_Close;
     TControl L_Step_1, L_Step_2, L_Step_3, L_Step_4, L_Step_5, L_Step_6;
     TControl Btn_New, Btn_Open, Btn_Prm_Gen, Btn_NMEA0183_Access, Btn_PROFINET_XML, Btn_PROFINET_Map, Btn_CreateBin;
+    TControl Btn_Monitor;  // step 3: the line monitor beside the sentence table
     TControl L_Korvane, Shape1;
     TControl L_Status;  // under the steps: what the last step wrote; cleared at the next step
     TTimer Timer_Update;
@@ -105,6 +106,7 @@ private:
     void Show_Options();
     void Show_ParGen();
     void Show_Set_Access();
+    void Show_Monitor();
     void Enable_Timer_From_Preferences();
     void Show_Written(const std::string& path);
 };

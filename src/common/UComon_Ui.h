@@ -102,7 +102,7 @@ public:
 };
 
 // The program's windows; all but Main are shown modally from the main window.
-enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign, Plan, Main };
+enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign, Plan, Monitor, Main };
 class IModal_Shower {
 public:
     virtual ~IModal_Shower() = default;

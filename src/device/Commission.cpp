@@ -39,7 +39,7 @@ std::string Mac_Folder(const TMac_Address& mac)
 
 bool TRow_Progress::Finished() const
 {
-    return State == TRow_State::Not_Found || State == TRow_State::Done || State == TRow_State::Failed || State == TRow_State::Cancelled;
+    return State == TPlan_Row_State::Not_Found || State == TPlan_Row_State::Done || State == TPlan_Row_State::Failed || State == TPlan_Row_State::Cancelled;
 }
 
 std::string Step_Text(const TLang_Strings& L, TStep step)
@@ -49,7 +49,7 @@ std::string Step_Text(const TLang_Strings& L, TStep step)
     return "-";
 }
 
-std::string State_Text(const TLang_Strings& L, TRow_State state) { return L[Txt_Row_State_First + static_cast<int>(state)]; }
+std::string State_Text(const TLang_Strings& L, TPlan_Row_State state) { return L[Txt_Row_State_First + static_cast<int>(state)]; }
 
 int Tool_Percent(const std::string& output, bool read_back)
 {
@@ -95,7 +95,7 @@ std::vector<TDcp_Device> TCommission::Not_In_Plan() const
 bool TCommission::Succeeded() const
 {
     std::lock_guard lock(mutex_);
-    return std::all_of(rows_.begin(), rows_.end(), [](const TRow_Progress& r) { return r.State == TRow_State::Done; });
+    return std::all_of(rows_.begin(), rows_.end(), [](const TRow_Progress& r) { return r.State == TPlan_Row_State::Done; });
 }
 
 std::string TCommission::Row_Dir(size_t row) const { return Join_Path(options_.Work_Dir, Mac_Folder(targets_[row].Mac)); }
@@ -110,12 +110,12 @@ void TCommission::Set_Row(size_t row, const std::function<void(TRow_Progress&)>&
     if (started_ms_[row] && !updated) rows_[row].Seconds = static_cast<double>(services_.Now_Ms() - started_ms_[row]) / 1000.0;
 }
 
-void TCommission::Finish(size_t row, TRow_State state, const std::string& failure)
+void TCommission::Finish(size_t row, TPlan_Row_State state, const std::string& failure)
 {
     Set_Row(row, [&](TRow_Progress& p) {
         p.State = state;
         if (p.Failure.empty()) p.Failure = failure;
-        if (state == TRow_State::Done) p.Percent = 100;
+        if (state == TPlan_Row_State::Done) p.Percent = 100;
     });
     if (On_Report) On_Report();
 }
@@ -126,7 +126,7 @@ void TCommission::Run(const std::atomic<bool>& stop)
     Search(stop);
     for (size_t r = 0; r < targets_.size(); ++r) {
         if (Rows()[r].Finished()) continue;
-        if (stop) Finish(r, TRow_State::Cancelled, L_[Txt_Fail_Cancelled]);
+        if (stop) Finish(r, TPlan_Row_State::Cancelled, L_[Txt_Fail_Cancelled]);
         else Assign(r, found_[r]);
     }
     Update_All(stop);
@@ -157,7 +157,7 @@ void TCommission::Search(const std::atomic<bool>& stop)
         if (send_error || std::all_of(rows.begin(), rows.end(), [](const TRow_Progress& p) { return p.Found; })) break;
     }
     for (size_t r = 0; r < targets_.size(); ++r)
-        if (!Rows()[r].Found && !stop) Finish(r, TRow_State::Not_Found, send_error ? L_[851] + *send_error : L_[Txt_Fail_Not_Found]);
+        if (!Rows()[r].Found && !stop) Finish(r, TPlan_Row_State::Not_Found, send_error ? L_[851] + *send_error : L_[Txt_Fail_Not_Found]);
 }
 
 // Name and address, kept after a restart, unless the device has them already; never an address that another
@@ -170,19 +170,19 @@ void TCommission::Assign(size_t r, const TDcp_Device& device)
         Set_Row(r, [](TRow_Progress& p) { p.Assigned = TStep::Not_Needed; });
         return;
     }
-    Set_Row(r, [](TRow_Progress& p) { p.State = TRow_State::Assigning; });
+    Set_Row(r, [](TRow_Progress& p) { p.State = TPlan_Row_State::Assigning; });
     auto holder = std::find_if(found_.begin(), found_.end(), [&](const TDcp_Device& d) { return d.Mac != t.Mac && d.Ip && d.Ip->Address == t.Ip.Address; });
     const std::vector<TDcp_Device> others = Not_In_Plan();
     const auto stranger = std::find_if(others.begin(), others.end(), [&](const TDcp_Device& d) { return d.Ip && d.Ip->Address == t.Ip.Address; });
     if (holder != found_.end() || stranger != others.end()) {
         const TDcp_Device& h = holder != found_.end() ? *holder : *stranger;
         Set_Row(r, [](TRow_Progress& p) { p.Assigned = TStep::Failed; });
-        return Finish(r, TRow_State::Failed, L_[Txt_Fail_Address_Held] + IPv4_Text(t.Ip.Address) + " (" + Mac_Text(h.Mac) + ")");
+        return Finish(r, TPlan_Row_State::Failed, L_[Txt_Fail_Address_Held] + IPv4_Text(t.Ip.Address) + " (" + Mac_Text(h.Mac) + ")");
     }
     const TDcp_Set_Result set = services_.Set(t.Mac, {t.Ip, t.Name_Of_Station, true});
     if (!set.Confirmed()) {
         Set_Row(r, [](TRow_Progress& p) { p.Assigned = TStep::Failed; });
-        return Finish(r, TRow_State::Failed, L_[Txt_Fail_Assign] + Dcp_Set_Message(L_, set));
+        return Finish(r, TPlan_Row_State::Failed, L_[Txt_Fail_Assign] + Dcp_Set_Message(L_, set));
     }
     Set_Row(r, [](TRow_Progress& p) { p.Assigned = TStep::Done; });
 }
@@ -196,24 +196,24 @@ void TCommission::Start_Update(size_t r, std::vector<TUpdating>& running)
     row_ws.Project_Dir = Row_Dir(r);
     const std::string job = Join_Path(row_ws.Project_Dir, Update_Job_File_Name);
     if (bank.Load.status == TXml_Load::Error) {
-        Finish(r, TRow_State::Failed, L_[Txt_Fail_Image] + bank.Load.error);
+        Finish(r, TPlan_Row_State::Failed, L_[Txt_Fail_Image] + bank.Load.error);
         return;
     }
     if (TResult<> written = Write_Project_Bank_File(row_ws, bank.Bytes); !written) {
-        Finish(r, TRow_State::Failed, L_[Txt_Fail_Image] + written.error());
+        Finish(r, TPlan_Row_State::Failed, L_[Txt_Fail_Image] + written.error());
         return;
     }
     if (TXml_Written written = Write_Update_Job(row_ws, {IPv4_Text(t.Ip.Address), options_.Option, options_.Read_Back}, job); !written) {
-        Finish(r, TRow_State::Failed, L_[Txt_Fail_Image] + Write_Failure_Text(L_, written.error()));
+        Finish(r, TPlan_Row_State::Failed, L_[Txt_Fail_Image] + Write_Failure_Text(L_, written.error()));
         return;
     }
     std::unique_ptr<IRunning_Process> tool =
         services_.Start_Tool(job, Join_Path(row_ws.Project_Dir, Update_Log_File_Name), Tool_Out(r), Join_Path(row_ws.Project_Dir, "Ethernet_Update.err"));
     if (!tool) {
-        Finish(r, TRow_State::Failed, L_[Txt_Fail_Tool] + ws_.Update_Tool);
+        Finish(r, TPlan_Row_State::Failed, L_[Txt_Fail_Tool] + ws_.Update_Tool);
         return;
     }
-    Set_Row(r, [](TRow_Progress& p) { p.State = TRow_State::Updating; });
+    Set_Row(r, [](TRow_Progress& p) { p.State = TPlan_Row_State::Updating; });
     running.push_back({r, std::move(tool)});
 }
 
@@ -231,13 +231,13 @@ bool TCommission::Poll(TUpdating& u, bool stopping)
         Set_Row(u.Row, [](TRow_Progress& p) {
             p.Updated = TStep::Done;
             p.Percent = 100;
-            p.State = TRow_State::Verifying;
+            p.State = TPlan_Row_State::Verifying;
         });
         return true;
     }
     Set_Row(u.Row, [](TRow_Progress& p) { p.Updated = TStep::Failed; });
-    if (stopping) Finish(u.Row, TRow_State::Cancelled, L_[Txt_Fail_Cancelled]);
-    else Finish(u.Row, TRow_State::Failed, L_[Txt_Fail_Tool] + Tool_Failure(out));
+    if (stopping) Finish(u.Row, TPlan_Row_State::Cancelled, L_[Txt_Fail_Cancelled]);
+    else Finish(u.Row, TPlan_Row_State::Failed, L_[Txt_Fail_Tool] + Tool_Failure(out));
     return true;
 }
 
@@ -254,7 +254,7 @@ void TCommission::Update_All(const std::atomic<bool>& stop)
         if (stop && !stopping) {
             stopping = true;
             for (TUpdating& u : running) u.Tool->Request_Stop();
-            for (size_t r : queue) Finish(r, TRow_State::Cancelled, L_[Txt_Fail_Cancelled]);
+            for (size_t r : queue) Finish(r, TPlan_Row_State::Cancelled, L_[Txt_Fail_Cancelled]);
             queue.clear();
         }
         while (!queue.empty() && static_cast<int>(running.size()) < std::max(1, options_.Parallel)) {
@@ -272,7 +272,7 @@ void TCommission::Verify(const std::atomic<bool>& stop)
 {
     std::vector<size_t> open;
     for (size_t r = 0; r < targets_.size(); ++r)
-        if (Rows()[r].State == TRow_State::Verifying) open.push_back(r);
+        if (Rows()[r].State == TPlan_Row_State::Verifying) open.push_back(r);
     for (int pass = 0; pass < Verify_Searches && !open.empty() && !stop; ++pass) {
         const TDcp_Identify_Result result = services_.Search();
         std::erase_if(open, [&](size_t r) {
@@ -280,12 +280,12 @@ void TCommission::Verify(const std::atomic<bool>& stop)
             if (it == result.Devices.end()) return false;
             const bool holds = Holds_Target(*it, targets_[r]);
             Set_Row(r, [&](TRow_Progress& p) { p.Verified = holds ? TStep::Done : TStep::Failed; });
-            Finish(r, holds ? TRow_State::Done : TRow_State::Failed, holds ? "" : L_[Txt_Fail_Verify]);
+            Finish(r, holds ? TPlan_Row_State::Done : TPlan_Row_State::Failed, holds ? "" : L_[Txt_Fail_Verify]);
             return true;
         });
     }
     for (size_t r : open) {
         Set_Row(r, [](TRow_Progress& p) { p.Verified = TStep::Failed; });
-        Finish(r, stop ? TRow_State::Cancelled : TRow_State::Failed, L_[stop ? Txt_Fail_Cancelled : Txt_Fail_Verify]);
+        Finish(r, stop ? TPlan_Row_State::Cancelled : TPlan_Row_State::Failed, L_[stop ? Txt_Fail_Cancelled : Txt_Fail_Verify]);
     }
 }

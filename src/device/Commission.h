@@ -28,12 +28,12 @@ public:
 };
 
 // A row's state; the texts from Txt_Row_State_First follow this order.
-enum class TRow_State { Waiting, Not_Found, Assigning, Updating, Verifying, Done, Failed, Cancelled };
+enum class TPlan_Row_State { Waiting, Not_Found, Assigning, Updating, Verifying, Done, Failed, Cancelled };
 // Whether a step was taken: not (yet), done, failed, or not needed (the converter already had it).
 enum class TStep { Open, Done, Failed, Not_Needed };
 
 struct TRow_Progress {
-    TRow_State State = TRow_State::Waiting;
+    TPlan_Row_State State = TPlan_Row_State::Waiting;
     int Percent = 0;
     bool Found = false;
     TStep Assigned = TStep::Open, Updated = TStep::Open, Verified = TStep::Open;
@@ -80,7 +80,7 @@ private:
     void Update_All(const std::atomic<bool>& stop);
     bool Poll(TUpdating& u, bool stopping);
     void Verify(const std::atomic<bool>& stop);
-    void Finish(size_t row, TRow_State state, const std::string& failure = "");
+    void Finish(size_t row, TPlan_Row_State state, const std::string& failure = "");
     void Set_Row(size_t row, const std::function<void(TRow_Progress&)>& change);
     std::string Tool_Out(size_t row) const;
 
@@ -98,7 +98,7 @@ private:
 
 // The yes/no/"-" text of a step, the state's text.
 std::string Step_Text(const TLang_Strings& Lang_Strings, TStep step);
-std::string State_Text(const TLang_Strings& Lang_Strings, TRow_State state);
+std::string State_Text(const TLang_Strings& Lang_Strings, TPlan_Row_State state);
 
 // The percent of the last transfer line the update tool printed ("(42%)"); with a read back, the write is
 // the first half and the read the second.

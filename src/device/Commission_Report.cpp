@@ -34,7 +34,7 @@ std::vector<std::vector<std::string>> Result_Lines(const TLang_Strings& L, const
         const TRow_Progress& p = rows[r];
         lines.push_back({Mac_Text(t.Mac), t.Name_Of_Station, IPv4_Text(t.Ip.Address), Step_Text(L, p.Found ? TStep::Done : TStep::Failed),
                          Step_Text(L, p.Assigned), Step_Text(L, p.Updated), Step_Text(L, p.Verified), Seconds_Text(p.Seconds),
-                         p.State == TRow_State::Done ? "" : (p.Failure.empty() ? State_Text(L, p.State) : p.Failure)});
+                         p.State == TPlan_Row_State::Done ? "" : (p.Failure.empty() ? State_Text(L, p.State) : p.Failure)});
     }
     for (const TDcp_Device& d : run.Not_In_Plan())
         lines.push_back({Mac_Text(d.Mac), Printable_Dcp_Text(d.Name_Of_Station), d.Ip ? IPv4_Text(d.Ip->Address) : "", Step_Text(L, TStep::Done), "-", "-", "-",

@@ -13,7 +13,7 @@ inline constexpr int Txt_Plan_No_Configuration = 986, Txt_Plan_No_ParGen = 987, 
 inline constexpr int Txt_Plan_Button = 989, Txt_Plan_Button_Hint = 990, Txt_Plan_Caption = 991, Txt_Plan_Open = 992,
                      Txt_Plan_Save = 993, Txt_Plan_Fill = 994, Txt_Plan_Start = 995, Txt_Plan_Save_Result = 996,
                      Txt_Plan_Stopping = 997, Txt_Plan_Close = 998, Txt_Plan_Rows_Done = 999;
-// The row's states, from 1250 in the order of TRow_State.
+// The row's states, from 1250 in the order of TPlan_Row_State.
 inline constexpr int Txt_Row_State_First = 1250;
 // The run's failures.
 inline constexpr int Txt_Fail_Not_Found = 1260, Txt_Fail_Address_Held = 1261, Txt_Fail_Assign = 1262, Txt_Fail_Image = 1263,

@@ -205,7 +205,7 @@ void TPlan_Window::Btn_StartClick()
     L_Status.Caption.clear();
     Begin([this] { run_->Run(stop_); }, [this] {
         Progress = run_->Rows();
-        const size_t done = static_cast<size_t>(std::count_if(Progress.begin(), Progress.end(), [](const TRow_Progress& p) { return p.State == TRow_State::Done; }));
+        const size_t done = static_cast<size_t>(std::count_if(Progress.begin(), Progress.end(), [](const TRow_Progress& p) { return p.State == TPlan_Row_State::Done; }));
         L_Status.Caption = Lang_Strings[Txt_Plan_Rows_Done] + std::to_string(done) + " / " + std::to_string(Progress.size());
     });
 }
@@ -263,7 +263,7 @@ std::vector<std::array<std::string, TPlan_Window::Column_Count>> TPlan_Window::C
         std::array<std::string, Column_Count> line;
         for (size_t c = 0; c < std::size(Column_Cells); ++c) line[c] = Rows[r].*Column_Cells[c];
         if (r < Progress.size()) {
-            line[6] = Progress[r].State == TRow_State::Done || Progress[r].Failure.empty() ? State_Text(Lang_Strings, Progress[r].State)
+            line[6] = Progress[r].State == TPlan_Row_State::Done || Progress[r].Failure.empty() ? State_Text(Lang_Strings, Progress[r].State)
                                                                                            : State_Text(Lang_Strings, Progress[r].State) + ": " + Progress[r].Failure;
             line[Progress_Column] = std::to_string(Progress[r].Percent);
         }

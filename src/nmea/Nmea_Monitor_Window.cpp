@@ -18,6 +18,8 @@ constexpr int State_Texts = 1200;      // the texts of the row states, in their 
 constexpr int No_Bytes_Texts = 1211;   // + the reason: its text
 constexpr int Row_Header_Texts[] = {888, 889, 890, 891, 892, 1228, 893, 1224, 894, 895};
 constexpr int Field_Header_Texts[] = {1206, 890, 1207, 1230, 1208, 1231};
+// As the dialogs show it (text 1221 ends with it), so the filter reads as one.
+constexpr const char* Log_Pattern = "*.nmea *.log *.txt";
 
 std::string Rate_Text(double rate)
 {
@@ -75,7 +77,9 @@ void TMonitor_Window::Set_Lang()
         {&W::Btn_Record, &TControl::Caption, 884}, {&W::Btn_Play, &TControl::Caption, 885},
         {&W::Btn_Add, &TControl::Caption, 886},   {&W::Tab_Lines, &TControl::Caption, 881},
         {&W::Tab_Preview, &TControl::Caption, 887}, {&W::Chk_Realtime, &TControl::Caption, 1229},
-        {&W::Lbl_No_ParGen, &TControl::Caption, 897},
+        {&W::Lbl_No_ParGen, &TControl::Caption, 897}, {&W::Lbl_Device, &TControl::Caption, 898},
+        {&W::Lbl_Baud, &TControl::Caption, 899},    {&W::Lbl_Parity, &TControl::Caption, 1222},
+        {&W::Lbl_Stop_Bits, &TControl::Caption, 1223}, {&W::Lbl_Lines, &TControl::Caption, 1235},
     };
     Form.Caption = lang_[881];
     for (const auto& t : texts) (this->*t.Control).*t.Property = lang_[t.Index];
@@ -172,7 +176,7 @@ void TMonitor_Window::Btn_RecordClick()
             if (TResult<> recorded = live->Line.Stop_Recording(); !recorded) box_.Show_Error(lang_[1219] + recorded.error());
         return Refresh();
     }
-    const std::optional<std::string> path = save_.Execute({lang_[1221], "*.nmea;*.log;*.txt", ws_.Project_Dir, "line.nmea"});
+    const std::optional<std::string> path = save_.Execute({lang_[1221], Log_Pattern, ws_.Project_Dir, "line.nmea"});
     if (!path) return;
     size_t reading = 0;
     for (const auto& live : live_) reading += live->Reader != nullptr;
@@ -192,7 +196,7 @@ void TMonitor_Window::Btn_RecordClick()
 
 void TMonitor_Window::Btn_PlayClick()
 {
-    const std::optional<std::string> path = open_.Execute({lang_[1221], "*.nmea;*.log;*.txt", ws_.Project_Dir, ""});
+    const std::optional<std::string> path = open_.Execute({lang_[1221], Log_Pattern, ws_.Project_Dir, ""});
     if (!path) return;
     auto reader = TStreamed_Reader::Open(*path);
     if (!reader) return box_.Show_Error(lang_[1220] + reader.error());

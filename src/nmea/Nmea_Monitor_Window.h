@@ -16,21 +16,12 @@
 #include "nmea/Nmea_Line_Monitor.h"
 #include "nmea/Nmea_Port_Reader.h"
 
-// Opens a port for the window: the platform's serial ports, or a test's scripted ones.
+// Opens a port for the window: the configurator's serial ports (Qt Serial Port), or a test's scripted ones.
 class ISerial_Opener {
 public:
     virtual ~ISerial_Opener() = default;
     virtual TResult<std::vector<TSerial_Port_Info>> List() = 0;
     virtual TResult<std::unique_ptr<ISerial_Port>> Open(const std::string& name, const TSerial_Settings& settings) = 0;
-};
-// The platform's ports.
-class TSystem_Serial_Opener final : public ISerial_Opener {
-public:
-    TResult<std::vector<TSerial_Port_Info>> List() override { return List_Serial_Ports(); }
-    TResult<std::unique_ptr<ISerial_Port>> Open(const std::string& name, const TSerial_Settings& settings) override
-    {
-        return Open_Serial_Port(name, settings);
-    }
 };
 
 // The sentence table window's "add a row" for "Add to the sentence table".
@@ -52,6 +43,7 @@ struct TPreview_Byte {
     int Row = -1;
     bool Past_Data_Size = false;
     bool Overlap = false;
+    bool operator==(const TPreview_Byte&) const = default;
 };
 
 // One line of the preview's field table, as texts to show.
@@ -79,6 +71,8 @@ public:
     TForm Form;
     std::array<TMonitor_Port_Controls, 3> Ports;
     TControl Btn_Start, Btn_Stop, Btn_Record, Btn_Play, Chk_Realtime, Btn_Add, Lbl_No_ParGen, Lbl_Status;
+    TControl Lbl_Device, Lbl_Baud, Lbl_Parity, Lbl_Stop_Bits, Lbl_Lines;  // the titles over the port settings and
+                                                                          // over the selected row's lines
     TControl Tab_Lines, Tab_Preview;
     std::vector<std::string> Row_Header, Field_Header;
     std::vector<TMonitor_Row_View> Rows;
@@ -109,7 +103,7 @@ private:
     TSerial_Settings Settings_Of(int port) const;
     const TLine_Monitor* Line_Of_Row(int row) const;
 
-    TWorkspace ws_;
+    const TWorkspace& ws_;  // the program's: its open configuration changes while the window lives
     const TLang_Strings& lang_;
     IClock& clock_;
     ISerial_Opener& opener_;

@@ -39,6 +39,8 @@ const TText_Assign<TFNMEA_0183_Set_Access> Texts[] = {
     {&TFNMEA_0183_Set_Access::Btn_CopyRow, &TControl::Hint, 612},
     {&TFNMEA_0183_Set_Access::Btn_PasteRow, &TControl::Caption, 607},
     {&TFNMEA_0183_Set_Access::Btn_PasteRow, &TControl::Hint, 613},
+    {&TFNMEA_0183_Set_Access::Btn_Monitor, &TControl::Caption, 881},
+    {&TFNMEA_0183_Set_Access::Btn_Monitor, &TControl::Hint, 1233},
 };
 
 }  // namespace
@@ -79,6 +81,10 @@ bool TFNMEA_0183_Set_Access::FormShow(const TProject_Files& files)
     Enable_Index_Cell();
     Refresh_Usage();
     Shown_Cells = Data_Cells();
+    // Added after the snapshot: they are changes that Cancel asks about and OK saves.
+    if (read)
+        for (const auto& [sentence, port] : Rows_To_Add) Add_Sentence(sentence, port);
+    Rows_To_Add.clear();
     // The window must not stay open, where OK would overwrite the file it could not read with the empty table.
     if (!read) Modal_Result = TModal_Result::Cancel;
     return read;

@@ -1,7 +1,9 @@
 // The sentence access window: the table of NMEA 0183 sentences the converter takes from its ports.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/UComon_Grid.h"
@@ -23,12 +25,17 @@ public:
 
     TForm Form;
     TControl L_SW_Code, L_SW_Desc, L_Usage;
-    TControl Btn_OK, Btn_Cancel, Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow;
+    TControl Btn_OK, Btn_Cancel, Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow, Btn_Monitor;
     TGrid sga;  // header row, 100 data rows; column kinds, pick lists and design widths included
     int Enable_Serial = All_Serial_Ports;
     std::vector<std::string> Hint_Listener;  // hints of the header cells of columns 1 to 5
     bool Do_Copy_Listener = false;
     TModal_Result Modal_Result = TModal_Result::None;
+    // Set by the program: opens the line monitor over this window.
+    std::function<void()> Open_Monitor;
+    // Sentences and their ports the next showing adds to the table it read (the monitor's additions while this
+    // window was not open).
+    std::vector<std::pair<std::string, std::string>> Rows_To_Add;
 
     void FormCreate();
     // Resets the table and reads ParGen.xml and the access file. False when a file could not be read
@@ -61,6 +68,10 @@ public:
     void Btn_InsRowClick();
     void Btn_CopyRowClick();
     void Btn_PasteRowClick();
+    void Btn_MonitorClick();
+    // Fills the first free row with the sentence on the port named as the monitor names it; false (and said)
+    // when no row is free.
+    bool Add_Sentence(const std::string& sentence, const std::string& port);
 
     // The used rows as they would be saved.
     std::vector<TAccess_Row> Used_Rows() const;

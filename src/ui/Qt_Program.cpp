@@ -10,7 +10,8 @@ TQt_Services::TQt_Services(int http_timeout_ms)
 
 TProgram_Services TQt_Services::Program_Services()
 {
-    return {Message_Box, Save_Dialog, Open_Dialog, Browser, Http, *Echo_Client, Clock, Ping_Pump, Tool_Wait, *Launcher, *Network, Search_Pump};
+    return {Message_Box, Save_Dialog, Open_Dialog, Browser, Http, *Echo_Client, Clock, Ping_Pump, Tool_Wait, *Launcher, *Network, Search_Pump,
+            Serial_Ports};
 }
 
 TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host, int http_timeout_ms)
@@ -26,7 +27,8 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
       Boot_Window([this] { return std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait, Main_Window.get()); }),
       Device_Search_Window([this] { return std::make_unique<TQt_Device_Search>(Device_Search, Search_Pump, Boot_Window.get()); }),
       Device_Assign_Window([this] { return std::make_unique<TQt_Device_Assign>(Device_Assign, Device_Search_Window.get()); }),
-      Plan_Window([this] { return std::make_unique<TQt_Plan>(Plan, Device_Search_Window.get()); })
+      Plan_Window([this] { return std::make_unique<TQt_Plan>(Plan, Device_Search_Window.get()); }),
+      Monitor_Window([this] { return std::make_unique<TQt_Monitor>(Monitor, Main_Window.get()); })
 {
     Tool_Wait.Use_Texts(Lang_Strings);
     Window(TWindow_Id::Main).Texts_Changed = [this] { Main_Window->Refresh(); };
@@ -41,6 +43,7 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
     Bind(TWindow_Id::Device_Search, Device_Search_Window);
     Bind(TWindow_Id::Device_Assign, Device_Assign_Window);
     Bind(TWindow_Id::Plan, Plan_Window);
+    Bind(TWindow_Id::Monitor, Monitor_Window);
 }
 
 template <class TWindow>

@@ -13,12 +13,14 @@
 #include "ui/services/Qt_Message_Box.h"
 #include "ui/services/Qt_Open_Dialog.h"
 #include "ui/services/Qt_Save_Dialog.h"
+#include "ui/services/Qt_Serial_Ports.h"
 #include "ui/windows/Qt_About.h"
 #include "ui/windows/Qt_Boot.h"
 #include "ui/windows/Qt_Device_Assign.h"
 #include "ui/windows/Qt_Device_Search.h"
 #include "ui/windows/Qt_Plan.h"
 #include "ui/windows/Qt_Lazy_Window.h"
+#include "ui/windows/Qt_Monitor.h"
 #include "ui/windows/Qt_New_Project.h"
 #include "ui/windows/Qt_Open_Conf.h"
 #include "ui/windows/Qt_ParGen.h"
@@ -40,6 +42,7 @@ struct TQt_Services {
     TQt_Event_Pump Ping_Pump;
     TQt_Busy_Pump Tool_Wait;
     TQt_Event_Pump Search_Pump;
+    TQt_Serial_Ports Serial_Ports;
     std::unique_ptr<IEcho_Client> Echo_Client;
     std::unique_ptr<IProcess_Launcher> Launcher;
     std::unique_ptr<IRaw_Ethernet> Network;
@@ -66,6 +69,7 @@ public:
     TQt_Lazy_Window<TQt_Device_Search> Device_Search_Window;
     TQt_Lazy_Window<TQt_Device_Assign> Device_Assign_Window;
     TQt_Lazy_Window<TQt_Plan> Plan_Window;
+    TQt_Lazy_Window<TQt_Monitor> Monitor_Window;
 
 private:
     template <class TWindow>

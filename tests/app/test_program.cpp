@@ -14,6 +14,15 @@
 
 namespace {
 
+// No serial port.
+struct TNo_Ports final : ISerial_Opener {
+    TResult<std::vector<TSerial_Port_Info>> List() override { return std::vector<TSerial_Port_Info>{}; }
+    TResult<std::unique_ptr<ISerial_Port>> Open(const std::string& name, const TSerial_Settings&) override
+    {
+        return Failure("no port " + name);
+    }
+};
+
 struct Program : testing::Test {
     TTemp_Dir Exe;
     TFake_Message_Box Box;
@@ -25,15 +34,41 @@ struct Program : testing::Test {
     TScripted_Echo Echo{Time, {Answered}};
     TFake_Launcher Launcher;
     TFake_Network Network{Time};
+    TNo_Ports Ports;
     std::unique_ptr<TProgram> P;
 
     void Start()
     {
         P = std::make_unique<TProgram>(Exe.Path(), TProgram_Services{Box, Save_Dialog, Open_Dialog, Browser, Http, Echo, Time, Time,
-                                                                     Time, Launcher, Network, Time},
+                                                                     Time, Launcher, Network, Time, Ports},
                                        "127.0.0.1:9");
     }
     std::string Read(const std::string& path) { return Read_File(path).value_or(""); }
+    // Makes the configuration "Plant A" through the new-configuration window, as a user does.
+    void New_Configuration()
+    {
+        P->Window(TWindow_Id::New_Project).Show_Modal = [this] {
+            P->New_Project.FormShow();
+            P->New_Project.E_New_Proj.Caption = "Plant A";
+            P->New_Project.Btn_OKClick();
+            return P->New_Project.Modal_Result;
+        };
+        P->Main.Btn_Click(&P->Main.Btn_New);
+    }
+    // The monitor plays a log with one HDT line, which the new configuration lacks, and adds that row.
+    void Monitor_Adds_Hdt()
+    {
+        Open_Dialog.Answer = Exe.Write("hdt.nmea", "$HEHDT,274.07,T*19\r\n");
+        P->Window(TWindow_Id::Monitor).Show_Modal = [this] {
+            P->Monitor.FormShow();
+            P->Monitor.Btn_PlayClick();
+            EXPECT_EQ(P->Monitor.Rows.size(), 1u);
+            P->Monitor.Select_Row(0);
+            P->Monitor.Btn_AddClick();
+            P->Monitor.FormClose();
+            return TModal_Result::Cancel;
+        };
+    }
 };
 
 // Each window's caption (the main window's first step label), as its Set_Lang leaves it.
@@ -52,6 +87,7 @@ std::string Caption_Of(TProgram& p, TWindow_Id id)
     case TWindow_Id::Device_Search: return p.Device_Search.Form.Caption;
     case TWindow_Id::Device_Assign: return p.Device_Assign.Form.Caption;
     case TWindow_Id::Plan: return p.Plan.Form.Caption;
+    case TWindow_Id::Monitor: return p.Monitor.Form.Caption;
     }
     return {};
 }
@@ -66,7 +102,8 @@ TEST_F(Program, StartsEveryWindowInOrderInAnEmptyFolder)
     for (const TProgram_Window& w : P->Windows) order.push_back(w.Id);
     using enum TWindow_Id;
     EXPECT_EQ(order, (std::vector<TWindow_Id>{Main, New_Project, Open_Conf, Soft_Options, About, ParGen,
-                                              NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign, Plan}));
+                                              NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign, Plan,
+                                              Monitor}));
     // Each later window was created after the main window had filled the workspace and the text table.
     EXPECT_EQ(P->Main.L_Name_Conf.Caption, "None Configuration Opened ");
     EXPECT_EQ(P->New_Project.L_SW_Code.Caption, "RO40210");
@@ -125,7 +162,8 @@ TEST_F(Program, MakesAConfigurationRunsAStepChangesLanguageAndSavesOnClose)
     EXPECT_EQ(changed, (std::vector<std::pair<TWindow_Id, std::string>>{
                            {Main, "Inizio"}, {New_Project, "Nuova"}, {Open_Conf, "Apri"}, {Soft_Options, "Opzioni"},
                            {ParGen, "Comunicazione"}, {NMEA_0183_Set_Access, "Frasi"}, {Profinet_File_Name, "Nome"},
-                           {Boot, "Aggiorna"}, {Device_Search, "Convertitori"}, {Device_Assign, "Assegna"}, {Plan, "Piano"}}));
+                           {Boot, "Aggiorna"}, {Device_Search, "Convertitori"}, {Device_Assign, "Assegna"}, {Plan, "Piano"},
+                           {Monitor, "Monitor"}}));
     EXPECT_NE(Read(Exe / "Tessel.xml").find("<language>Italiano</language>"), std::string::npos);  // saved on OK
 
     // What ro40210 writes meanwhile stays: the close changes only what the window changed since.
@@ -158,4 +196,38 @@ TEST_F(Program, OpenedConfigurationAndTheUpdateAddressAreKeptAtOnce)
     P->Main.Btn_Click(&P->Main.Btn_CreateBin);
     EXPECT_NE(Read(Exe / "Tessel.xml").find("<ipaddress>127.0.0.9</ipaddress>"), std::string::npos) << Read(Exe / "Tessel.xml");
     EXPECT_TRUE(Box.Errors.empty());
+}
+
+// "Add to the sentence table": from the main window's step 3 it opens the sentence table with the row added to
+// what the table read; from the sentence table's own Monitor button the row goes into that open table.
+TEST_F(Program, TheMonitorAddsItsRowToTheSentenceTable)
+{
+    Start();
+    New_Configuration();
+    Monitor_Adds_Hdt();
+    std::vector<std::vector<std::string>> shown;  // sentence and port of row 1 at each showing of the table
+    const auto row_1 = [this] {
+        return std::vector<std::string>{P->Set_Access.sga.Cell(Col_Sentence, 1), P->Set_Access.sga.Cell(Col_Serial_Channel, 1)};
+    };
+    P->Window(TWindow_Id::NMEA_0183_Set_Access).Show_Modal = [&] {
+        P->Set_Access.FormShow();
+        shown.push_back(row_1());
+        return TModal_Result::Cancel;
+    };
+    P->Main.Btn_Click(&P->Main.Btn_Monitor);
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"HDT", "RS232"}}));
+    EXPECT_TRUE(P->Set_Access.Rows_To_Add.empty());
+
+    shown.clear();
+    P->Window(TWindow_Id::NMEA_0183_Set_Access).Show_Modal = [&] {
+        P->Set_Access.FormShow();
+        shown.push_back(row_1());
+        P->Set_Access.Btn_MonitorClick();
+        shown.push_back(row_1());
+        return TModal_Result::Cancel;
+    };
+    P->Main.Btn_Click(&P->Main.Btn_NMEA0183_Access);
+    // The table was not opened a second time: the row is in the showing the Monitor button came from.
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"", ""}, {"HDT", "RS232"}}));
+    EXPECT_TRUE(Box.Errors.empty()) << Box.Errors.front();
 }

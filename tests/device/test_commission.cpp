@@ -136,18 +136,18 @@ TEST_F(Commission, EachRowEndsAsItsConverterAllowsAndNoMoreToolsRunThanAsked)
     const std::vector<TRow_Progress> rows = run.Rows();
     struct TExpect {
         size_t Row;
-        TRow_State State;
+        TPlan_Row_State State;
         TStep Assigned, Updated, Verified;
         std::string Failure;
     };
     const TExpect expected[] = {
-        {0, TRow_State::Done, TStep::Done, TStep::Done, TStep::Done, ""},
-        {1, TRow_State::Done, TStep::Done, TStep::Done, TStep::Done, ""},
-        {2, TRow_State::Done, TStep::Not_Needed, TStep::Done, TStep::Done, ""},
-        {3, TRow_State::Failed, TStep::Failed, TStep::Open, TStep::Open, "assign refused: " + texts[866]},
-        {4, TRow_State::Failed, TStep::Failed, TStep::Open, TStep::Open, "another device already has the address: 10.5.0.105 (02:00:00:00:00:40)"},
-        {5, TRow_State::Failed, TStep::Done, TStep::Failed, TStep::Open, "the update failed: the device refused the protection code"},
-        {11, TRow_State::Not_Found, TStep::Open, TStep::Open, TStep::Open, "no converter answered with this MAC address"},
+        {0, TPlan_Row_State::Done, TStep::Done, TStep::Done, TStep::Done, ""},
+        {1, TPlan_Row_State::Done, TStep::Done, TStep::Done, TStep::Done, ""},
+        {2, TPlan_Row_State::Done, TStep::Not_Needed, TStep::Done, TStep::Done, ""},
+        {3, TPlan_Row_State::Failed, TStep::Failed, TStep::Open, TStep::Open, "assign refused: " + texts[866]},
+        {4, TPlan_Row_State::Failed, TStep::Failed, TStep::Open, TStep::Open, "another device already has the address: 10.5.0.105 (02:00:00:00:00:40)"},
+        {5, TPlan_Row_State::Failed, TStep::Done, TStep::Failed, TStep::Open, "the update failed: the device refused the protection code"},
+        {11, TPlan_Row_State::Not_Found, TStep::Open, TStep::Open, TStep::Open, "no converter answered with this MAC address"},
     };
     for (const TExpect& e : expected) {
         const TRow_Progress& p = rows[e.Row];
@@ -200,7 +200,7 @@ TEST_F(Commission, AStopAsksRunningToolsToStopAndStartsNoMore)
     EXPECT_EQ(net.Running, 0);  // every tool asked was waited for
     EXPECT_EQ(net.Searches, 1);  // no verification after a stop
     for (const TRow_Progress& p : run.Rows()) {
-        EXPECT_EQ(p.State, TRow_State::Cancelled);
+        EXPECT_EQ(p.State, TPlan_Row_State::Cancelled);
         EXPECT_EQ(p.Failure, "cancelled before it was finished");
     }
 }
@@ -214,7 +214,7 @@ TEST_F(Commission, AStopBeforeTheAssignSendsNothing)
     run.Run(stop);
     EXPECT_TRUE(net.Sets.empty());
     EXPECT_TRUE(net.Jobs.empty());
-    EXPECT_EQ(run.Rows()[0].State, TRow_State::Cancelled);
+    EXPECT_EQ(run.Rows()[0].State, TPlan_Row_State::Cancelled);
 }
 
 TEST(Commission_Tool_Report, PercentAndFailureAreReadFromItsLastLines)

@@ -105,6 +105,7 @@ struct Monitor_Window_Test : ::testing::Test {
     TFake_Save_Dialog save;
     TFake_Open_Dialog open;
     TKept_Adder adder;
+    TWorkspace workspace;  // the window reads the program's workspace, which outlives it
     std::unique_ptr<TMonitor_Window> window;
 
     void Open(const std::string& pargen, const std::vector<std::string>& rows)
@@ -112,7 +113,8 @@ struct Monitor_Window_Test : ::testing::Test {
         Load_Default_Strings(lang);
         if (!pargen.empty()) Write_Test_File(dir / "ParGen.xml", pargen);
         Write_Test_File(dir / "NMEA_0183_Set_Access.xml", Access_Xml(rows));
-        window = std::make_unique<TMonitor_Window>(Project_In(dir), lang, clock, opener, box, save, open, adder);
+        workspace = Project_In(dir);
+        window = std::make_unique<TMonitor_Window>(workspace, lang, clock, opener, box, save, open, adder);
         window->FormShow();
     }
     void SetUp() override

@@ -489,3 +489,35 @@ TEST(Set_Access_Window, CancelAsksBeforeThrowingAwayChangedRows)
             EXPECT_EQ(t.Saved(), file) << c.Name;
         }
 }
+
+// The line monitor's additions: the first row without a sentence takes it, on the port as the table names it
+// (the monitor's "RS485 1" is the table's "RS485 / RS422"), with its index cell open where the sentence has one;
+// a full table says so and changes nothing. Rows asked for before a showing land after what it read, as
+// changes that Cancel asks about.
+TEST(Set_Access_Window, TakesTheMonitorsSentencesIntoFreeRows)
+{
+    TAccess_Window t;
+    ASSERT_TRUE(t.Show(All_Ports, ""));
+    t.Fill({"Y|GGA||RS232|", "Y|||RS232|"});
+    EXPECT_TRUE(t.w.Add_Sentence("HDT", "RS485 1"));
+    EXPECT_EQ(t.Row(2), "Y|HDT||RS485 / RS422|");
+    EXPECT_EQ(t.w.sga.Row(), 2);
+    EXPECT_TRUE(t.w.Add_Sentence("$PJELA", "RS485 2"));
+    EXPECT_EQ(t.Row(3), "Y|$PJELA||RS485 2|");
+
+    std::vector<std::string> full;
+    for (int r = 1; r <= Access_Row_Count; ++r) full.push_back("Y|GGA||RS232|");
+    t.Fill(full);
+    EXPECT_FALSE(t.w.Add_Sentence("HDT", "RS232"));
+    ASSERT_EQ(t.box.Errors.size(), 1u);
+    EXPECT_EQ(t.box.Errors[0], t.lang[1234] + "HDT");
+
+    TAccess_Window later;
+    later.w.Rows_To_Add = {{"HDT", "RS232"}};
+    ASSERT_TRUE(later.Show(All_Ports, ""));
+    EXPECT_EQ(later.Row(1), "Y|HDT||RS232|");
+    EXPECT_TRUE(later.w.Rows_To_Add.empty());
+    later.box.Answers = {TAnswer::No};
+    later.w.Btn_CancelClick();
+    EXPECT_EQ(later.box.Questions.size(), 1u);  // the added row is a change to keep or throw away
+}

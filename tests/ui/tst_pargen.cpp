@@ -77,6 +77,24 @@ private Q_SLOTS:
         QCOMPARE(TQt_Message_Box::Script().Shown[0].Default, TAnswer::Cancel);
     }
 
+    // Without ParGen.xml the window says above its panels that the image enables no port; with the file the
+    // note goes and the panels take its place.
+    void a_missing_file_is_said_above_the_panels()
+    {
+        TSetup s;
+        QVERIFY(QFile::remove(Q(s.Workspace.File_ParGen)));
+        Run_Modal(*s.Window, [&] {
+            QVERIFY(s.Window->L_No_File->isVisible());
+            QCOMPARE(s.Window->L_No_File->text(), Q(s.Lang[1232]));
+            QVERIFY(s.Window->L_No_File->geometry().bottom() < s.Window->Panel_Group->geometry().top());
+        });
+        QVERIFY(Save_ParGen(TComm_Settings{}, s.Workspace.File_ParGen));
+        Run_Modal(*s.Window, [&] {
+            QVERIFY(!s.Window->L_No_File->isVisible());
+            QCOMPARE(s.Window->Panel_Group->geometry().top(), TQt_ParGen::Title_Height);
+        });
+    }
+
     void ok_refuses_a_bad_address_then_saves()
     {
         TComm_Settings stored;

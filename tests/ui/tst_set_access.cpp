@@ -124,6 +124,26 @@ private Q_SLOTS:
         TQt_Message_Box::Script().On = true;
     }
 
+    // The Monitor button stands in the strip after the row buttons, clear of OK and Cancel, and opens the
+    // monitor while the table stays open.
+    void the_monitor_button_opens_the_monitor()
+    {
+        TSetup s;
+        int opened = 0;
+        s.Logic->Open_Monitor = [&] { ++opened; };
+        Run_Modal(*s.Window, [&] {
+            QAbstractButton* monitor = s.Window->Btn_Monitor;
+            QCOMPARE(monitor->text(), Q(s.Lang[881]));
+            QVERIFY(monitor->isVisible());
+            QVERIFY(monitor->geometry().left() > s.Window->Btn_PasteRow->geometry().right());
+            QVERIFY(monitor->geometry().right() < s.Window->Btn_OK->geometry().left());
+            QVERIFY(monitor->geometry().right() < s.Window->Btn_Cancel->geometry().left());
+            QTest::mouseClick(monitor, Qt::LeftButton);
+            QCOMPARE(opened, 1);
+            QVERIFY(s.Window->isVisible());
+        });
+    }
+
     void drop_downs_and_enable_fill_rows_that_ok_saves()
     {
         TSetup s;

@@ -81,6 +81,7 @@ private Q_SLOTS:
         QTest::newRow("PROFINET XML") << 2 << "PROFINET XML File Name";
         QTest::newRow("Objects Map") << 3 << "";
         QTest::newRow("Update Device") << 4 << "Update Device by Ethernet (UDP)";
+        QTest::newRow("Monitor") << 5 << "Monitor";
     }
     void steps_need_a_configuration()
     {
@@ -89,7 +90,7 @@ private Q_SLOTS:
         Start();
         TFTesseleFirmWare& m = program_->Main;
         const TControl* steps[] = {&m.Btn_Prm_Gen, &m.Btn_NMEA0183_Access, &m.Btn_PROFINET_XML, &m.Btn_PROFINET_Map,
-                                   &m.Btn_CreateBin};
+                                   &m.Btn_CreateBin, &m.Btn_Monitor};
         {
             TModal_Watch watch;
             Click(*steps[step]);
@@ -219,7 +220,7 @@ private Q_SLOTS:
         const QWidget* windows[] = {p.Main_Window.get(), p.New_Project_Window.get(), p.Open_Conf_Window.get(),
                                     p.Soft_Options_Window.get(), p.About_Window.get(), p.ParGen_Window.get(),
                                     p.Set_Access_Window.get(), p.Profinet_File_Name_Window.get(), p.Boot_Window.get(),
-                                    p.Device_Search_Window.get()};
+                                    p.Device_Search_Window.get(), p.Monitor_Window.get()};
         for (const QWidget* w : windows)
             for (const QLabel* label : w->findChildren<QLabel*>())
                 if (!dynamic_cast<const TLink_Label*>(label))

@@ -33,6 +33,8 @@ std::string Reason(sp_return code)
     return reason;
 }
 
+bool Names_Device_Node(const std::string& name) { return !name.empty() && name.front() == '/'; }
+
 sp_parity Parity_Of(TSerial_Parity p)
 {
     return p == TSerial_Parity::Odd ? SP_PARITY_ODD : p == TSerial_Parity::Even ? SP_PARITY_EVEN : SP_PARITY_NONE;
@@ -47,9 +49,10 @@ public:
     {
         const sp_return got = sp_blocking_read_next(port_.get(), buffer, capacity, static_cast<unsigned>(std::max(timeout_ms, 1)));
         if (got < 0) return {0, true, name_ + ": reading ended: " + Reason(got)};
-        // An adapter pulled out may read as endless silence; its device is gone then.
+        // An adapter pulled out may read as endless silence; its device node is gone then. Windows names a port
+        // (COM3) without a node in the file system: there the read itself fails.
         std::error_code ec;
-        if (got == 0 && !std::filesystem::exists(std::filesystem::path(name_), ec) && !ec)
+        if (got == 0 && Names_Device_Node(name_) && !std::filesystem::exists(std::filesystem::path(name_), ec) && !ec)
             return {0, true, name_ + ": reading ended: the port is gone (adapter unplugged?)"};
         return {static_cast<size_t>(got), false, {}};
     }

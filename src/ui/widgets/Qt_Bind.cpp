@@ -53,12 +53,6 @@ template <class W> static void Sync_Text(W* w, const TControl& c)
     Sync_Common(w, c);
 }
 
-static QStringList Q_List(const std::vector<std::string>& texts)
-{
-    QStringList list;
-    for (const std::string& t : texts) list << Q(t);
-    return list;
-}
 
 void Sync_Label(QLabel* w, const TControl& c) { Sync_Text(w, c); }
 

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 // UTF-8 std::string of the core to and from QString.
 inline QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<qsizetype>(s.size())); }
@@ -10,4 +12,11 @@ inline std::string S(const QString& s)
 {
     const QByteArray b = s.toUtf8();
     return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+inline QStringList Q_List(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& t : texts) list << Q(t);
+    return list;
 }

@@ -25,6 +25,7 @@
 namespace {
 using Kind = TParGen_Control_Kind;
 constexpr int Line_Step = 20;  // pixels the group scrolls per line
+constexpr int Note_Height = 40, Note_Margin = 8;
 }  // namespace
 
 TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logic, parent)
@@ -34,8 +35,13 @@ TQt_ParGen::TQt_ParGen(TFParGen& logic, QWidget* parent) : TQt_Logic_Dialog(logi
 
     Panel_Group = new QScrollArea(this);
     Panel_Group->setFrameShape(QFrame::NoFrame);
-    Panel_Group->setGeometry(0, Title_Height, logic_.Form.Client_Width,
-                             logic_.Form.Client_Height - Title_Height - Strip_Height);
+    L_No_File = New_Plain_Label(this);
+    L_No_File->setWordWrap(true);
+    QFont bold = L_No_File->font();
+    bold.setBold(true);
+    L_No_File->setFont(bold);
+    L_No_File->setGeometry(Note_Margin, Title_Height, logic_.Form.Client_Width - 2 * Note_Margin, Note_Height);
+    Bindings.Label(L_No_File, logic_.L_No_File, TBindings::TFit::Keep);
     Panel_Group->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Panel_Group->setFocusPolicy(Qt::NoFocus);  // no stop of its own for Tab: it scrolls to the field that has the focus
     Panel_Group->setWidgetResizable(false);
@@ -137,7 +143,16 @@ void TQt_ParGen::Place_Panels()
 void TQt_ParGen::Refresh()
 {
     TQt_Logic_Dialog::Refresh();
+    Place_Group();
     Place_Panels();
+}
+
+// The group fills the space between the strips, below the note while it shows.
+void TQt_ParGen::Place_Group()
+{
+    const int top = Title_Height + (logic_.L_No_File.Visible ? Note_Height : 0);
+    const QRect place(0, top, logic_.Form.Client_Width, logic_.Form.Client_Height - top - Strip_Height);
+    if (Panel_Group->geometry() != place) Panel_Group->setGeometry(place);
 }
 
 void TQt_ParGen::reject()

@@ -11,6 +11,7 @@
 class QKeyEvent;
 class QScrollArea;
 class QWheelEvent;
+class QLabel;
 class TQt_ParGen_Panel;
 
 // The communication settings window: five collapsible panels in a scrolling group between the title strip and
@@ -21,6 +22,7 @@ public:
     void Refresh() override;
 
     QScrollArea* Panel_Group;
+    QLabel* L_No_File;  // over the group while the configuration has no ParGen.xml
     std::array<TQt_ParGen_Panel*, ParGen_Panel_Count> Panels;
     std::vector<QWidget*> Fields;  // the widget of each control, in the order of the logic's Controls
     QWidget* Field(std::string_view name) const;
@@ -38,6 +40,7 @@ protected:
 private:
     QWidget* Make_Field(int control, QWidget* body);
     void Place_Panels();
+    void Place_Group();
     void Order_Tabs();
     bool Dot_Key(int control, const QKeyEvent* event);
     bool Wheel(const QWheelEvent* event);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int Margin = 8;
 constexpr int Usage_Left = 430, Usage_Top = 22, Usage_Height = 24;
+constexpr int Monitor_Button_Width = 86;
 
 using TSet_Access = TFNMEA_0183_Set_Access;
 struct TRow_Button {
@@ -23,6 +24,7 @@ constexpr TRow_Button Row_Buttons[] = {
     {&TQt_Set_Access::Btn_InsRow, &TSet_Access::Btn_InsRow, &TSet_Access::Btn_InsRowClick},
     {&TQt_Set_Access::Btn_CopyRow, &TSet_Access::Btn_CopyRow, &TSet_Access::Btn_CopyRowClick},
     {&TQt_Set_Access::Btn_PasteRow, &TSet_Access::Btn_PasteRow, &TSet_Access::Btn_PasteRowClick},
+    {&TQt_Set_Access::Btn_Monitor, &TSet_Access::Btn_Monitor, &TSet_Access::Btn_MonitorClick},
 };
 
 }  // namespace
@@ -55,8 +57,10 @@ TQt_Set_Access::TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent) :
 
 void TQt_Set_Access::Make_Row_Buttons()
 {
-    const auto places =
-        Strip_Places(logic_.Form.Client_Width, logic_.Form.Client_Height, std::size(Row_Buttons), TStrip_End::Left);
+    // The monitor's button is narrower, so the row of five leaves OK and Cancel their gap in the fixed width.
+    std::vector<int> widths(std::size(Row_Buttons) - 1, Button_Strip::Button_Width);
+    widths.push_back(Monitor_Button_Width);
+    const auto places = Strip_Places(logic_.Form.Client_Width, logic_.Form.Client_Height, widths, TStrip_End::Left);
     for (size_t i = 0; i < places.size(); ++i) {
         const TRow_Button& b = Row_Buttons[i];
         auto* button = new QPushButton(this);

@@ -7,7 +7,7 @@
 
 class TQt_Grid_View;
 
-// The sentence access table window: the table, its four row buttons and the PROFINET data usage bar.
+// The sentence access table window: the table, its four row buttons, the monitor's button and the PROFINET data usage bar.
 class TQt_Set_Access : public TQt_Logic_Dialog<TFNMEA_0183_Set_Access> {
 public:
     explicit TQt_Set_Access(TFNMEA_0183_Set_Access& logic, QWidget* parent = nullptr);
@@ -19,6 +19,7 @@ public:
     QAbstractButton* Btn_InsRow;
     QAbstractButton* Btn_CopyRow;
     QAbstractButton* Btn_PasteRow;
+    QAbstractButton* Btn_Monitor;
     QAbstractButton* Btn_OK;
     QAbstractButton* Btn_Cancel;
 

@@ -77,6 +77,7 @@ void TQt_TesseleFirmWare::Make_Steps()
         {&TFTesseleFirmWare::Btn_Open, "open"},
         {&TFTesseleFirmWare::Btn_Prm_Gen, "settings"},
         {&TFTesseleFirmWare::Btn_NMEA0183_Access, "sentences"},
+        {&TFTesseleFirmWare::Btn_Monitor, "search"},
         {&TFTesseleFirmWare::Btn_PROFINET_XML, "xml"},
         {&TFTesseleFirmWare::Btn_PROFINET_Map, "map"},
         {&TFTesseleFirmWare::Btn_CreateBin, "update"},
