@@ -11,8 +11,10 @@
 // The part of the main window's creation that needs no window, shared with ro40210: the workspace folder
 // and the folders in it (each created when missing), the settings file, the identity texts, the text table
 // in the stored language, the restore of the last configuration and the project file paths.
-// Returns how the settings file was read; start-up completes in every case.
+// Returns how the settings file was read; start-up completes in every case. With At_First_Use the language
+// file is read when the first text is asked for (Workspace must live until then).
+enum class TLanguage_Load { Now, At_First_Use };
 TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir,
-                          const TWorkspace_Place& Place);
+                          const TWorkspace_Place& Place, TLanguage_Load language = TLanguage_Load::Now);
 // The same with the place that Locate_Workspace decides for Exe_Dir.
 TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir);

@@ -6,7 +6,7 @@
 
 #include "comm/UParGen.h"
 #include "common/UComon_Xml.h"
-#include "nmea/UNMEA_0183_Set_Access.h"
+#include "nmea/UNMEA_0183_Set_Access_Check.h"
 
 bool Configuration_Passes_Checks(TCli_Context& context, const TProject_Files& files)
 {
@@ -20,10 +20,9 @@ bool Configuration_Passes_Checks(TCli_Context& context, const TProject_Files& fi
         std::cerr << Check_Message(context.Lang_Strings, r) << "\n";
         passed = false;
     }
-    TCli_Stderr_Box box;
-    TRow_Clipboard clipboard;
-    TFNMEA_0183_Set_Access access(context.Workspace, context.Lang_Strings, clipboard, box);
-    access.FormCreate();
-    if (!access.FormShow(files) || !access.Controllo_dati()) passed = false;
-    return passed;
+    // What the sentence window's showing and OK would refuse, found without building the window.
+    const TAccess_Files_Check access = Check_Access_Files(files);
+    if (!access.Load_Error.empty()) std::cerr << access.Load_Error << "\n";
+    else if (access.Refusal) std::cerr << Access_Refusal_Text(context.Lang_Strings, *access.Refusal) << "\n";
+    return passed && access.Load_Error.empty() && !access.Refusal;
 }

@@ -41,7 +41,7 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, bool needs
     if (const TResult<> usable = Workspace_Usable(place.Dir); !usable) return Cli_Failure("ro40210: " + usable.error());
 
     TWorkspace& ws = context.Workspace;
-    const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir, place);
+    const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir, place, TLanguage_Load::At_First_Use);
     if (settings.status == TXml_Load::Error) std::cerr << "ro40210: " << settings.error << "; using the defaults\n";
     if (!project.empty()) {
         if (Dir_Exists(Join_Path(ws.Projects_Dir, project))) Activate_Project(ws, project);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int Msg_Error_Row = 623;
 constexpr int Msg_Delete_Row = 627;
 constexpr int Msg_Usage_Over = 634;
 constexpr int Msg_Discard = 469;
@@ -176,9 +175,7 @@ bool TFNMEA_0183_Set_Access::Controllo_dati()
 {
     const std::optional<TAccess_Refusal> refusal = Check_Access_Table(sga, Used_Rows(), Enable_Serial);
     if (!refusal) return true;
-    std::string message = Lang_Strings[Msg_Error_Row] + std::to_string(refusal->Row) + Lang_Strings[refusal->Text_Index];
-    if (refusal->Other_Row) message += std::to_string(*refusal->Other_Row);
-    Refuse_Row(refusal->Row, refusal->Col, message);
+    Refuse_Row(refusal->Row, refusal->Col, Access_Refusal_Text(Lang_Strings, *refusal));
     return false;
 }
 

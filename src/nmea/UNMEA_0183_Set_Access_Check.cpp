@@ -8,9 +8,11 @@
 #include "nmea/UNMEA_0183_Catalogue.h"
 #include "nmea/UNMEA_0183_Set_Access_Channels.h"
 #include "nmea/UNMEA_0183_Set_Access_Columns.h"
+#include "nmea/UNMEA_0183_Set_Access_File.h"
 
 namespace {
 
+constexpr int Msg_Error_Row = 623;
 constexpr int Msg_Bad_Sentence = 624;
 constexpr int Msg_Bad_Serial = 625;
 constexpr int Msg_Duplicate = 626;
@@ -81,4 +83,33 @@ std::optional<TAccess_Refusal> Check_Access_Table(const TGrid& sga, const std::v
         if (std::optional<TAccess_Refusal> refusal = Check_Row(sga, r, enabled_ports)) return refusal;
     }
     return Check_Duplicates(sga, used_rows);
+}
+
+std::string Access_Refusal_Text(const TLang_Strings& Lang_Strings, const TAccess_Refusal& refusal)
+{
+    std::string message = Lang_Strings[Msg_Error_Row] + std::to_string(refusal.Row) + Lang_Strings[refusal.Text_Index];
+    if (refusal.Other_Row) message += std::to_string(*refusal.Other_Row);
+    return message;
+}
+
+TAccess_Files_Check Check_Access_Files(const TProject_Files& files)
+{
+    TAccess_Files_Check r;
+    if (files.ParGen_Load.status == TXml_Load::Error) {
+        r.Load_Error = files.ParGen_Load.error;
+        return r;
+    }
+    const int ports = files.ParGen_Load.status == TXml_Load::Ok ? Enabled_Serial_Ports(Xml_Root(files.ParGen), All_Serial_Ports)
+                                                                : All_Serial_Ports;
+    const TAccess_File file = Read_Access_File(files, Access_Row_Count);
+    if (file.Load.status == TXml_Load::Error) {
+        r.Load_Error = file.Load.error;
+        return r;
+    }
+    // The table as the window's showing leaves it: every row enabled and empty, then the file's rows.
+    TGrid sga(Access_Col_Count, Access_Row_Count + 1);
+    for (int row = 1; row <= Access_Row_Count; ++row) sga.Set_Cell(Col_Enable, row, Check_Yes);
+    Fill_Access_Table(sga, file.Rows);
+    r.Refusal = Check_Access_Table(sga, Access_Table_Rows(sga), ports);
+    return r;
 }
