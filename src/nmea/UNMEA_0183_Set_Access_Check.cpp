@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Set_Access_Check.h"
 
+#include <functional>
 #include <string>
 
 #include "common/UComon_Text.h"
@@ -47,24 +48,30 @@ std::optional<TAccess_Refusal> Check_Duplicates(const TGrid& sga, const std::vec
 {
     // Rows are compared by their Index cells. Where the Index is not saved (a stale Index left in a GGA
     // row, a lower-case xdr) the device would receive the two rows as one, so the saved Index counts too.
-    // The keys are made once per row, not once per pair.
+    // The keys are made once per row, not once per pair; a hash of sentence and channel passes over most pairs
+    // without comparing texts.
     struct TKey {
         bool Enabled;
         std::string Sentence, Index_Cell, Index_Saved, Channel;
+        size_t Group;
     };
     std::vector<TKey> keys;
+    keys.reserve(used_rows.size());
+    const std::hash<std::string> hash;
     for (const TAccess_Row& a : used_rows) {
         const int r = static_cast<int>(keys.size()) + 1;
-        keys.push_back({Trim(a.Enable) == Check_Yes, Key_Text(a.Sentence), Key_Text(sga.Cell(Col_Index, r)),
-                        Key_Text(a.Index), Key_Text(a.Serial_Channel)});
+        TKey key{Trim(a.Enable) == Check_Yes, Key_Text(a.Sentence), Key_Text(sga.Cell(Col_Index, r)), Key_Text(a.Index),
+                 Key_Text(a.Serial_Channel), 0};
+        key.Group = hash(key.Sentence) * 31 + hash(key.Channel);
+        keys.push_back(std::move(key));
     }
     auto same = [](const TKey& a, const TKey& b) {
-        return a.Sentence == b.Sentence && (a.Index_Cell == b.Index_Cell || a.Index_Saved == b.Index_Saved) &&
-               a.Channel == b.Channel;
+        return a.Group == b.Group && a.Sentence == b.Sentence && a.Channel == b.Channel &&
+               (a.Index_Cell == b.Index_Cell || a.Index_Saved == b.Index_Saved);
     };
     for (size_t c = 0; c < keys.size(); ++c)
-        for (size_t d = c + 1; d < keys.size(); ++d)
-            if (keys[c].Enabled && keys[d].Enabled && same(keys[c], keys[d]))
+        for (size_t d = c + 1; keys[c].Enabled && d < keys.size(); ++d)
+            if (keys[d].Enabled && same(keys[c], keys[d]))
                 return TAccess_Refusal{static_cast<int>(c + 1), Col_Sentence, Msg_Duplicate, static_cast<int>(d + 1)};
     return std::nullopt;
 }
