@@ -39,7 +39,7 @@ Commands() {
 bank|bank -o $out/bank.bin|$out/bank.bin|$start $p/ParGen.xml $p/NMEA_0183_Set_Access.xml
 check|check|-|$start $p/ParGen.xml $p/NMEA_0183_Set_Access.xml
 map|map -o $out/map.csv|$out/map.csv|$start $p/NMEA_0183_Set_Access.xml $p/ParGen.xml
-gsdml|gsdml -o $out|$out/gsdml.xml|$start $p/ParGen.xml $p/NMEA_0183_Set_Access.xml
+gsdml|gsdml -o $out|$out/gsdml.xml|$start $p/ParGen.xml
 texts|texts --language Italiano|-|$start $ws/LANGUAGE/Italiano.lng
 ROWS
 }
