@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The first showing of each dialog, from the click to its first paint, under Xvfb, against a floor dialog of the
 # same size with the same numbers of the same kinds of Qt widgets (bench/floor_dialog.cpp). A showing's cost is
-# that of the run that opens the dialog less that of the run that only paints the main window (and the floor's
-# the same over the bare dialog). Prints both in instructions and in milliseconds (median of BENCH_RUNS runs,
-# default 30, with the failed runs beside it) and their ratios; exits 1 when any run failed. Goal: at most 2,
-# and the settings window (TFParGen) within 8 ms.
+# in instructions that of the run that opens the dialog less that of the run that only paints the main window (the
+# floor's the same over the bare dialog), in time what each program measures itself from the click to the end of
+# the paint (median of BENCH_RUNS runs, default 30, with the failed runs beside it). Prints both with their
+# ratios; exits 1 when any run failed. Goal: at most 2, and the settings window (TFParGen) within 8 ms.
 # SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -25,37 +25,49 @@ export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 APP="$WORK/Tessel_NMEA0183"
 FLOOR="$BUILD/bin/floor_dialog"
 failures=0
-# "INSTRUCTIONS MILLISECONDS" of a command, the failed runs added to failures.
-Measure() {
-  local t f i code
-  read -r t f < <(Median_Seconds "$*")
+# The median over RUNS runs of the time a program prints from the click to the end of the first paint
+# ("shown in N us"), in milliseconds, and how many runs failed (exit code other than 0, or no such line).
+Shown_Ms() {
+  local i failed=0 out times=()
+  for ((i = 0; i < RUNS; ++i)); do
+    # shellcheck disable=SC2068
+    if out=$($@ 2>/dev/null) && [[ $out =~ shown\ in\ ([0-9]+)\ us ]]; then times+=("${BASH_REMATCH[1]}")
+    else failed=$((failed + 1)); fi
+  done
+  printf "%s\n" "${times[@]:-}" | sort -n | awk -v failed="$failed" '
+    NF { t[n++] = $1 } END { printf "%s %d\n", n ? (n % 2 ? t[(n - 1) / 2] : (t[n / 2 - 1] + t[n / 2]) / 2) / 1000 : "nan", failed }'
+}
+# Instructions of a command, a failed run added to failures.
+Count() {
+  local i code
   read -r i code < <(Instructions "$@")
-  failures=$((failures + f + (code != 0)))
-  echo "$i $(awk -v t="$t" 'BEGIN { print t * 1000 }') $f"
+  [ "$code" = 0 ] || failures=$((failures + 1))
+  echo "$i"
 }
 Diff() { awk -v a="$1" -v b="$2" 'BEGIN { print a - b }'; }
 
-read -r i_main t_main f_main < <(Measure "$APP" --exit-after-first-paint)
-read -r i_bare t_bare f_bare < <(Measure "$FLOOR")
-printf "main window %s instr %.1f ms (%s/%s failed); bare dialog %s instr %.1f ms (%s/%s failed)\n" \
-  "$i_main" "$t_main" "$f_main" "$RUNS" "$i_bare" "$t_bare" "$f_bare" "$RUNS"
-printf "%-24s %14s %14s %7s %10s %10s %7s  %s\n" dialog "instr" "floor instr" instr× ms "floor ms" ms× widgets
+i_main=$(Count "$APP" --exit-after-first-paint)
+i_bare=$(Count "$FLOOR")
+printf "instructions to the first paint: main window %s, bare dialog %s\n" "$i_main" "$i_bare"
+printf "%-24s %12s %12s %7s %9s %9s %7s %7s  %s\n" dialog instr "floor instr" instr× ms "floor ms" ms× failed widgets
 for window in TFNew_Project TFOpenConf TFSoftOptions TFAbout TFParGen TFNMEA_0183_Set_Access TFProfinetFileName \
   TFBoot TFDevice_Search TFDevice_Assign; do
-  census=$("$APP" --exit-after-first-showing "$window" 2>/dev/null) || census=""
+  census=$("$APP" --exit-after-first-showing "$window" 2>/dev/null | head -1) || census=""
   if [ -z "$census" ]; then
     printf "%-24s FAILED: no census\n" "$window"
     failures=$((failures + 1))
     continue
   fi
+  # A showing's instructions: the run that opens the dialog less the run that only paints the main window.
+  d_i=$(Diff "$(Count "$APP" --exit-after-first-showing "$window")" "$i_main")
   # shellcheck disable=SC2086
-  read -r i_app t_app f_app < <(Measure "$APP" --exit-after-first-showing "$window")
+  d_fi=$(Diff "$(Count "$FLOOR" $census)" "$i_bare")
+  read -r t_app f_app < <(Shown_Ms "$APP" --exit-after-first-showing "$window")
   # shellcheck disable=SC2086
-  read -r i_floor t_floor f_floor < <(Measure "$FLOOR" $census)
-  d_i=$(Diff "$i_app" "$i_main") d_fi=$(Diff "$i_floor" "$i_bare")
-  d_t=$(Diff "$t_app" "$t_main") d_ft=$(Diff "$t_floor" "$t_bare")
-  printf "%-24s %14s %14s %7s %10.2f %10.2f %7s  %s%s\n" "$window" "$d_i" "$d_fi" "$(Ratio "$d_i" "$d_fi")" "$d_t" "$d_ft" \
-    "$(Ratio "$d_t" "$d_ft")" "$census" "$([ "$f_app$f_floor" = 00 ] || echo "  failed runs: $f_app/$f_floor")"
+  read -r t_floor f_floor < <(Shown_Ms "$FLOOR" $census)
+  failures=$((failures + f_app + f_floor))
+  printf "%-24s %12s %12s %7s %9.2f %9.2f %7s %7s  %s\n" "$window" "$d_i" "$d_fi" "$(Ratio "$d_i" "$d_fi")" "$t_app" "$t_floor" \
+    "$(Ratio "$t_app" "$t_floor")" "$f_app+$f_floor/$RUNS" "$census"
 done
 echo "failed runs: $failures"
 [ "$failures" = 0 ]

@@ -1,5 +1,6 @@
 // The floor of a dialog's first showing: the bare dialog of the start-up floor, and once it is painted a dialog
-// of the given size holding the given numbers of plain Qt widgets, which ends the process once painted.
+// of the given size holding the given numbers of plain Qt widgets, which ends the process once painted, telling
+// how long it took from the click to the end of that paint.
 // Usage: floor_dialog [WIDTHxHEIGHT CLASS=COUNT...]   (without arguments: the bare dialog alone)
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,11 +126,15 @@ int main(int argc, char** argv)
             }
         };
         static TOpen_After_Paint open;
+        static QElapsedTimer clock;
         open.Open = [&] {
+            clock.start();
             QDialog* dialog = Make_Dialog(&main_dialog, argc, argv);
             dialog->installEventFilter(&exit_after_paint);
             dialog->exec();
         };
+        // What the configurator prints for its dialogs: the time from the click to the end of the first paint.
+        exit_after_paint.Before_Exit = [] { std::printf("shown in %lld us\n", static_cast<long long>(clock.nsecsElapsed() / 1000)); };
         main_dialog.installEventFilter(&open);
     }
     main_dialog.show();

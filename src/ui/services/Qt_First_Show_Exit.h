@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
@@ -17,7 +18,8 @@
 
 // Installed on the application: once main has been painted, open runs (as the main window's button would open
 // the dialog); once another window has been painted, what it is made of goes to standard output, its size and
-// the count of its widgets by their Qt class ("694x484 QLabel=3 QLineEdit=2"), and the process ends without
+// the count of its widgets by their Qt class ("694x484 QLabel=3 QLineEdit=2"), then on a line of its own the
+// time from the click to the end of that paint ("shown in 5120 us"), and the process ends without
 // tearing anything down, as the floor it is measured against ends.
 class TQt_First_Show_Exit : public QObject {
 public:
@@ -29,13 +31,20 @@ protected:
         if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
         QWidget* window = static_cast<QWidget*>(watched)->window();
         if (window == main_) {
-            if (!opened_) QTimer::singleShot(0, open_);
+            if (!opened_)
+                QTimer::singleShot(0, [this] {
+                    clock_.start();
+                    open_();
+                });
             opened_ = true;
         } else if (opened_ && !ending_) {
             ending_ = true;
             const std::string census = Census(window);
-            QTimer::singleShot(0, [census] {
-                std::fputs(census.c_str(), stdout);
+            QTimer::singleShot(0, [this, census] {
+                // The time from the click to the end of the first paint, measured in the process: steadier than
+                // the difference of two whole runs.
+                const std::string shown = "shown in " + std::to_string(clock_.nsecsElapsed() / 1000) + " us\n";
+                std::fputs((census + shown).c_str(), stdout);
                 std::fflush(stdout);
                 std::_Exit(0);
             });
@@ -71,5 +80,6 @@ private:
 
     QWidget* main_;
     std::function<void()> open_;
+    QElapsedTimer clock_;
     bool opened_ = false, ending_ = false;
 };
