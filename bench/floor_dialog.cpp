@@ -98,6 +98,15 @@ QDialog* Make_Dialog(QWidget* owner, int argc, char** argv)
     return dialog;
 }
 
+// The click: the dialog made, shown and, once painted, the end. Not inlined, so that the benchmark counts the
+// instructions from the click on this name alone (callgrind --toggle-collect).
+[[gnu::noinline]] void Click(QDialog* owner, int argc, char** argv, QObject* exit_after_paint)
+{
+    QDialog* dialog = Make_Dialog(owner, argc, argv);
+    dialog->installEventFilter(exit_after_paint);
+    dialog->exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -120,7 +129,8 @@ int main(int argc, char** argv)
             bool Done = false;
             bool eventFilter(QObject*, QEvent* event) override
             {
-                if (event->type() == QEvent::Paint && !Done) QTimer::singleShot(0, Open);
+                // A moment after the window is on the screen, as the configurator's bench clicks.
+                if (event->type() == QEvent::Paint && !Done) QTimer::singleShot(500, Open);
                 if (event->type() == QEvent::Paint) Done = true;
                 return false;
             }
@@ -129,9 +139,7 @@ int main(int argc, char** argv)
         static QElapsedTimer clock;
         open.Open = [&] {
             clock.start();
-            QDialog* dialog = Make_Dialog(&main_dialog, argc, argv);
-            dialog->installEventFilter(&exit_after_paint);
-            dialog->exec();
+            Click(&main_dialog, argc, argv, &exit_after_paint);
         };
         // What the configurator prints for its dialogs: the time from the click to the end of the first paint.
         exit_after_paint.Before_Exit = [] { std::printf("shown in %lld us\n", static_cast<long long>(clock.nsecsElapsed() / 1000)); };

@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/Qt_Program.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QTimer>
+
 TQt_Services::TQt_Services(int http_timeout_ms)
     : Http(http_timeout_ms), Tool_Wait(Clock), Echo_Client(Create_Icmp_Echo_Client()), Launcher(Create_Process_Launcher()),
       Network(Create_Raw_Ethernet())
@@ -50,4 +56,21 @@ void TQt_Program::Bind(TWindow_Id id, TQt_Lazy_Window<TWindow>& window)
     w.Texts_Changed = [&window] {
         if (window.Made()) window->Refresh();
     };
+}
+
+void TQt_Program::Make_Windows_Ahead(std::function<void()> then)
+{
+    // The steps' windows first, the settings window the first of them.
+    auto makes = std::make_shared<std::vector<std::function<void()>>>(std::vector<std::function<void()>>{
+        [this] { ParGen_Window.get(); }, [this] { Set_Access_Window.get(); }, [this] { Profinet_File_Name_Window.get(); },
+        [this] { Boot_Window.get(); }, [this] { New_Project_Window.get(); }, [this] { Open_Conf_Window.get(); },
+        [this] { Soft_Options_Window.get(); }, [this] { About_Window.get(); }, [this] { Device_Search_Window.get(); },
+        [this] { Device_Assign_Window.get(); }});
+    auto next = std::make_shared<std::function<void(size_t)>>();
+    *next = [this, makes, then, weak = std::weak_ptr(next)](size_t i) {
+        if (i >= makes->size()) return then();
+        (*makes)[i]();
+        if (auto self = weak.lock()) QTimer::singleShot(0, Main_Window.get(), [self, i] { (*self)(i + 1); });
+    };
+    QTimer::singleShot(0, Main_Window.get(), [next] { (*next)(0); });
 }

@@ -15,6 +15,7 @@
 #include "platform/System_Names.h"
 #include "ui/Qt_Program.h"
 #include "ui/Qt_Render.h"
+#include "ui/services/Qt_After_First_Paint.h"
 #include "ui/services/Qt_First_Paint_Exit.h"
 #include "ui/services/Qt_First_Show_Exit.h"
 #include "ui/services/Qt_Lazy_Http.h"
@@ -112,6 +113,13 @@ int main(int argc, char** argv)
     if (first_paint) program.Main_Window->installEventFilter(&exit_after_paint);
     TQt_First_Show_Exit exit_after_showing(program.Main_Window.get(), [&program, first_show] { program.Show_Modal(*first_show); });
     if (first_show) app.installEventFilter(&exit_after_showing);
+    // Once the main window is on the screen, the dialogs are made while the user looks at it.
+    TQt_After_First_Paint make_ahead([&] {
+        program.Make_Windows_Ahead([&] {
+            if (first_show) exit_after_showing.Click_Soon();
+        });
+    });
+    if (!first_paint) program.Main_Window->installEventFilter(&make_ahead);
 
     program.Main_Window->show();
     if (!program.Main.Settings_Error.empty())

@@ -16,28 +16,26 @@
 #include <QTimer>
 #include <QWidget>
 
-// Installed on the application: once main has been painted, open runs (as the main window's button would open
-// the dialog); once another window has been painted, what it is made of goes to standard output, its size and
+// Installed on the application: a moment after Click_Soon, open runs (as the main window's button would open the
+// dialog); once another window than main has been painted, what it is made of goes to standard output, its size and
 // the count of its widgets by their Qt class ("694x484 QLabel=3 QLineEdit=2"), then on a line of its own the
 // time from the click to the end of that paint ("shown in 5120 us"), and the process ends without
 // tearing anything down, as the floor it is measured against ends.
 class TQt_First_Show_Exit : public QObject {
 public:
     TQt_First_Show_Exit(QWidget* main, std::function<void()> open) : main_(main), open_(std::move(open)) {}
+    // The click comes as a user's would, a moment after the program is ready.
+    void Click_Soon()
+    {
+        QTimer::singleShot(Click_Delay_Ms, [this] { Click(); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
         QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (window == main_) {
-            if (!opened_)
-                QTimer::singleShot(0, [this] {
-                    clock_.start();
-                    open_();
-                });
-            opened_ = true;
-        } else if (opened_ && !ending_) {
+        if (window != main_ && clicked_ && !ending_) {
             ending_ = true;
             const std::string census = Census(window);
             QTimer::singleShot(0, [this, census] {
@@ -53,6 +51,16 @@ protected:
     }
 
 private:
+    static constexpr int Click_Delay_Ms = 500;
+
+    // Not inlined, so that the benchmark counts the instructions from the click to the end on this name alone
+    // (callgrind --toggle-collect): the dialog's event loop runs inside it, and the process ends there.
+    [[gnu::noinline]] void Click()
+    {
+        clicked_ = true;
+        clock_.start();
+        open_();
+    }
     // Parts that come with another widget: Qt names them "qt_..." (a scroll area's viewport and the holders of
     // its bars, a tab widget's bar and stack), the bars in those holders, and an item view's headers and corner.
     static bool Comes_With_Another(const QWidget* w)
@@ -81,5 +89,5 @@ private:
     QWidget* main_;
     std::function<void()> open_;
     QElapsedTimer clock_;
-    bool opened_ = false, ending_ = false;
+    bool clicked_ = false, ending_ = false;
 };
