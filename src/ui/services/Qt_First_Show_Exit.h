@@ -76,7 +76,8 @@ private:
     {
         std::map<std::string, int> counts;
         for (const QWidget* w : window->findChildren<QWidget*>()) {
-            if (Comes_With_Another(w)) continue;
+            // A dialog it owns is a window of its own, counted when it is shown.
+            if (w->window() != window || Comes_With_Another(w)) continue;
             const QMetaObject* m = w->metaObject();
             while (m->superClass() && m->className()[0] != 'Q') m = m->superClass();
             ++counts[m->className()];
