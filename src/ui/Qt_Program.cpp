@@ -60,12 +60,13 @@ void TQt_Program::Bind(TWindow_Id id, TQt_Lazy_Window<TWindow>& window)
 
 void TQt_Program::Make_Windows_Ahead(std::function<void()> then)
 {
-    // The steps' windows first, the settings window the first of them.
+    // The steps' windows first, the settings window the first of them. Each gets its window of the system too,
+    // which takes a round trip to the display server.
     auto makes = std::make_shared<std::vector<std::function<void()>>>(std::vector<std::function<void()>>{
-        [this] { ParGen_Window.get(); }, [this] { Set_Access_Window.get(); }, [this] { Profinet_File_Name_Window.get(); },
-        [this] { Boot_Window.get(); }, [this] { New_Project_Window.get(); }, [this] { Open_Conf_Window.get(); },
-        [this] { Soft_Options_Window.get(); }, [this] { About_Window.get(); }, [this] { Device_Search_Window.get(); },
-        [this] { Device_Assign_Window.get(); }});
+        [this] { ParGen_Window->winId(); }, [this] { Set_Access_Window->winId(); }, [this] { Profinet_File_Name_Window->winId(); },
+        [this] { Boot_Window->winId(); }, [this] { New_Project_Window->winId(); }, [this] { Open_Conf_Window->winId(); },
+        [this] { Soft_Options_Window->winId(); }, [this] { About_Window->winId(); }, [this] { Device_Search_Window->winId(); },
+        [this] { Device_Assign_Window->winId(); }});
     auto next = std::make_shared<std::function<void(size_t)>>();
     *next = [this, makes, then, weak = std::weak_ptr(next)](size_t i) {
         if (i >= makes->size()) return then();
