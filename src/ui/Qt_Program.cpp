@@ -60,13 +60,14 @@ void TQt_Program::Bind(TWindow_Id id, TQt_Lazy_Window<TWindow>& window)
 
 void TQt_Program::Make_Windows_Ahead(std::function<void()> then)
 {
-    // The steps' windows first, the settings window the first of them. Each gets its window of the system too,
-    // which takes a round trip to the display server.
+    // The steps' windows first, the settings window the first of them. Those the main window owns get their
+    // window of the system too, which takes a round trip to the display server; the update window and the two it
+    // owns do not: made so, the update window measured slower at its showing.
     auto makes = std::make_shared<std::vector<std::function<void()>>>(std::vector<std::function<void()>>{
         [this] { ParGen_Window->winId(); }, [this] { Set_Access_Window->winId(); }, [this] { Profinet_File_Name_Window->winId(); },
-        [this] { Boot_Window->winId(); }, [this] { New_Project_Window->winId(); }, [this] { Open_Conf_Window->winId(); },
-        [this] { Soft_Options_Window->winId(); }, [this] { About_Window->winId(); }, [this] { Device_Search_Window->winId(); },
-        [this] { Device_Assign_Window->winId(); }});
+        [this] { Boot_Window.get(); }, [this] { New_Project_Window->winId(); }, [this] { Open_Conf_Window->winId(); },
+        [this] { Soft_Options_Window->winId(); }, [this] { About_Window->winId(); }, [this] { Device_Search_Window.get(); },
+        [this] { Device_Assign_Window.get(); }});
     auto next = std::make_shared<std::function<void(size_t)>>();
     *next = [this, makes, then, weak = std::weak_ptr(next)](size_t i) {
         if (i >= makes->size()) return then();
