@@ -11,19 +11,30 @@ Build_Bench() {
   cmake --build "$BUILD" --parallel >/dev/null
 }
 
-# Median wall time in seconds of a command (hyperfine, no shell in between).
+# Median wall time in seconds of a command, and how many of its measured runs exited other than 0 (hyperfine,
+# no shell in between): "SECONDS FAILED"; "nan RUNS" when hyperfine measured nothing.
 Median_Seconds() {
-  local csv
-  csv=$(mktemp)
-  hyperfine -N -i --warmup 3 --runs "$RUNS" --export-csv "$csv" -- "$1" >/dev/null 2>&1
-  awk -F, 'NR == 2 { print $4 }' "$csv"
-  rm -f "$csv"
+  local json
+  json=$(mktemp)
+  hyperfine -N -i --warmup 3 --runs "$RUNS" --export-json "$json" -- "$1" >/dev/null 2>&1 || true
+  awk -v runs="$RUNS" '
+    /"median"/ { gsub(/[",]/, ""); median = $2 }
+    /"exit_codes"/ { codes = 1; next }
+    codes && /\]/ { codes = 0 }
+    codes { gsub(/[ ,]/, ""); seen++; if ($0 != "0") failed++ }
+    END { if (!seen) print "nan", runs; else print median, failed + 0 }' "$json"
+  rm -f "$json"
 }
 
-# Instructions the command executes (callgrind's count, steady where timing is noisy). A process that forks reports
-# twice, the child with the count it inherited: the larger figure is the whole run.
+# Instructions the command executes (callgrind's count, steady where timing is noisy) and its exit code:
+# "COUNT CODE". A process that forks reports twice, the child with the count it inherited: the larger figure is
+# the whole run.
 Instructions() {
-  { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null || true; } | awk '/Collected/ && $NF > max { max = $NF } END { print max }' || true
+  local log code=0
+  log=$(mktemp)
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" "$@" >/dev/null 2>&1 || code=$?
+  awk -v code="$code" '/Collected/ && $NF > max { max = $NF } END { print max + 0, code }' "$log"
+  rm -f "$log"
 }
 
 Ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }

@@ -28,7 +28,7 @@ void Restore_Project(TWorkspace& Workspace)
 }  // namespace
 
 TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir,
-                          const TWorkspace_Place& Place, TStart_Mode Mode)
+                          const TWorkspace_Place& Place, TStart_Mode Mode, TLanguage_Load language)
 {
     Workspace.Exe_Dir = Exe_Dir;
     Workspace.Work_Dir = Place.Dir;
@@ -45,7 +45,10 @@ TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, co
     Workspace.Window_Title = Identity::Window_Title;
     Workspace.SW_Code = Identity::SW_Code;
     Workspace.SW_Desc = Identity::SW_Desc;
-    (void)Load_Language(Workspace, Lang_Strings);  // an unreadable file leaves the built-in texts
+    // An unreadable file leaves the built-in texts.
+    const auto load = [&Workspace](TLang_Strings& strings) { (void)Load_Language(Workspace, strings); };
+    if (language == TLanguage_Load::Now) load(Lang_Strings);
+    else Lang_Strings.Load_At_First_Use(load);
     Restore_Project(Workspace);
     if (Mode == TStart_Mode::Make_Folders) Remove_Workspace_Debris(Workspace);
     return settings;

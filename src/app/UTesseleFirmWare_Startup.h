@@ -12,9 +12,12 @@
 // and the folders in it (each created when missing), the settings file, the identity texts, the text table
 // in the stored language, the restore of the last configuration and the project file paths.
 // Returns how the settings file was read; start-up completes in every case. Create_Nothing, for a program
-// that only reads, leaves missing folders missing and sweeps nothing.
+// that only reads, leaves missing folders missing and sweeps nothing. With At_First_Use the language file is
+// read when the first text is asked for (Workspace must live until then).
 enum class TStart_Mode { Make_Folders, Create_Nothing };
+enum class TLanguage_Load { Now, At_First_Use };
 TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir,
-                          const TWorkspace_Place& Place, TStart_Mode Mode = TStart_Mode::Make_Folders);
+                          const TWorkspace_Place& Place, TStart_Mode Mode = TStart_Mode::Make_Folders,
+                          TLanguage_Load language = TLanguage_Load::Now);
 // The same with the place that Locate_Workspace decides for Exe_Dir.
 TXml_Load Start_Workspace(TWorkspace& Workspace, TLang_Strings& Lang_Strings, const std::string& Exe_Dir);

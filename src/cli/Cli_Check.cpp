@@ -6,24 +6,30 @@
 
 #include "comm/UParGen.h"
 #include "common/UComon_Xml.h"
-#include "nmea/UNMEA_0183_Set_Access.h"
+#include "nmea/UNMEA_0183_Set_Access_Check.h"
+
+bool Settings_Pass_Checks(TCli_Context& context, const TXml_Load& load, const pugi::xml_document& pargen)
+{
+    if (load.status == TXml_Load::Error) {
+        std::cerr << load.error << "\n";
+        return false;
+    }
+    const TComm_Settings settings = load.status == TXml_Load::Ok ? Read_ParGen(Xml_Root(pargen)) : TComm_Settings{};
+    if (const TCheck_Result r = Controllo_Dati(settings); !r.Ok) {
+        std::cerr << Check_Message(context.Lang_Strings, r) << "\n";
+        return false;
+    }
+    return true;
+}
 
 bool Configuration_Passes_Checks(TCli_Context& context, const TProject_Files& files)
 {
-    if (files.ParGen_Load.status == TXml_Load::Error) {
-        std::cerr << files.ParGen_Load.error << "\n";
-        return false;
-    }
-    const TComm_Settings settings = files.ParGen_Load.status == TXml_Load::Ok ? Read_ParGen(Xml_Root(files.ParGen)) : TComm_Settings{};
-    bool passed = true;
-    if (const TCheck_Result r = Controllo_Dati(settings); !r.Ok) {
-        std::cerr << Check_Message(context.Lang_Strings, r) << "\n";
-        passed = false;
-    }
-    TCli_Stderr_Box box;
-    TRow_Clipboard clipboard;
-    TFNMEA_0183_Set_Access access(context.Workspace, context.Lang_Strings, clipboard, box);
-    access.FormCreate();
-    if (!access.FormShow(files) || !access.Controllo_dati()) passed = false;
-    return passed;
+    const bool passed = Settings_Pass_Checks(context, files.ParGen_Load, files.ParGen);
+    // The sentence table's checks need the ports the file enables.
+    if (files.ParGen_Load.status == TXml_Load::Error) return false;
+    // What the sentence window's showing and OK would refuse, found without building the window.
+    const TAccess_Files_Check access = Check_Access_Files(files);
+    if (!access.Load_Error.empty()) std::cerr << access.Load_Error << "\n";
+    else if (access.Refusal) std::cerr << Access_Refusal_Text(context.Lang_Strings, *access.Refusal) << "\n";
+    return passed && access.Load_Error.empty() && !access.Refusal;
 }

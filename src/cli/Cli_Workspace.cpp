@@ -45,7 +45,7 @@ int Cli_Open_Workspace(TCli_Context& context, const std::string& dir, const TCli
 
     TWorkspace& ws = context.Workspace;
     const TStart_Mode mode = command.Read_Only ? TStart_Mode::Create_Nothing : TStart_Mode::Make_Folders;
-    const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir, place, mode);
+    const TXml_Load settings = Start_Workspace(ws, context.Lang_Strings, exe_dir, place, mode, TLanguage_Load::At_First_Use);
     if (place.Fell_Back) std::cerr << "ro40210: " << context.Lang_Strings[Msg_Fell_Back] << place.Dir << "\n";
     if (settings.status == TXml_Load::Error) std::cerr << "ro40210: " << settings.error << "; using the defaults\n";
     if (!project.empty()) {

@@ -5,6 +5,7 @@
 #include "cli/Cli_Check.h"
 #include "cli/Cli_Command.h"
 #include "common/UComon_Files.h"
+#include "common/UComon_Xml.h"
 #include "outputs/UProfinetFileName.h"
 #include "outputs/UProfinetXML.h"
 
@@ -14,7 +15,10 @@ static int Run_Gsdml(TCli_Context& context)
     std::string user_part, dir = context.Workspace.Project_Dir;
     if (std::optional<int> usage = Cli_Read_Options("gsdml", context.Args, {{"--user-part", &user_part}, {"-o", &dir}}))
         return *usage;
-    if (!Configuration_Passes_Checks(context, TProject_Files(context.Workspace))) return Exit_Failure;
+    // The file is made of ParGen.xml alone: that file is loaded once, checked, and written from.
+    pugi::xml_document pargen;
+    const TXml_Load load = Load_Xml(context.Workspace.File_ParGen, pargen);
+    if (!Settings_Pass_Checks(context, load, pargen)) return Exit_Failure;
     TCli_Stderr_Box box;
     TFProfinetFileName window(context.Workspace, context.Lang_Strings, box);
     window.FormCreate();
@@ -22,7 +26,7 @@ static int Run_Gsdml(TCli_Context& context)
     window.Btn_OK_Click();
     if (window.Modal_Result != TModal_Result::OK) return Exit_Failure;
     const std::string path = Join_Path(dir, window.Name_File_XML);
-    return Cli_Wrote_File(context, GSDML_Write(context.Workspace, path), path);
+    return Cli_Wrote_File(context, GSDML_Write(GSDML_Settings_Of(load, pargen), path), path);
 }
 
 static const TCli_Registrar Register_Gsdml({

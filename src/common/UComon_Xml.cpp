@@ -10,15 +10,18 @@
 TXml_Load Load_Xml(const std::string& path, pugi::xml_document& doc)
 {
     TXml_Load r;
-    TFile_Read file = Read_File(path, Max_Xml_File_Size);
+    // Parsed where it was read: the document takes the bytes over and frees them with pugixml's own function.
+    const TFile_Allocator parser_memory{pugi::get_memory_allocation_function(), pugi::get_memory_deallocation_function()};
+    TFile_Block_Read file = Read_Regular_File(path, Max_Xml_File_Size, parser_memory);
     if (file.Fault == TFile_Read::Missing) return r;
     r.status = TXml_Load::Error;
     if (file.Fault != TFile_Read::None) {
         r.error = file.Message;
         return r;
     }
-    const pugi::xml_parse_result res = doc.load_buffer(file.Bytes.data(), file.Bytes.size(),
-                                                       pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single);
+    const std::size_t size = file.Bytes.Size();
+    const pugi::xml_parse_result res = doc.load_buffer_inplace_own(file.Bytes.Release(), size,
+                                                                   pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single);
     if (!res) {
         r.error = path + ": " + res.description() + " at offset " + std::to_string(res.offset);
         return r;

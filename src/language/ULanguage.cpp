@@ -98,6 +98,46 @@ void TLang_Strings::Set(int i, std::string_view text)
     if (i >= 0 && i < Count()) texts_[static_cast<size_t>(i)].assign(text);
 }
 
+int TLang_Strings::Count() const
+{
+    Load_Pending();
+    return static_cast<int>(texts_.size());
+}
+
+void TLang_Strings::Clear()
+{
+    pending_ = nullptr;
+    texts_.clear();
+}
+
+void TLang_Strings::Assign(std::vector<std::string> texts)
+{
+    pending_ = nullptr;
+    texts_ = std::move(texts);
+}
+
+bool TLang_Strings::operator==(const TLang_Strings& other) const
+{
+    Load_Pending();
+    other.Load_Pending();
+    return texts_ == other.texts_;
+}
+
+void TLang_Strings::Load_At_First_Use(std::function<void(TLang_Strings&)> load)
+{
+    texts_.clear();
+    pending_ = std::move(load);
+}
+
+// The table is logically filled from the start: loading it late changes nothing a caller can see.
+void TLang_Strings::Load_Pending() const
+{
+    if (!pending_) return;
+    const std::function<void(TLang_Strings&)> load = std::move(pending_);
+    pending_ = nullptr;
+    load(const_cast<TLang_Strings&>(*this));
+}
+
 void Load_Default_Strings(TLang_Strings& strings)
 {
     std::vector<std::string> texts(Lang_Table_Size, " ");

@@ -1,6 +1,7 @@
 // The indexed table of user-interface texts and the language files it is loaded from.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +23,17 @@ public:
     // The text at index i; a single blank for an index outside the table.
     const std::string& operator[](int i) const;
     void Set(int i, std::string_view text);
-    int Count() const { return static_cast<int>(texts_.size()); }
-    void Clear() { texts_.clear(); }
-    void Assign(std::vector<std::string> texts) { texts_ = std::move(texts); }
-    bool operator==(const TLang_Strings&) const = default;
+    int Count() const;
+    void Clear();
+    void Assign(std::vector<std::string> texts);
+    bool operator==(const TLang_Strings& other) const;
+    // The table is filled by load when a text is first asked for, so a run that shows none reads no file.
+    void Load_At_First_Use(std::function<void(TLang_Strings&)> load);
 
 private:
+    void Load_Pending() const;
     std::vector<std::string> texts_;
+    mutable std::function<void(TLang_Strings&)> pending_;
 };
 
 // What a failed XML write tells the user: text 39 and the element, text 930 and why the folder could not be

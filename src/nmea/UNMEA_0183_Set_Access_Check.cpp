@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "nmea/UNMEA_0183_Set_Access_Check.h"
 
+#include <functional>
 #include <string>
 
 #include "common/UComon_Text.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
 #include "nmea/UNMEA_0183_Set_Access_Channels.h"
 #include "nmea/UNMEA_0183_Set_Access_Columns.h"
+#include "nmea/UNMEA_0183_Set_Access_File.h"
 
 namespace {
 
@@ -46,24 +48,30 @@ std::optional<TAccess_Refusal> Check_Duplicates(const TGrid& sga, const std::vec
 {
     // Rows are compared by their Index cells. Where the Index is not saved (a stale Index left in a GGA
     // row, a lower-case xdr) the device would receive the two rows as one, so the saved Index counts too.
-    // The keys are made once per row, not once per pair.
+    // The keys are made once per row, not once per pair; a hash of sentence and channel passes over most pairs
+    // without comparing texts.
     struct TKey {
         bool Enabled;
         std::string Sentence, Index_Cell, Index_Saved, Channel;
+        size_t Group;
     };
     std::vector<TKey> keys;
+    keys.reserve(used_rows.size());
+    const std::hash<std::string> hash;
     for (const TAccess_Row& a : used_rows) {
         const int r = static_cast<int>(keys.size()) + 1;
-        keys.push_back({Trim(a.Enable) == Check_Yes, Key_Text(a.Sentence), Key_Text(sga.Cell(Col_Index, r)),
-                        Key_Text(a.Index), Key_Text(a.Serial_Channel)});
+        TKey key{Trim(a.Enable) == Check_Yes, Key_Text(a.Sentence), Key_Text(sga.Cell(Col_Index, r)), Key_Text(a.Index),
+                 Key_Text(a.Serial_Channel), 0};
+        key.Group = hash(key.Sentence) * 31 + hash(key.Channel);
+        keys.push_back(std::move(key));
     }
     auto same = [](const TKey& a, const TKey& b) {
-        return a.Sentence == b.Sentence && (a.Index_Cell == b.Index_Cell || a.Index_Saved == b.Index_Saved) &&
-               a.Channel == b.Channel;
+        return a.Group == b.Group && a.Sentence == b.Sentence && a.Channel == b.Channel &&
+               (a.Index_Cell == b.Index_Cell || a.Index_Saved == b.Index_Saved);
     };
     for (size_t c = 0; c < keys.size(); ++c)
-        for (size_t d = c + 1; d < keys.size(); ++d)
-            if (keys[c].Enabled && keys[d].Enabled && same(keys[c], keys[d]))
+        for (size_t d = c + 1; keys[c].Enabled && d < keys.size(); ++d)
+            if (keys[d].Enabled && same(keys[c], keys[d]))
                 return TAccess_Refusal{static_cast<int>(c + 1), Col_Sentence, Msg_Duplicate, static_cast<int>(d + 1)};
     return std::nullopt;
 }
@@ -89,4 +97,26 @@ std::string Access_Refusal_Text(const TLang_Strings& Lang_Strings, const TAccess
     std::string message = Lang_Strings[Msg_Error_Row] + std::to_string(refusal.Row) + Lang_Strings[refusal.Text_Index];
     if (refusal.Other_Row) message += std::to_string(*refusal.Other_Row);
     return message;
+}
+
+TAccess_Files_Check Check_Access_Files(const TProject_Files& files)
+{
+    TAccess_Files_Check r;
+    if (files.ParGen_Load.status == TXml_Load::Error) {
+        r.Load_Error = files.ParGen_Load.error;
+        return r;
+    }
+    const int ports = files.ParGen_Load.status == TXml_Load::Ok ? Enabled_Serial_Ports(Xml_Root(files.ParGen), All_Serial_Ports)
+                                                                : All_Serial_Ports;
+    const TAccess_File file = Read_Access_File(files, Access_Row_Count);
+    if (file.Load.status == TXml_Load::Error) {
+        r.Load_Error = file.Load.error;
+        return r;
+    }
+    // The table as the window's showing leaves it: every row enabled and empty, then the file's rows.
+    TGrid sga(Access_Col_Count, Access_Row_Count + 1);
+    for (int row = 1; row <= Access_Row_Count; ++row) sga.Set_Cell(Col_Enable, row, Check_Yes);
+    Fill_Access_Table(sga, file.Rows);
+    r.Refusal = Check_Access_Table(sga, Access_Table_Rows(sga), ports);
+    return r;
 }

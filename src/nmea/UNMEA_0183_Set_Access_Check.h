@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/UComon_Grid.h"
+#include "common/UComon_Project_Files.h"
 #include "language/ULanguage.h"
 #include "nmea/UNMEA_0183_Layout.h"
 
@@ -23,6 +24,13 @@ struct TAccess_Refusal {
 // used_rows are the table's used rows as they would be saved. The first refusal, or none.
 std::optional<TAccess_Refusal> Check_Access_Table(const TGrid& sga, const std::vector<TAccess_Row>& used_rows,
                                                   int enabled_ports);
-
-// The refusal as the user reads it: "row <n>", why, and the other row of a duplicate.
+// The message of a refusal: "Error row " (text 623), the row, the refusal's text and the other row.
 std::string Access_Refusal_Text(const TLang_Strings& Lang_Strings, const TAccess_Refusal& refusal);
+
+// What the window's showing and OK find in the two files as loaded, without building the window: why a file
+// could not be read (its message), else the table's first refusal, or neither.
+struct TAccess_Files_Check {
+    std::string Load_Error;
+    std::optional<TAccess_Refusal> Refusal;
+};
+TAccess_Files_Check Check_Access_Files(const TProject_Files& files);

@@ -220,10 +220,16 @@ void Append_Filled(std::string& out, std::string_view line, const std::vector<TP
 
 TGSDML_Settings GSDML_Read_Settings(const TWorkspace& Workspace)
 {
+    pugi::xml_document doc;
+    const TXml_Load load = Load_Xml(Workspace.File_ParGen, doc);
+    return GSDML_Settings_Of(load, doc);
+}
+
+TGSDML_Settings GSDML_Settings_Of(const TXml_Load& load, const pugi::xml_document& doc)
+{
     TGSDML_Settings s;
     std::string name;
-    pugi::xml_document doc;
-    s.Load = Load_Xml(Workspace.File_ParGen, doc);
+    s.Load = load;
     if (s.Load.status == TXml_Load::Ok) {
         pugi::xml_node root = Xml_Root(doc);
         name = Xml_Child_Text(root, "PROFINET_NAME_STATION").value_or("");
@@ -251,9 +257,10 @@ std::string GSDML_Document(const TGSDML_Settings& settings)
     return out;
 }
 
-TXml_Written GSDML_Write(const TWorkspace& Workspace, const std::string& path)
+TXml_Written GSDML_Write(const TWorkspace& Workspace, const std::string& path) { return GSDML_Write(GSDML_Read_Settings(Workspace), path); }
+
+TXml_Written GSDML_Write(const TGSDML_Settings& settings, const std::string& path)
 {
-    TGSDML_Settings settings = GSDML_Read_Settings(Workspace);
     if (settings.Load.status == TXml_Load::Error) return TFailure<TXml_Write_Failure>{settings.Load.error};
     // The station name is the one value of the file: the same check as every other XML file's values.
     if (!Xml_Can_Hold(settings.Station_Name))

@@ -19,11 +19,15 @@ struct TGSDML_Settings {
 };
 
 TGSDML_Settings GSDML_Read_Settings(const TWorkspace& Workspace);
+// The same from ParGen.xml as already loaded (load tells how).
+TGSDML_Settings GSDML_Settings_Of(const TXml_Load& load, const pugi::xml_document& pargen);
 // The whole file: UTF-8 with a byte-order mark, CR LF after every line.
 std::string GSDML_Document(const TGSDML_Settings& settings);
 // Reads the settings and replaces the file at path; why not, on failure (nothing written then): the
 // reader's text, a station name that XML cannot hold (PROFINET_NAME_STATION), or the system's message.
 TXml_Written GSDML_Write(const TWorkspace& Workspace, const std::string& path);
+// The same with the settings already read.
+TXml_Written GSDML_Write(const TGSDML_Settings& settings, const std::string& path);
 
 // The save step: asks for the folder, asks before replacing, writes, and reports a failure in an error box.
 // GSDML_Save gives the path of the file written, nullopt when nothing was written.

@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/Qt_Program.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QTimer>
+
 TQt_Services::TQt_Services(int http_timeout_ms)
     : Http(http_timeout_ms), Tool_Wait(Clock), Echo_Client(Create_Icmp_Echo_Client()), Launcher(Create_Process_Launcher()),
       Network(Create_Raw_Ethernet())
@@ -55,4 +61,23 @@ void TQt_Program::Bind(TWindow_Id id, TQt_Lazy_Window<TWindow>& window)
     w.Texts_Changed = [&window] {
         if (window.Made()) window->Refresh();
     };
+}
+
+void TQt_Program::Make_Windows_Ahead(std::function<void()> then)
+{
+    // The steps' windows first, the settings window the first of them. Those the main window owns get their
+    // window of the system too, which takes a round trip to the display server; the update window and the two it
+    // owns do not: made so, the update window measured slower at its showing.
+    auto makes = std::make_shared<std::vector<std::function<void()>>>(std::vector<std::function<void()>>{
+        [this] { ParGen_Window->winId(); }, [this] { Set_Access_Window->winId(); }, [this] { Profinet_File_Name_Window->winId(); },
+        [this] { Boot_Window.get(); }, [this] { New_Project_Window->winId(); }, [this] { Open_Conf_Window->winId(); },
+        [this] { Soft_Options_Window->winId(); }, [this] { About_Window->winId(); }, [this] { Device_Search_Window.get(); },
+        [this] { Device_Assign_Window.get(); }});
+    auto next = std::make_shared<std::function<void(size_t)>>();
+    *next = [this, makes, then, weak = std::weak_ptr(next)](size_t i) {
+        if (i >= makes->size()) return then();
+        (*makes)[i]();
+        if (auto self = weak.lock()) QTimer::singleShot(0, Main_Window.get(), [self, i] { (*self)(i + 1); });
+    };
+    QTimer::singleShot(0, Main_Window.get(), [next] { (*next)(0); });
 }

@@ -71,6 +71,11 @@ public:
     TQt_Lazy_Window<TQt_Plan> Plan_Window;
     TQt_Lazy_Window<TQt_Monitor> Monitor_Window;
 
+    // Makes the dialogs not made yet, one per turn of the event loop, so that a click finds its dialog made
+    // and a click meanwhile waits for one dialog at most; then runs then. Started once the main window is on the
+    // screen.
+    void Make_Windows_Ahead(std::function<void()> then);
+
 private:
     template <class TWindow>
     void Bind(TWindow_Id id, TQt_Lazy_Window<TWindow>& window);

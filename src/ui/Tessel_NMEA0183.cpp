@@ -4,7 +4,9 @@
 #include <QTimer>
 
 #include <iostream>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "Build_Settings.h"
 #include "common/UComon_Files.h"
@@ -13,7 +15,9 @@
 #include "platform/System_Names.h"
 #include "ui/Qt_Program.h"
 #include "ui/Qt_Render.h"
+#include "ui/services/Qt_After_First_Paint.h"
 #include "ui/services/Qt_First_Paint_Exit.h"
+#include "ui/services/Qt_First_Show_Exit.h"
 #include "ui/services/Qt_Lazy_Http.h"
 #include "ui/services/Qt_Translations.h"
 #include "ui/widgets/Qt_Icons.h"
@@ -57,6 +61,21 @@ int Load_Http_Module()
     return available ? 0 : 1;
 }
 
+// The dialogs the benchmark opens, by the names of their windows.
+std::optional<TWindow_Id> Window_Named(const std::string& name)
+{
+    const std::pair<const char*, TWindow_Id> windows[] = {
+        {"TFNew_Project", TWindow_Id::New_Project}, {"TFOpenConf", TWindow_Id::Open_Conf},
+        {"TFSoftOptions", TWindow_Id::Soft_Options}, {"TFAbout", TWindow_Id::About},
+        {"TFParGen", TWindow_Id::ParGen}, {"TFNMEA_0183_Set_Access", TWindow_Id::NMEA_0183_Set_Access},
+        {"TFProfinetFileName", TWindow_Id::Profinet_File_Name}, {"TFBoot", TWindow_Id::Boot},
+        {"TFDevice_Search", TWindow_Id::Device_Search}, {"TFDevice_Assign", TWindow_Id::Device_Assign},
+    };
+    for (const auto& [window_name, id] : windows)
+        if (name == window_name) return id;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -72,9 +91,11 @@ int main(int argc, char** argv)
     const QStringList args = QApplication::arguments();
     const bool render = args.size() == 3 && args[1] == "--render-windows";
     const bool first_paint = args.size() == 2 && args[1] == "--exit-after-first-paint";
+    const std::optional<TWindow_Id> first_show =
+        args.size() == 3 && args[1] == "--exit-after-first-showing" ? Window_Named(S(args[2])) : std::nullopt;
     const bool load_http = args.size() == 2 && args[1] == "--load-http-module";
     if (load_http) return Load_Http_Module();
-    if (args.size() > 1 && !render && !first_paint) {
+    if (args.size() > 1 && !render && !first_paint && !first_show) {
         std::cerr << Program_Name << ": unknown option '" << S(args[1]) << "'\nTry '" << Program_Name << " --help'.\n";
         return 2;
     }
@@ -90,6 +111,15 @@ int main(int argc, char** argv)
     if (render) return Render_Windows(program, S(args[2]));
     TQt_First_Paint_Exit exit_after_paint;
     if (first_paint) program.Main_Window->installEventFilter(&exit_after_paint);
+    TQt_First_Show_Exit exit_after_showing(program.Main_Window.get(), [&program, first_show] { program.Show_Modal(*first_show); });
+    if (first_show) app.installEventFilter(&exit_after_showing);
+    // Once the main window is on the screen, the dialogs are made while the user looks at it.
+    TQt_After_First_Paint make_ahead([&] {
+        program.Make_Windows_Ahead([&] {
+            if (first_show) exit_after_showing.Click_Soon();
+        });
+    });
+    if (!first_paint) program.Main_Window->installEventFilter(&make_ahead);
 
     program.Main_Window->show();
     if (!program.Main.Settings_Error.empty())

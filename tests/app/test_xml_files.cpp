@@ -133,3 +133,34 @@ TEST(Xml_Readers, DeepNestingIsReadWithoutRecursion)
     ASSERT_EQ(Load_Xml(nested, doc).status, TXml_Load::Ok);
     EXPECT_TRUE(Save_Xml(doc, dir / "copy.xml"));
 }
+
+// A document is parsed in the bytes it was read into and keeps them: its values outlive the load, a second
+// load into the same document replaces them, and a malformed file is reported at its offset in the file.
+TEST(Xml_Readers, ADocumentKeepsTheBytesItWasParsedIn)
+{
+    TTemp_Dir dir;
+    const struct {
+        const char* text;
+        TXml_Load::Status status;
+        const char* value;  // of the root's child v, when loaded
+        const char* error;  // the message after the path, when not
+    } cases[] = {
+        {"<r><v>one</v></r>", TXml_Load::Ok, "one", nullptr},
+        {"\xEF\xBB\xBF<!-- c --><r><v>t&amp;wo</v></r>", TXml_Load::Ok, "t&wo", nullptr},
+        {"<r><v>x</v>", TXml_Load::Error, nullptr, ": Start-end tags mismatch at offset 10"},
+        {"", TXml_Load::Error, nullptr, ": No document element found at offset 0"},
+    };
+    pugi::xml_document doc;
+    for (const auto& c : cases) {
+        const std::string path = dir.Write("f.xml", c.text);
+        const TXml_Load load = Load_Xml(path, doc);
+        ASSERT_EQ(load.status, c.status) << c.text;
+        if (c.value) {
+            EXPECT_EQ(Xml_Child_Text(Xml_Root(doc), "v"), c.value);
+        } else {
+            EXPECT_EQ(load.error, path + c.error);
+        }
+    }
+    const TXml_Load missing = Load_Xml(dir / "none.xml", doc);
+    EXPECT_EQ(missing.status, TXml_Load::Missing);
+}

@@ -168,3 +168,24 @@ TEST_F(Cli_Outputs, JobRefusals)
     for (const auto& args : refused) EXPECT_EQ(Run(args).Exit, 2) << args.back();
     EXPECT_FALSE(File_Exists(w / "Ethernet_Update.xml"));
 }
+
+// The GSDML file is made of ParGen.xml alone: a sentence table that the other outputs refuse does not stop it,
+// while what ParGen.xml's own checks refuse does.
+TEST_F(Cli_Outputs, GsdmlTakesOnlyParGenAndItsChecks)
+{
+    ParGen(ParGen_Xml({{"PROFINET_NAME_STATION", "st2"}, {"RS232_ENABLE", "1"}}));
+    Write_Test_File(Join_Path(project, "NMEA_0183_Set_Access.xml"), "<NMEA_0183><NMEA_Listener>");
+    const TCli_Run bank = Run({"bank", "-o", w / "b.bin"});
+    EXPECT_EQ(bank.Exit, 1);
+    EXPECT_NE(bank.Err.find("NMEA_0183_Set_Access.xml"), std::string::npos) << bank.Err;
+    const TCli_Run gsdml = Run({"gsdml", "-o", w.Path()});
+    ASSERT_EQ(gsdml.Exit, 0) << gsdml.Err;
+    EXPECT_EQ(gsdml.Err, "");
+    EXPECT_NE(Read_File(gsdml.Out.substr(0, gsdml.Out.size() - 1)).value_or("").find("DNS_CompatibleName=\"st2\""), std::string::npos);
+
+    ParGen(ParGen_Xml({{"PROFINET_IP1", "300"}}));
+    const TCli_Run refused = Run({"gsdml", "-o", w / "none"});
+    EXPECT_EQ(refused.Exit, 1);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_NE(refused.Err, "");
+}

@@ -1,5 +1,7 @@
 // Tests of loading a language: the file over the built-in texts, the English fallback, the user's file.
 // SPDX-License-Identifier: LicenseRef-RO40210
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "language/Lang_Test_Support.h"
@@ -76,4 +78,39 @@ TEST_F(Load_Language_Test, UsersOwnFileWinsOverTheShippedOne)
         EXPECT_EQ(ws.Language, c.loaded_as) << c.entry_12;
         EXPECT_EQ(strings[12], c.entry_12);
     }
+}
+
+// A table loaded at first use is filled when a text, its size or a comparison first needs it, and once;
+// a table assigned meanwhile never runs the load.
+TEST(Load_Language, AtFirstUseLoadsOnceWhenFirstAsked)
+{
+    int loads = 0;
+    const auto load = [&loads](TLang_Strings& s) {
+        ++loads;
+        s.Assign({"zero", "one"});
+    };
+    const std::function<void(const TLang_Strings&)> first_uses[] = {
+        [](const TLang_Strings& s) { EXPECT_EQ(s[1], "one"); },
+        [](const TLang_Strings& s) { EXPECT_EQ(s.Count(), 2); },
+        [](const TLang_Strings& s) {
+            TLang_Strings other;
+            other.Assign({"zero", "one"});
+            EXPECT_TRUE(s == other);
+        },
+    };
+    for (const auto& use : first_uses) {
+        loads = 0;
+        TLang_Strings strings;
+        strings.Load_At_First_Use(load);
+        EXPECT_EQ(loads, 0);
+        use(strings);
+        EXPECT_EQ(strings[0], "zero");
+        EXPECT_EQ(loads, 1);
+    }
+    loads = 0;
+    TLang_Strings replaced;
+    replaced.Load_At_First_Use(load);
+    replaced.Assign({"own"});
+    EXPECT_EQ(replaced[0], "own");
+    EXPECT_EQ(loads, 0);
 }

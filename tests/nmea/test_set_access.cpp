@@ -11,6 +11,7 @@
 #include "nmea/test_layout_fixture.h"
 #include "nmea/UNMEA_0183_Catalogue.h"
 #include "nmea/UNMEA_0183_Set_Access.h"
+#include "nmea/UNMEA_0183_Set_Access_Check.h"
 #include "support/Test_Fakes.h"
 
 namespace {
@@ -520,4 +521,42 @@ TEST(Set_Access_Window, TakesTheMonitorsSentencesIntoFreeRows)
     later.box.Answers = {TAnswer::No};
     later.w.Btn_CancelClick();
     EXPECT_EQ(later.box.Questions.size(), 1u);  // the added row is a change to keep or throw away
+}
+
+// The check without the window (ro40210's) finds in the two files what the window's showing and OK find: the
+// same refusal of the same row in the same words, the same file it could not read, or nothing.
+TEST(Set_Access_Check, WithoutTheWindowAsTheWindowFindsIt)
+{
+    const auto row = [](const char* enable, const char* sentence, const char* index, const char* serial) {
+        return Access_Row(enable, sentence, index, serial, "m");
+    };
+    struct Case {
+        const char* name;
+        std::string pargen, access;
+    };
+    const Case cases[] = {
+        {"no files", "", ""},
+        {"valid rows", All_Ports, Access_Xml({row("Y", "GGA", "", "RS232"), row("Y", "XDR", "3", "RS485 1")})},
+        {"unknown sentence", All_Ports, Access_Xml({row("Y", "GGA", "", "RS232"), row("Y", "FOO", "", "RS232")})},
+        {"port off in ParGen", Ports_Xml("1", "1", "0"), Access_Xml({row("Y", "GGA", "", "RS485 2")})},
+        {"index out of range", All_Ports, Access_Xml({row("Y", "XDR", "11", "RS232")})},
+        {"duplicate", All_Ports, Access_Xml({row("Y", "RMC", "", "RS232"), row("Y", "rmc", "", "rs232")})},
+        {"Enable attribute missing", All_Ports, "<NMEA_0183><NMEA_Listener><row Sentence=\"FOO\" Serial_Channel=\"RS232\"/></NMEA_Listener></NMEA_0183>"},
+        {"empty sentence before a used row", All_Ports, Access_Xml({row("Y", "", "", ""), row("Y", "GGA", "", "RS232")})},
+        {"malformed access file", All_Ports, "<NMEA_0183><NMEA_Listener>"},
+        {"malformed ParGen", "<Par_Gen>", Access_Xml({row("Y", "GGA", "", "RS232")})},
+    };
+    for (const Case& c : cases) {
+        TAccess_Window t;
+        std::vector<std::string> window_says;
+        if (t.Show(c.pargen, c.access)) t.w.Controllo_dati();
+        window_says = t.box.Errors;
+        const TAccess_Files_Check check = Check_Access_Files(TProject_Files(t.ws));
+        std::vector<std::string> check_says;
+        if (!check.Load_Error.empty()) check_says.push_back(check.Load_Error);
+        if (check.Refusal) check_says.push_back(Access_Refusal_Text(t.lang, *check.Refusal));
+        EXPECT_EQ(check_says, window_says) << c.name;
+        const bool passes = std::string(c.name) == "no files" || std::string(c.name) == "valid rows";
+        EXPECT_EQ(window_says.empty(), passes) << c.name;
+    }
 }

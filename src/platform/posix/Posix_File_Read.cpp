@@ -11,7 +11,7 @@
 
 namespace {
 
-TFile_Read System_Fault(const std::string& path, int err)
+TFile_Block_Read System_Fault(const std::string& path, int err)
 {
     const bool missing = err == ENOENT || err == ENOTDIR;
     return File_Read_Fault(missing ? TFile_Read::Missing : TFile_Read::Failed, path, std::strerror(err));
@@ -19,7 +19,7 @@ TFile_Read System_Fault(const std::string& path, int err)
 
 }  // namespace
 
-TFile_Read Read_Regular_File(const std::string& path, std::uint64_t max_size)
+TFile_Block_Read Read_Regular_File(const std::string& path, std::uint64_t max_size, const TFile_Allocator& allocator)
 {
     // Not blocking: opening a FIFO would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -41,5 +41,5 @@ TFile_Read Read_Regular_File(const std::string& path, std::uint64_t max_size)
             }
         }
     };
-    return Read_To_End(path, static_cast<std::uint64_t>(st.st_size), max_size, read, [&] { return System_Fault(path, err); });
+    return Read_To_End(path, static_cast<std::uint64_t>(st.st_size), max_size, allocator, read, [&] { return System_Fault(path, err); });
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-TFile_Read System_Fault(const std::string& path, DWORD error)
+TFile_Block_Read System_Fault(const std::string& path, DWORD error)
 {
     const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
     return File_Read_Fault(missing ? TFile_Read::Missing : TFile_Read::Failed, path, System_Message(error));
@@ -15,7 +15,7 @@ TFile_Read System_Fault(const std::string& path, DWORD error)
 
 }  // namespace
 
-TFile_Read Read_Regular_File(const std::string& path, std::uint64_t max_size)
+TFile_Block_Read Read_Regular_File(const std::string& path, std::uint64_t max_size, const TFile_Allocator& allocator)
 {
     const std::filesystem::path name = Path_Of_Utf8(path);
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
@@ -33,6 +33,6 @@ TFile_Read Read_Regular_File(const std::string& path, std::uint64_t max_size)
         if (!::ReadFile(file.Get(), buffer, room > 0x40000000 ? 0x40000000 : static_cast<DWORD>(room), &got, nullptr)) return -1;
         return got;
     };
-    return Read_To_End(path, static_cast<std::uint64_t>(size.QuadPart), max_size, read,
+    return Read_To_End(path, static_cast<std::uint64_t>(size.QuadPart), max_size, allocator, read,
                        [&] { return System_Fault(path, ::GetLastError()); });
 }
