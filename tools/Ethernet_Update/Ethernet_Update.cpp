@@ -2,7 +2,6 @@
 // the converter, reporting each step on standard output, in Ethernet_Update.log and, with a display, in a
 // small window of its own.
 // SPDX-License-Identifier: LicenseRef-RO40210
-#include <future>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -108,13 +107,11 @@ void Begin_Log(const std::string& log)
     (void)Write_File_Atomic(log, "Result: not known: the update tool ended before it could write its report\n");
 }
 
-// The log holds the same report; it is written as soon as the job ends, while a window may stay open, and
-// after the first line's write (begun) so that it is always the last word.
+// The log holds the same report; it is written as soon as the job ends, while a window may stay open.
 // A log that cannot be written is said on standard error and leaves the result as the device gave it:
 // an image already taken is not reported as a failure.
-void Write_Log(const std::string& path, const TUpdate_Report& report, std::future<void>& begun)
+void Write_Log(const std::string& path, const TUpdate_Report& report)
 {
-    begun.wait();
     if (TResult<> r = Write_File_Atomic(path, report.Text()); !r)
         std::cerr << "Ethernet_Update: the log cannot be written: " << r.error() << "\n";
 }
@@ -148,10 +145,8 @@ int main(int argc, char** argv)
     static std::atomic<bool> cancel{false};
     Watch_Stop_Requests(cancel);
     Watch_Parent_End(cancel);
-    // The first line and its sync go beside reading the job and its files; it is in place before anything is sent.
-    std::future<void> begun = std::async(std::launch::async, Begin_Log, log);
+    Begin_Log(log);
     options.Settings.Cancel = &cancel;
-    options.Settings.Before_Sending = [&begun] { begun.wait(); };
     const auto run = [&](IUpdate_Observer& observer) { return Run_Update_Tool(job, options.Settings, observer); };
     TRun_In_Update_Window* window = nullptr;
     std::unique_ptr<IDynamic_Library> module = !options.No_Window && Display_Present() ? Window_Module(window) : nullptr;
@@ -160,12 +155,12 @@ int main(int argc, char** argv)
         window(argc, argv, [&](IUpdate_Observer& observer) {
             TUpdate_Report report(std::cout, {&observer});
             ok = run(report);
-            Write_Log(log, report, begun);
+            Write_Log(log, report);
         }, cancel);
         return ok ? 0 : 1;
     }
     TUpdate_Report report(std::cout, {});
     ok = run(report);
-    Write_Log(log, report, begun);
+    Write_Log(log, report);
     return ok ? 0 : 1;
 }

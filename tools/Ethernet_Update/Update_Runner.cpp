@@ -149,7 +149,6 @@ public:
         if (bound_ms_ > Configurator_Wait_Ms)
             observer_.Line("Note: this job may take up to " + std::to_string(bound_ms_ / 1000) + " s, longer than the configurator waits for it (" +
                            std::to_string(Configurator_Wait_Ms / 1000) + " s); it goes on after the configurator stops waiting");
-        if (settings_.Before_Sending) settings_.Before_Sending();
         phase_ = job_.Operations.empty() ? TPhase::Succeeded : TPhase::Begin;
         while (phase_ != TPhase::Succeeded && phase_ != TPhase::Failed) phase_ = (this->*Row(phase_).Step)();
         const std::string result = phase_ == TPhase::Succeeded ? Success_Text() : Failure_Text();

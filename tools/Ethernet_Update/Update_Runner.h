@@ -21,7 +21,6 @@ struct TUpdate_Settings {
     size_t Window_Size = 0;     // blocks between ACKs, asked for; 0: chosen for each transfer from what the job has measured
     const std::atomic<bool>* Cancel = nullptr;  // set: the job stops at its next wait and leaves the device running
     TSocket_Opener Open_Socket;                 // none: a socket of the system's, on any address and a free port
-    std::function<void()> Before_Sending;       // called once before the job's first datagram (the log's first line waits there)
 };
 
 // How long the configurator waits for the tool.
