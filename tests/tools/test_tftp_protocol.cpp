@@ -173,6 +173,25 @@ TEST(Device_Command, RepliesAnswerTheirRequestOnly)
     EXPECT_EQ(Decode_Device(wrq.data(), wrq.size()), std::nullopt);
 }
 
+// The word-wise checksum against the plain bit-wise definition, at every length around its 8-byte steps and
+// from unaligned starts, so a wrong table or a dropped tail byte shows.
+TEST(Image_Checksum, EqualsTheBitwiseCrcAtEveryLengthAndStart)
+{
+    const auto bitwise = [](const uint8_t* p, size_t n) {
+        uint32_t c = 0xFFFFFFFFu;
+        for (size_t i = 0; i < n; ++i) {
+            c ^= p[i];
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    std::vector<uint8_t> bytes(80);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 157 + 11);
+    for (size_t start = 0; start < 8; ++start)
+        for (size_t n = 0; start + n <= bytes.size(); ++n)
+            ASSERT_EQ(Image_Checksum(bytes.data() + start, n), bitwise(bytes.data() + start, n)) << "start " << start << ", " << n << " bytes";
+}
+
 // The receiver acknowledges every block twice: the sender must still send each block once.
 TEST(Tftp_Transfer, RepeatedAcksDoNotMultiplyTheBlocks)
 {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "Ethernet_Update/Update_Job.h"
 
-#include <cstring>
+#include <filesystem>
 
 #include <pugixml.hpp>
 
@@ -12,6 +12,7 @@
 #include "common/UComon_Xml.h"
 #include "formats/Update_Job_Format.h"
 #include "outputs/UBank_Inspect.h"
+#include "platform/Streamed_File.h"
 #include "platform/Udp_Socket.h"
 
 namespace {
@@ -256,6 +257,21 @@ TResult<> Read_Job(pugi::xml_node root, TUpdate_Job_File& job)
     return {};
 }
 
+// The file straight into bytes, read by the system into its place: no second buffer, no copy. A file that
+// grew after its size was taken is read to its end, one that shrank to where it ends.
+bool Read_Image(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(To_Path(path), ec);
+    TResult<std::unique_ptr<TStreamed_Reader>> reader = TStreamed_Reader::Open(path);
+    if (ec || !reader) return false;
+    bytes.resize(static_cast<size_t>(size));
+    bytes.resize((*reader)->Read(reinterpret_cast<char*>(bytes.data()), bytes.size()));
+    char more[4096];
+    while (const size_t got = (*reader)->Read(more, sizeof more)) bytes.insert(bytes.end(), more, more + got);
+    return true;
+}
+
 }  // namespace
 
 const char* Kind_Name(TOperation_Kind kind) { return kind == TOperation_Kind::Firmware ? "firmware" : "configuration"; }
@@ -286,11 +302,7 @@ TResult<> Load_Job_Files(TUpdate_Job_File& job)
         if (!op.Read_To.empty()) continue;  // a read sends no file
         const std::string file = Printable_Text(op.File, Path_Chars);
         if (!File_Exists(op.File)) return Failure(std::string("the ") + Kind_Name(op.Kind) + " file " + file + " does not exist");
-        std::optional<std::string> bytes = Read_File(op.File);
-        if (!bytes) return Failure(file + " cannot be read");
-        // One block copy: taken char by char, a firmware cost a few instructions per byte.
-        op.Bytes.resize(bytes->size());
-        std::memcpy(op.Bytes.data(), bytes->data(), bytes->size());
+        if (!Read_Image(op.File, op.Bytes)) return Failure(file + " cannot be read");
         if (op.Kind == TOperation_Kind::Configuration)
             if (TResult<> sound = Check_Bank_Image(op.Bytes); !sound) return Failure(file + ": " + sound.error());
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Device_Memory.h"
 
+#include <string_view>
+
 #include "common/UComon_Files.h"
 #include "common/UComon_Text.h"
 #include "outputs/UBank_Inspect.h"
@@ -83,7 +85,8 @@ TResult<> TDevice_Memory::Soundness(const TRegion& region, const std::vector<uin
 TResult<> TDevice_Memory::Store(const TRegion& region, const std::vector<uint8_t>& bytes)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    const std::string text(bytes.begin(), bytes.end());
+    // Written from the bytes in place: a copy of a firmware would be another pass over two megabytes.
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (TResult<> r = Write_File_Atomic(Path(region), text); !r) return r;
     content_[Index_Of(region)] = bytes;
     summaries_[Index_Of(region)] = Summary_Of(bytes);
