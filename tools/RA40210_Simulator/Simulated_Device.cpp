@@ -12,7 +12,7 @@
 TSimulated_Device::TSimulated_Device(const TSimulator_Options& options)
     : options_(options),
       memory_(options.Memory_Dir, options.Protection),
-      network_faults_(options.Loss_Percent, options.Seed, options.Delay_Ms),
+      network_faults_(options.Loss_Percent, options.Seed, options.Delay_Ms, options.Loss_Pattern),
       transfer_faults_(options_),
       station_(Join_Path(options.Memory_Dir, "station.txt")),
       wanted_address_(options.Address),
