@@ -15,7 +15,6 @@ unset DISPLAY WAYLAND_DISPLAY
 # What the run started, stopped however it ends.
 cleanup() {
   if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  if [ -n "${simulator:-}" ]; then kill "$simulator" 2>/dev/null || true; fi
   if [ -n "${work:-}" ]; then rm -rf "$work"; fi
   wineserver -k 2>/dev/null || true
 }
@@ -76,16 +75,29 @@ echo "ro40210.exe under Wine: bank.bin, objects map and GSDML file are byte-iden
 
 # Step 6 on Windows: ro40210.exe echoes the simulator through the ICMP API, writes the job and starts
 # Ethernet_Update.exe through the shell, which sends bank.bin by TFTP over Winsock to RA40210_Simulator.exe,
-# all under Wine. On 127.0.0.1: Wine binds any other loopback address as every address (0.0.0.0), so the
-# simulator would take its ports from the other simulators on the machine and listen beyond loopback.
+# all under Wine. Wine binds any other loopback address as every address (0.0.0.0), so the simulator
+# would take its ports from the other simulators on the machine: it runs on 127.0.0.1 in a network
+# namespace of this run's own, with a Wine server started there (Wine's sockets are the server's).
 address="127.0.0.1"
 cp build-win/bin/Ethernet_Update.exe "$work/ws-win/"
-wine build-win/bin/RA40210_Simulator.exe --address "$address" --memory "$(w "$work/memory")" \
-  </dev/null >"$work/simulator.txt" 2>&1 &
-simulator=$!
-for _ in $(seq 100); do grep -qs listening "$work/simulator.txt" && break; sleep 0.1; done
-# The shell starts the tool without handing it ro40210.exe's output, so its report is read from its log.
-if ! wine "$windows" --workspace "$(w "$work/ws-win")" update --ip "$address" --option 2 </dev/null >"$work/update.txt" 2>&1 ||
+wineserver -k 2>/dev/null || true
+step6() {
+  ip link set lo up
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  wine build-win/bin/RA40210_Simulator.exe --address "$address" --memory "$(w "$work/memory")" \
+    </dev/null >"$work/simulator.txt" 2>&1 &
+  local simulator=$!
+  for _ in $(seq 100); do grep -qs listening "$work/simulator.txt" && break; sleep 0.1; done
+  # The shell starts the tool without handing it ro40210.exe's output, so its report is read from its log.
+  local status=0
+  wine "$windows" --workspace "$(w "$work/ws-win")" update --ip "$address" --option 2 </dev/null >"$work/update.txt" 2>&1 || status=$?
+  kill "$simulator" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  return "$status"
+}
+export -f step6 w
+export address work windows WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+if ! unshare --net --map-root-user bash -c step6 ||
    ! grep -qs "Result: the update succeeded" "$work/ws-win/Ethernet_Update.log" ||
    ! cmp "$work/linux/bank.bin" "$work/memory/configuration.bin"; then
   cat "$work/update.txt" "$work/ws-win/Ethernet_Update.log" "$work/simulator.txt" >&2 || true
@@ -93,13 +105,13 @@ if ! wine "$windows" --workspace "$(w "$work/ws-win")" update --ip "$address" --
   echo "Step 6 under Wine failed" >&2
   exit 1
 fi
+start_wineserver
 echo "Step 6 under Wine: Ethernet_Update.exe put bank.bin into RA40210_Simulator.exe over Winsock"
 
 # The configurator's real windows, on the Windows platform plugin, on a virtual screen: the main window
 # shows at the size the Linux build shows it, and the end-to-end suite drives the real windows through a
 # configuration whose GSDML file, written through the windows, is the one ro40210.exe writes (and that, as
 # above, is the Linux build's). The copy runs from a folder of its own, which then holds its workspace.
-kill "$simulator" 2>/dev/null || true
 xvfb_log="$work/xvfb.txt"
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$xvfb_log" &
 xvfb=$!
