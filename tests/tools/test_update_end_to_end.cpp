@@ -16,8 +16,8 @@ const std::vector<uint8_t> Css_Command = {0x0B};
 // The losses both loss tests put the update through, by the simulator and by nftables, as fixed patterns
 // ('x' drops, each datagram either way takes the next character): a seeded random loss still leaves a
 // run of drops possible that outlasts the tries. With no two drops adjacent, a request and its answer
-// (two datagrams in a row) are lost together at most once, so each exchange gets through by its second
-// try; the tries left over absorb stray datagrams between them.
+// (two datagrams in a row) fail at most once in a row, so an exchange in lock step gets through by its
+// second try, and a window never loses two blocks in a row; the tries left over absorb stray datagrams.
 struct TLoss_Case {
     const char* what;
     size_t firmware;
