@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Runs the Windows build's test suites under Wine (headless, in build-win/wine; the configurator's Qt suites
-# offscreen), then checks that ro40210.exe makes of a workspace written by the Linux build the same bank.bin,
+# Runs the Windows build's test suites under Wine (headless; the configurator's Qt suites offscreen), then
+# checks that ro40210.exe makes of a workspace written by the Linux build the same bank.bin,
 # objects map and GSDML file, byte for byte, as the Linux ro40210 does, runs Step 6 against the Windows
 # simulator, opens the configurator's real windows on a virtual screen (Xvfb), and installs and removes the
 # setup in a prefix of its own. Needs scripts/build.sh and scripts/build_windows.sh first.
+# Every Wine prefix and the HOME Wine sees lie in a temporary folder, removed at the end, and Wine's menu
+# builder is off: nothing is written into the user's home.
 # SPDX-License-Identifier: LicenseRef-RO40210
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+work="$(mktemp -d)"
+export RO_WINE_ROOT="$work" WINEPREFIX="$work/wine" HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" \
+  XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" WINEDEBUG=-all \
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+mkdir -p "$HOME"
 unset DISPLAY WAYLAND_DISPLAY
 
 # One Wine server and its services for the whole run, started apart from any test's output: services
@@ -15,8 +21,9 @@ unset DISPLAY WAYLAND_DISPLAY
 # What the run started, stopped however it ends.
 cleanup() {
   if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  if [ -n "${work:-}" ]; then rm -rf "$work"; fi
   wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  if [ -n "${work:-}" ]; then rm -rf "$work"; fi
 }
 trap cleanup EXIT
 # A Wine server of its own for what follows (one may run already).
@@ -42,7 +49,6 @@ if ! ctest --test-dir build-win --output-on-failure --repeat until-pass:2 -R '^u
   exit 1
 fi
 
-work="$(mktemp -d)"
 linux="build/bin/ro40210"
 windows="build-win/bin/ro40210.exe"
 name="Überseehafen A"
@@ -74,30 +80,33 @@ cmp "$work/linux"/GSDML-*.xml "$work/windows"/GSDML-*.xml
 echo "ro40210.exe under Wine: bank.bin, objects map and GSDML file are byte-identical to the Linux build's"
 
 # Step 6 on Windows: ro40210.exe echoes the simulator through the ICMP API, writes the job and starts
-# Ethernet_Update.exe through the shell, which sends bank.bin by TFTP over Winsock to RA40210_Simulator.exe,
-# all under Wine. Wine binds any other loopback address as every address (0.0.0.0), so the simulator
-# would take its ports from the other simulators on the machine: it runs on 127.0.0.1 in a network
-# namespace of this run's own, with a Wine server started there (Wine's sockets are the server's).
-address="127.0.0.1"
-cp build-win/bin/Ethernet_Update.exe "$work/ws-win/"
-wineserver -k 2>/dev/null || true
-step6() {
+# Ethernet_Update.exe, handing it its standard output, which sends bank.bin by TFTP over Winsock to
+# RA40210_Simulator.exe, all under Wine. In a network namespace of its own, with a Wine server of its own
+# there: Wine binds any loopback address but 127.0.0.1 as every address, and the simulator's fixed ports on
+# 127.0.0.1 would meet those of other simulators on the machine.
+step_6() {
+  set -euo pipefail
   ip link set lo up
   wineserver -p </dev/null >/dev/null 2>&1 || true
-  wine build-win/bin/RA40210_Simulator.exe --address "$address" --memory "$(w "$work/memory")" \
+  wine build-win/bin/RA40210_Simulator.exe --address 127.0.0.1 --memory "$(w "$work/memory")" \
     </dev/null >"$work/simulator.txt" 2>&1 &
   local simulator=$!
   for _ in $(seq 100); do grep -qs listening "$work/simulator.txt" && break; sleep 0.1; done
-  # The shell starts the tool without handing it ro40210.exe's output, so its report is read from its log.
   local status=0
-  wine "$windows" --workspace "$(w "$work/ws-win")" update --ip "$address" --option 2 </dev/null >"$work/update.txt" 2>&1 || status=$?
+  wine "$windows" --workspace "$(w "$work/ws-win")" update --ip 127.0.0.1 --option 2 </dev/null >"$work/update.txt" 2>&1 || status=1
   kill "$simulator" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   return "$status"
 }
-export -f step6 w
-export address work windows WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
-if ! unshare --net --map-root-user bash -c step6 ||
+cp build-win/bin/Ethernet_Update.exe "$work/ws-win/"
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+namespace=(unshare -n)
+[ "$(id -u)" -eq 0 ] || namespace=(unshare -rn)
+export work windows
+# The tool's report reaches ro40210.exe's own standard output, as on Linux, not only the tool's log.
+if ! "${namespace[@]}" bash -c "$(declare -f w step_6); step_6" ||
+   ! grep -qs "Result: the update succeeded" "$work/update.txt" ||
    ! grep -qs "Result: the update succeeded" "$work/ws-win/Ethernet_Update.log" ||
    ! cmp "$work/linux/bank.bin" "$work/memory/configuration.bin"; then
   cat "$work/update.txt" "$work/ws-win/Ethernet_Update.log" "$work/simulator.txt" >&2 || true
@@ -106,7 +115,7 @@ if ! unshare --net --map-root-user bash -c step6 ||
   exit 1
 fi
 start_wineserver
-echo "Step 6 under Wine: Ethernet_Update.exe put bank.bin into RA40210_Simulator.exe over Winsock"
+echo "Step 6 under Wine: Ethernet_Update.exe put bank.bin into RA40210_Simulator.exe over Winsock, its report on ro40210.exe's output"
 
 # The configurator's real windows, on the Windows platform plugin, on a virtual screen: the main window
 # shows at the size the Linux build shows it, and the end-to-end suite drives the real windows through a
@@ -173,6 +182,12 @@ grep -qF "$(w "$local_app_data/RO40210")" <<<"$where" || fail "ro40210.exe where
 shortcut="$start_menu/RO40210 configurator.lnk"
 [ -f "$shortcut" ] || fail "no Start-menu entry"
 grep -qaF 'Program Files\RO40210\Tessel_NMEA0183.exe' <(tr -d '\0' <"$shortcut") || fail "the Start-menu entry points elsewhere"
+# The entry's working folder is the program's, not the last folder the setup filled.
+! grep -qaF 'RO40210\translations' <(tr -d '\0' <"$shortcut") || fail "the Start-menu entry starts in the translations folder"
+# The licence page's text reads as prose; the machine-readable copyright file lies beside it.
+[ -f "$program_files/copyright.txt" ] || fail "no copyright.txt beside the licence text"
+grep -q '^Copyright ' "$program_files/LICENSE.txt" && grep -q 'GNU Lesser General Public License' "$program_files/LICENSE.txt" &&
+  ! grep -q '^Format:' "$program_files/LICENSE.txt" || fail "the licence text is not the readable one"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\RO40210' /v DisplayVersion </dev/null 2>/dev/null |
   grep -q "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-win/CMakeCache.txt)" || fail "not in Add/Remove Programs"
 wine "$program_files/ro40210.exe" new "Kept Plant" </dev/null >/dev/null 2>&1 || fail "ro40210.exe new failed"

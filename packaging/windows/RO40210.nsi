@@ -9,18 +9,23 @@ RequestExecutionLevel admin
 !define PRODUCT "RO40210 configurator"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\RO40210"
 
+!include "MUI2.nsh"
+
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUT}"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
 InstallDir "$PROGRAMFILES64\RO40210"
-LicenseData "${STAGE}/LICENSE.txt"
 
-Page license
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Tessel_NMEA0183.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start the configurator"
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
 
 Section "Install"
   SetShellVarContext all
@@ -30,6 +35,8 @@ Section "Install"
   FileOpen $0 "$INSTDIR\installed-by-setup" w
   FileClose $0
   WriteUninstaller "$INSTDIR\Uninstall.exe"
+  ; The shortcut and the finish page's start take the output folder as the program's working folder.
+  SetOutPath "$INSTDIR"
   CreateDirectory "$SMPROGRAMS\RO40210"
   CreateShortcut "$SMPROGRAMS\RO40210\${PRODUCT}.lnk" "$INSTDIR\Tessel_NMEA0183.exe" "" "$INSTDIR\Tessel_NMEA0183.exe" 0
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"

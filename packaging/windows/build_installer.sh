@@ -26,13 +26,25 @@ for f in Tessel_NMEA0183.exe ro40210.exe Ethernet_Update.exe Ethernet_Update_Win
   x86_64-w64-mingw32-strip --strip-unneeded "$stage/$f"
 done
 cp -r "$kit/licenses" "$stage/licenses"
+# The licence page shows a text to read: the copyright file's own licence paragraph and the Qt notice, each
+# paragraph on one line for the page to wrap; the machine-readable copyright file is installed beside it.
+cp "$here/../copyright" "$stage/copyright.txt"
 {
-  cat "$here/../copyright"
+  echo "RO40210 configurator"
   echo
-  echo "This setup also installs Qt $(basename "$kit" | cut -d- -f2) (Qt Core, Gui, Widgets, Network and their"
-  echo "plugins), The Qt Company Ltd. and other contributors, under the GNU Lesser General Public License"
-  echo "version 3, as unmodified shared libraries; the licence texts are in the licenses folder."
-  echo "Built from: $(cat "$kit/licenses/SOURCE")"
+  echo "Copyright $(sed -n 's/^Copyright: *//p' "$here/../copyright" | head -1)"
+  echo
+  sed -n '/^License: LicenseRef-RO40210/,/^$/{/^ /{s/^ //;p}}' "$here/../copyright" | paste -sd ' '
+  echo
+  echo "Qt"
+  echo
+  echo "This setup also installs Qt $(basename "$kit" | cut -d- -f2) (Qt Core, Gui, Widgets, Network and their" \
+       "plugins) of The Qt Company Ltd. and other contributors, under the GNU Lesser General Public License" \
+       "version 3, as unmodified shared libraries, which may be replaced by other builds of the same version." \
+       "They were built from the $(cat "$kit/licenses/SOURCE"), where their source code can be had."
+  echo
+  echo "The licence texts are in the licenses folder of the installation, with Debian's copyright file of Qt;" \
+       "the full copyright file of the configurator is copyright.txt beside this text."
 } > "$stage/LICENSE.txt"
 
 # What to install and, deepest first, what to remove again.

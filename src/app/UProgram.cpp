@@ -20,6 +20,7 @@ TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services
       Device_Search(Workspace, Lang_Strings,
                     TDevice_Search_Services{{services.Network, services.Clock, services.Search_Pump, services.Message_Box}, *this}),
       Device_Assign(Workspace, Lang_Strings, {services.Network, services.Clock, services.Search_Pump, services.Message_Box}),
+      Plan(Workspace, Lang_Strings, {services.Network, services.Message_Box, services.Save_Dialog, services.Open_Dialog, System_Commission_Services}),
       Windows{{
           {TWindow_Id::Main, [this, exe_dir] { Main.FormCreate(exe_dir); }, [this] { Main.Set_Lang(); }, {}, {}},
           {TWindow_Id::New_Project, [this] { New_Project.FormCreate(); }, [this] { New_Project.Set_Lang(); }, {}, {}},
@@ -33,6 +34,7 @@ TProgram::TProgram(const std::string& exe_dir, const TProgram_Services& services
           {TWindow_Id::Boot, {}, [this] { Boot.Set_Lang(); }, {}, {}},
           {TWindow_Id::Device_Search, {}, [this] { Device_Search.Set_Lang(); }, {}, {}},
           {TWindow_Id::Device_Assign, {}, [this] { Device_Assign.Set_Lang(); }, {}, {}},
+          {TWindow_Id::Plan, {}, [this] { Plan.Set_Lang(); }, {}, {}},
       }}
 {
     Main.Profinet_File_Name = &Profinet_File_Name;

@@ -17,6 +17,7 @@
 #include "language/USoftOptions.h"
 #include "nmea/UNMEA_0183_Set_Access.h"
 #include "device/UBoot.h"
+#include "device/Plan_Window.h"
 #include "device/UDevice_Search.h"
 #include "outputs/UProfinetFileName.h"
 #include "platform/Echo_Client.h"
@@ -27,6 +28,7 @@
 struct TProgram_Services {
     IMessage_Box& Message_Box;
     ISave_Dialog& Save_Dialog;
+    IOpen_Dialog& Open_Dialog;
     IBrowser& Browser;
     IHttp_Get& Http;
     IEcho_Client& Echo_Client;
@@ -71,10 +73,11 @@ public:
     TFBoot Boot;
     TFDevice_Search Device_Search;
     TFDevice_Assign Device_Assign;
+    TPlan_Window Plan;
 
-    // The eleven windows in start-up order; a language change runs the Set_Lang of those that have one in the
+    // The twelve windows in start-up order; a language change runs the Set_Lang of those that have one in the
     // same order (the About window has none).
-    std::array<TProgram_Window, 11> Windows;
+    std::array<TProgram_Window, 12> Windows;
     TProgram_Window& Window(TWindow_Id id);
 
     TModal_Result Show_Modal(TWindow_Id id) override;

@@ -17,6 +17,7 @@ using TMember = TControl TFTesseleFirmWare::*;
 
 constexpr int Msg_Project_Not_Valid = 18;
 constexpr int Msg_Overwrite = 31;
+constexpr int Msg_Lossy_Yes = 922;
 constexpr int Msg_File_Written = 38;
 
 constexpr int Step_Button_Width = 170, Step_Button_Height = 36, Header_Button_Size = 50;
@@ -244,11 +245,11 @@ void TFTesseleFirmWare::Open_Project()
 
 void TFTesseleFirmWare::PROFINET_Map()
 {
-    const TSave_Request request{"CSV (MS-DOS) (*.csv)", "*.csv", Workspace.Project_Dir, ""};
+    const TSave_Request request{"CSV (MS-DOS) (*.csv)", "*.csv", Workspace.Project_Dir, "", Lang_Strings[950]};
     const std::optional<std::string> chosen = Services.Save_Dialog.Execute(request);
     if (!chosen) return;
     const std::string file = With_Csv_Extension(*chosen);
-    if (File_Exists(file) && Services.Message_Box.Confirm(Lang_Strings[Msg_Overwrite], true) != TAnswer::Yes) return;
+    if (File_Exists(file) && Services.Message_Box.Ask(Lang_Strings[Msg_Overwrite], true, TAnswer::No) != TAnswer::Yes) return;
     const TObjects_Map map = Compose_Objects_Map(Workspace);
     if (map.Error) {
         Services.Message_Box.Show_Error(*map.Error);
@@ -256,7 +257,7 @@ void TFTesseleFirmWare::PROFINET_Map()
     }
     // A character the code page has not would become "?" without a word.
     if (!map.Lossy_Rows.empty() &&
-        Services.Message_Box.Confirm(Lossy_Rows_Text(map, Lang_Strings), false) != TAnswer::Yes)
+        Services.Message_Box.Confirm_Destructive(Lossy_Rows_Text(map, Lang_Strings) + "\n" + Lang_Strings[Msg_Lossy_Yes]) != TAnswer::Yes)
         return;
     if (TResult<> written = Write_Objects_Map(map, file); !written) Services.Message_Box.Show_Error(written.error());
     else Show_Written(file);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/Cli_Command.h"
+#include "common/UComon_Text_Table.h"
 #include "device/UBoot.h"
 #include "platform/Sleep_Event_Pump.h"
 #include "platform/System_Clock.h"
@@ -37,7 +38,9 @@ private:
         explicit TConsole_Box(std::string command) : command_(std::move(command)) {}
         void Show_Error(const std::string& text) override;
         void Show_Warning(const std::string& text) override;
-        TAnswer Confirm(const std::string&, bool) override { return TAnswer::No; }
+        void Show_Information(const std::string& text) override { Show_Warning(text); }
+        void Show_Warning_Table(const std::string& text, const TText_Table& table) override { Show_Warning(Text_With_Table(text, table)); }
+        TAnswer Ask(const std::string&, bool, TAnswer) override { return TAnswer::No; }
 
     private:
         std::string command_;

@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "common/UComon_Text_Table.h"
+
 static std::vector<TCli_Command>& Registry()
 {
     static std::vector<TCli_Command> commands;
@@ -22,7 +24,9 @@ int Cli_Usage_Error(const std::string& message)
 
 void TCli_Stderr_Box::Show_Error(const std::string& text) { std::cerr << text << "\n"; }
 void TCli_Stderr_Box::Show_Warning(const std::string& text) { std::cerr << text << "\n"; }
-TAnswer TCli_Stderr_Box::Confirm(const std::string&, bool) { return TAnswer::No; }
+void TCli_Stderr_Box::Show_Information(const std::string& text) { std::cerr << text << "\n"; }
+void TCli_Stderr_Box::Show_Warning_Table(const std::string& text, const TText_Table& table) { std::cerr << Text_With_Table(text, table); }
+TAnswer TCli_Stderr_Box::Ask(const std::string&, bool, TAnswer) { return TAnswer::No; }
 
 int Cli_Failure(const std::string& message)
 {

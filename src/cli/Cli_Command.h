@@ -47,7 +47,9 @@ class TCli_Stderr_Box : public IMessage_Box {
 public:
     void Show_Error(const std::string& text) override;
     void Show_Warning(const std::string& text) override;
-    TAnswer Confirm(const std::string& text, bool with_cancel) override;
+    void Show_Information(const std::string& text) override;
+    void Show_Warning_Table(const std::string& text, const TText_Table& table) override;
+    TAnswer Ask(const std::string& text, bool with_cancel, TAnswer default_answer) override;
 };
 
 // A usage error: message on standard error, exit code 2.

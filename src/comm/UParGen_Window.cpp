@@ -194,6 +194,18 @@ void TFParGen::FormShow()
     }
     Show_Settings(s);
     Is_Change = false;
+    Focused = First_Edit();
+}
+
+// Controls come panel by panel, top to bottom, as Tab goes through them: the first edit that takes input.
+int TFParGen::First_Edit() const
+{
+    const std::vector<TParGen_Control_Def>& defs = ParGen_Controls();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const bool edit = defs[i].Kind == TParGen_Control_Kind::Text_Edit || defs[i].Kind == TParGen_Control_Kind::Byte_Edit;
+        if (edit && Controls[i].Visible && Controls[i].Enabled) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void TFParGen::Btn_OKClick()
@@ -204,22 +216,27 @@ void TFParGen::Btn_OKClick()
         Message_Box.Show_Error(Check_Message(Lang_Strings, check));
         return;
     }
-    if (!Save_Or_Show_Failure(Workspace.File_ParGen, [this] { return Changed_Since_Shown(); }, Message_Box, Lang_Strings,
-                              [&] { return Save_ParGen(s, Workspace.File_ParGen); }))
-        return;
-    Modal_Result = TModal_Result::OK;
+    const TSave_Outcome saved = Save_Or_Show_Failure(Workspace.File_ParGen, [&] { return Changed_Since_Shown(s); }, Message_Box, Lang_Strings,
+                                                     [&] { return Save_ParGen(s, Workspace.File_ParGen); });
+    if (saved == TSave_Outcome::Load_File) FormShow();
+    if (saved == TSave_Outcome::Saved) Modal_Result = TModal_Result::OK;
 }
 
-bool TFParGen::Changed_Since_Shown() const
+std::optional<std::vector<std::string>> TFParGen::Changed_Since_Shown(const TComm_Settings& shown) const
 {
     TComm_Settings now;
     const TXml_Load load = Load_ParGen(Workspace.File_ParGen, now);
-    return load.status != Loaded_Status || (load.status != TXml_Load::Error && now != Loaded_Settings);
+    if (load.status == Loaded_Status && (load.status == TXml_Load::Error || now == Loaded_Settings)) return std::nullopt;
+    std::vector<std::string> differences;
+    if (load.status == TXml_Load::Error) return differences;
+    for (const TParGen_Element& e : ParGen_Elements)
+        if (Element_Text(now, e) != Element_Text(shown, e)) differences.emplace_back(e.Name);
+    return differences;
 }
 
 void TFParGen::Btn_CancelClick()
 {
-    if (!Is_Change || Message_Box.Confirm(Lang_Strings[Discard_Question], false) == TAnswer::Yes)
+    if (!Is_Change || Message_Box.Confirm_Destructive(Lang_Strings[Discard_Question]) == TAnswer::Yes)
         Modal_Result = TModal_Result::Cancel;
 }
 

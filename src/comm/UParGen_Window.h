@@ -50,6 +50,7 @@ public:
 
     void FormCreate();
     void Set_Lang();
+    // Fills the fields from the file; the keyboard starts in the first field that takes input.
     void FormShow();
     void Btn_OKClick();
     void Btn_CancelClick();
@@ -79,6 +80,7 @@ private:
     void Layout_Panels();
     void Stack_Panels();
     void Update_Enabling();
+    int First_Edit() const;
 
     TWorkspace& Workspace;
     const TLang_Strings& Lang_Strings;
@@ -86,5 +88,6 @@ private:
     // ParGen.xml as the showing read it, to tell at OK whether someone else changed it since.
     TXml_Load::Status Loaded_Status = TXml_Load::Missing;
     TComm_Settings Loaded_Settings;
-    bool Changed_Since_Shown() const;
+    // nullopt when the file holds what the showing read, else the elements in which it differs from shown.
+    std::optional<std::vector<std::string>> Changed_Since_Shown(const TComm_Settings& shown) const;
 };

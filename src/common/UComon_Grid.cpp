@@ -127,7 +127,7 @@ void Grid_Paste_Row(TGrid& grid, int r, bool copied, const TRow_Clipboard& clipb
         return;
     }
     if (!grid.Is_Data_Cell(1, r)) return;
-    if (Row_Used(grid, r) && box.Confirm(texts.Overwrite, false) != TAnswer::Yes) return;
+    if (Row_Used(grid, r) && box.Confirm_Destructive(texts.Overwrite) != TAnswer::Yes) return;
     for (int c = 1; c < grid.Col_Count(); ++c) grid.Set_Cell(c, r, clipboard[static_cast<size_t>(c - 1)]);
 }
 

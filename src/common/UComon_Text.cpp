@@ -1,7 +1,8 @@
-// Text helpers: trimming, ASCII upper case, integer reading and prefix and suffix tests.
+// Text helpers: trimming, ASCII upper case, integer reading, prefix and suffix tests and line splitting.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "common/UComon_Text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 std::string_view Trim_View(std::string_view s)
@@ -70,4 +71,16 @@ std::string Hex_Text(uint32_t value)
         value >>= 4;
     } while (value);
     return "0x" + text;
+}
+
+std::vector<std::string> Nonempty_Lines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        if (end > start) lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }

@@ -1,9 +1,10 @@
-// Text helpers: trimming, ASCII upper case, integer reading and prefix and suffix tests.
+// Text helpers: trimming, ASCII upper case, integer reading, prefix and suffix tests and line splitting.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Removes every character up to U+0020 at both ends.
 std::string Trim(std::string_view s);
@@ -18,3 +19,5 @@ bool Starts_With(std::string_view s, std::string_view prefix);
 bool Ends_With(std::string_view s, std::string_view suffix);
 // "0x" and the value in upper-case hexadecimal digits, as the update job writes addresses ("0x68000").
 std::string Hex_Text(uint32_t value);
+// The lines of text, split at CR, LF or CR LF, empty ones left out.
+std::vector<std::string> Nonempty_Lines(std::string_view text);

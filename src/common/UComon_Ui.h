@@ -53,14 +53,25 @@ struct TForm {
 enum class TModal_Result { None, OK, Cancel };
 enum class TAnswer { Yes, No, Cancel };
 
-// Modal message boxes of the three kinds.
+// Rows of cells under a box's text, the first row the columns' headings.
+using TText_Table = std::vector<std::vector<std::string>>;
+
+// Modal message boxes of the three kinds, and the information box for a good outcome.
 class IMessage_Box {
 public:
     virtual ~IMessage_Box() = default;
     virtual void Show_Error(const std::string& text) = 0;
     virtual void Show_Warning(const std::string& text) = 0;
-    // Yes/No when with_cancel is false, Yes/No/Cancel otherwise.
-    virtual TAnswer Confirm(const std::string& text, bool with_cancel) = 0;
+    virtual void Show_Information(const std::string& text) = 0;
+    // A warning whose details are a table.
+    virtual void Show_Warning_Table(const std::string& text, const TText_Table& table) = 0;
+    // Yes/No when with_cancel is false, Yes/No/Cancel otherwise; Enter answers default_answer.
+    virtual TAnswer Ask(const std::string& text, bool with_cancel, TAnswer default_answer) = 0;
+    // Yes the default.
+    TAnswer Confirm(const std::string& text, bool with_cancel) { return Ask(text, with_cancel, TAnswer::Yes); }
+    // A question whose Yes destroys something (the text says what): Yes/No, No the default, so a hasty Enter
+    // keeps what there is.
+    TAnswer Confirm_Destructive(const std::string& text) { return Ask(text, false, TAnswer::No); }
 };
 
 // The save-file dialog: a filter, a starting folder and a preset name; nullopt when cancelled.
@@ -69,10 +80,17 @@ struct TSave_Request {
     std::string Filter_Pattern;
     std::string Initial_Dir;
     std::string File_Name;
+    std::string Title = {};  // the dialog's caption
 };
 class ISave_Dialog {
 public:
     virtual ~ISave_Dialog() = default;
+    virtual std::optional<std::string> Execute(const TSave_Request& request) = 0;
+};
+// The open-file dialog: the same request; an existing file's path, or nullopt when cancelled.
+class IOpen_Dialog {
+public:
+    virtual ~IOpen_Dialog() = default;
     virtual std::optional<std::string> Execute(const TSave_Request& request) = 0;
 };
 
@@ -84,7 +102,7 @@ public:
 };
 
 // The program's windows; all but Main are shown modally from the main window.
-enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign, Main };
+enum class TWindow_Id { New_Project, Open_Conf, Soft_Options, About, ParGen, NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign, Plan, Main };
 class IModal_Shower {
 public:
     virtual ~IModal_Shower() = default;

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "device/UBoot.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "common/UComon_Button_Strip.h"
 #include "common/UComon_Files.h"
 #include "common/UComon_IPv4.h"
+#include "common/UComon_Text.h"
 #include "outputs/UBoot_Job.h"
 #include "device/UDevice_Search.h"
 #include "platform/Start_Program.h"
@@ -19,8 +21,22 @@ constexpr uint64_t Check_Limit_Ms = 5000;
 constexpr int Echo_Wait_Step_Ms = 10;
 constexpr int Answers_Wanted = 2;
 constexpr int Msg_Firmware_Missing = 852;
+constexpr int Msg_Cancel_Update = 860;
+constexpr int Options_Height = 72;
+constexpr int Result_Line_Height = 16;
 
 bool Can_Focus(const TControl& c) { return c.Enabled && c.Visible; }
+
+// The tool's final report: its last "Result:" line and what follows it (the state each region was left in),
+// else its last line; no line when the text holds none.
+std::vector<std::string> Final_Report(std::string_view report)
+{
+    std::vector<std::string> lines = Nonempty_Lines(report);
+    for (size_t i = lines.size(); i-- > 0;)
+        if (lines[i].starts_with("Result:")) return {lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end()};
+    if (lines.size() > 1) lines.erase(lines.begin(), lines.end() - 1);
+    return lines;
+}
 
 }  // namespace
 
@@ -31,7 +47,7 @@ TFBoot::TFBoot(TWorkspace& Workspace, const TLang_Strings& Lang_Strings, const T
     for (TControl& dot : L_Dots) dot.Caption = ".";
     P_Title.Height = 69;
     P_IP_Address.Height = 49;
-    P_Options.Height = 72;
+    P_Options.Height = Options_Height;
     P_Button.Height = Button_Strip::Height;
 }
 
@@ -68,7 +84,8 @@ void TFBoot::Lay_Out()
     Place(CB_Update_Options, 16, P_Options.Top + 26, 196, 21);
     Place(CB_Update_Option_Read_Back, 224, P_Options.Top + 5, 200, 17);
     Place(Btn_New_From_Device, 224, P_Options.Top + 24, 217, 25);
-    Place(L_Result, 16, P_Options.Top + 51, 420, 16);
+    // The result's lines grow the options panel, and so the window, beyond its one line.
+    Place(L_Result, 16, P_Options.Top + 51, 420, P_Options.Height - Options_Height + Result_Line_Height);
     // The update and read buttons' captions are long: they are wider than the strip's usual button.
     constexpr int Wide_Width = 150;
     const auto strip = Strip_Places(width, top, {Button_Strip::Button_Width, Wide_Width, Wide_Width}, TStrip_End::Right);
@@ -125,6 +142,7 @@ void TFBoot::FormShow()
     Device_Image.clear();
     Btn_New_From_Device.Enabled = false;
     if (Can_Focus(E_IP1)) Focused = &E_IP1;
+    Default_Button = &Btn_Update;
 }
 
 bool TFBoot::KeyPress(TControl& Edit, char Key)
@@ -191,54 +209,72 @@ bool TFBoot::Device_Answers()
     return false;
 }
 
-void TFBoot::Run_Update()
+bool TFBoot::Run_Update()
 {
     // A job that cannot be carried out is not started: the tool would only find out after the device check.
-    if (!Check_Files()) return;
-    if (!Device_Answers()) return;
+    if (!Check_Files()) return false;
+    if (!Device_Answers()) return false;
+    const std::string address = IPv4_Dotted_Decimal(Address_Text()).value_or(Address_Text());
+    if (Services.Message_Box.Confirm_Destructive(Update_Question(address, Device_Name_Of_Station(address))) != TAnswer::Yes) return false;
     Workspace.Last_IP_Address = Address_Text();
     Workspace.Update_Option = CB_Update_Options.Item_Index;
     Workspace.Read_Back = CB_Update_Option_Read_Back.Checked;
     if (TXml_Written written = Compile_XML_Parameter(); !written) {
         Services.Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
-        return;
+        return false;
     }
     // Cancel in the wait asks the tool to stop cleanly, once the user confirms; the wait then goes on to its end.
     const auto stop_wanted = [this] {
-        return Services.Tool_Wait.Take_Stop_Request() && Services.Message_Box.Confirm(Lang_Strings[860], false) == TAnswer::Yes;
+        return Services.Tool_Wait.Take_Stop_Request() &&
+               Services.Message_Box.Confirm_Destructive(Lang_Strings[Msg_Cancel_Update]) == TAnswer::Yes;
     };
     const std::optional<int> exit_code =
         Run_Program(Services.Launcher, Services.Clock, Services.Tool_Wait, Workspace.Update_Tool, "", 0, stop_wanted);
     if (exit_code) Show_Result(*exit_code == 0);
+    return true;
 }
 
 // The result stays in sight once the tool's own window has been closed.
 void TFBoot::Show_Result(bool ok)
 {
     const std::string log = Join_Path(Workspace.Work_Dir, Update_Log_File_Name);
-    const std::string report = Read_File(log).value_or("");
-    // npos + 1 is 0: no line end at all leaves the whole text, nothing but line ends leaves none.
-    const std::string_view lines = std::string_view(report).substr(0, report.find_last_not_of("\r\n") + 1);
+    const std::vector<std::string> lines = Final_Report(Read_File(log).value_or(""));
     if (lines.empty()) return;
-    L_Result.Caption = std::string(lines.substr(lines.find_last_of("\r\n") + 1));
+    L_Result.Caption.clear();
+    for (const std::string& line : lines) L_Result.Caption += (L_Result.Caption.empty() ? "" : "\n") + line;
     L_Result.Hint = log;
     Result_Ok = ok;
+    P_Options.Height = Options_Height + static_cast<int>(lines.size() - 1) * Result_Line_Height;
+    Lay_Out();
+}
+
+void TFBoot::Clear_Result()
+{
+    L_Result.Caption.clear();
+    L_Result.Hint.clear();
+    P_Options.Height = Options_Height;
+    Lay_Out();
 }
 
 void TFBoot::Btn_UpdateClick()
 {
     if (Busy) return;
-    L_Result.Caption.clear();
-    L_Result.Hint.clear();
+    Clear_Result();
     Set_Busy(true);
-    Run_Update();
+    const bool ran = Run_Update();
     Set_Busy(false);
+    if (!ran) return;
+    Default_Button = &Btn_Cancel;
+    Focused = &Btn_Cancel;
 }
 
 void TFBoot::Btn_SearchClick()
 {
     if (Busy || !Device_Search) return;
-    if (Services.Modal_Shower.Show_Modal(TWindow_Id::Device_Search) == TModal_Result::OK) Fill_Address(Device_Search->Chosen_Address);
+    if (Services.Modal_Shower.Show_Modal(TWindow_Id::Device_Search) != TModal_Result::OK) return;
+    Fill_Address(Device_Search->Chosen_Address);
+    Searched_Address = Device_Search->Chosen_Address;
+    Searched_Name_Of_Station = Device_Search->Chosen_Name_Of_Station;
 }
 
 // While a check or an update runs, the window neither starts another nor closes under it.

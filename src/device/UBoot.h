@@ -50,7 +50,13 @@ public:
     TControl P_Button, Btn_Cancel, Btn_Update, Btn_Read;
     TControl Btn_New_From_Device;  // enabled once a read brought a sound image
     const TControl* Focused = nullptr;
+    // What Enter presses where no button has the keyboard: Btn_Update at each showing, Btn_Cancel once the tool
+    // has run an update, so that the Enter that closes the tool's window does not start another.
+    const TControl* Default_Button = nullptr;
     TFDevice_Search* Device_Search = nullptr;  // the list the search shows; its chosen address fills the edits
+    // The converter the search's list gave: its address and name of station as it announced them.
+    std::string Searched_Address;
+    std::optional<std::string> Searched_Name_Of_Station;
 
     void FormShow();
     void Set_Lang();
@@ -78,12 +84,21 @@ private:
     // The four parts of a dotted address into the edits; false (edits kept) when it does not parse.
     bool Fill_Address(const std::string& address);
     void Lay_Out();
-    void Run_Update();
+    // True once the tool was started.
+    bool Run_Update();
+    // The question before an update (Yes/No, No the default): the device, what is written, whether it is read
+    // back, and the address and name of station the device will take from the configuration.
+    std::string Update_Question(const std::string& address, const std::optional<std::string>& name) const;
+    std::string Change_Text(const std::string& address, const std::optional<std::string>& name) const;
+    // The name of station of the device at address: the search's, else an Identify's; nullopt when unknown.
+    std::optional<std::string> Device_Name_Of_Station(const std::string& address);
     // The echo check, its failure shown in a box.
     bool Device_Answers();
     void Run_Read();
     void Show_Comparison();
+    // The tool's final report from its log once it has ended, green when ok; Clear_Result before it starts.
     void Show_Result(bool ok);
+    void Clear_Result();
     void Set_Busy(bool busy);
 
     TWorkspace& Workspace;

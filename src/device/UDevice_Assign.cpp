@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "device/UDevice_Assign.h"
 
+#include <algorithm>
+
 #include "comm/UParGen.h"
 #include "common/UComon_Case.h"
 #include "common/UComon_Text.h"
@@ -26,6 +28,7 @@ const TText_Assign<TFDevice_Assign> Texts[] = {
     {&TFDevice_Assign::E_Name, &TControl::Hint, 410},
 };
 constexpr int Row = 28, Top = 81, Left_Edit = 190;
+constexpr int Msg_Reset = 873, Msg_Assign_Anyway = 921;
 
 }  // namespace
 
@@ -158,12 +161,15 @@ void TFDevice_Assign::Btn_OKClick()
         a.Name_Of_Station = E_Name.Caption;
     }
     a.Permanent = CB_Keep.Checked;
+    const auto assign_anyway = [&](const TDcp_Device& holder) {
+        const std::string question = Address_Conflict_Text(Lang_Strings, a.Ip->Address, holder) + "\n" + Lang_Strings[Msg_Assign_Anyway];
+        return Services.Message_Box.Confirm_Destructive(question) == TAnswer::Yes;
+    };
+    if (const std::optional<TDcp_Device> own = This_Machine_Holder(a.Ip->Address); own && !assign_anyway(*own)) return;
     std::unique_ptr<IRaw_Ethernet_Port> port = Open_Search_Port(Services, Lang_Strings, Interface_Name);
     if (!port) return;
     Set_Busy(true);
-    const TDcp_Assign_Result r = Dcp_Assign({*port, Services.Clock, Services.Pump}, Device.Mac, a, [&](const TDcp_Device& holder) {
-        return Services.Message_Box.Confirm(Address_Conflict_Text(Lang_Strings, a.Ip->Address, holder), false) == TAnswer::Yes;
-    });
+    const TDcp_Assign_Result r = Dcp_Assign({*port, Services.Clock, Services.Pump}, Device.Mac, a, assign_anyway);
     Set_Busy(false);
     if (r.Declined) return;
     const std::string message = Dcp_Set_Message(Lang_Strings, r.Set);
@@ -171,9 +177,24 @@ void TFDevice_Assign::Btn_OKClick()
     else Modal_Result = TModal_Result::OK;
 }
 
+// An interface of this machine holds the address as a device would, and DCP does not see it: the holder is
+// that interface, under its own MAC address.
+std::optional<TDcp_Device> TFDevice_Assign::This_Machine_Holder(const TIPv4& address) const
+{
+    if (address == TIPv4{}) return std::nullopt;
+    const std::string text = IPv4_Text(address);
+    for (const TNet_Interface& i : Services.Network.List_Interfaces())
+        if (std::any_of(i.Addresses.begin(), i.Addresses.end(), [&](const TNet_Address& a) { return a.Address == text; })) {
+            TDcp_Device holder;
+            holder.Mac = i.Mac;
+            return holder;
+        }
+    return std::nullopt;
+}
+
 void TFDevice_Assign::Btn_ResetClick()
 {
-    if (Busy || Services.Message_Box.Confirm(Lang_Strings[873] + Mac_Text(Device.Mac), false) != TAnswer::Yes) return;
+    if (Busy || Services.Message_Box.Confirm_Destructive(Lang_Strings[Msg_Reset] + Mac_Text(Device.Mac)) != TAnswer::Yes) return;
     std::unique_ptr<IRaw_Ethernet_Port> port = Open_Search_Port(Services, Lang_Strings, Interface_Name);
     if (!port) return;
     Set_Busy(true);

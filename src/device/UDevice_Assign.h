@@ -59,6 +59,8 @@ public:
 private:
     // The address, mask and gateway of the edits; nullopt when a part is not a number from 0 to 255.
     std::optional<TDcp_Ip_Suite> Edited_Suite() const;
+    // The interface of this machine that has the address, as the device holding it.
+    std::optional<TDcp_Device> This_Machine_Holder(const TIPv4& address) const;
     void Fill(const TDcp_Ip_Suite& ip, const std::string& name);
     void Set_Busy(bool busy);
 

@@ -7,6 +7,7 @@
 #include "dcp/Dcp_Device_Text.h"
 #include "dcp/Dcp_Responder.h"
 #include "dcp/Dcp_Search.h"
+#include "device/Plan_Texts.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ const TText_Assign<TFDevice_Search> Texts[] = {
     {&TFDevice_Search::Btn_Search, &TControl::Caption, 840}, {&TFDevice_Search::Btn_Search, &TControl::Hint, 841},
     {&TFDevice_Search::Btn_Flash, &TControl::Caption, 842},  {&TFDevice_Search::Btn_Flash, &TControl::Hint, 843},
     {&TFDevice_Search::Btn_Assign, &TControl::Caption, 869}, {&TFDevice_Search::Btn_Assign, &TControl::Hint, 870},
+    {&TFDevice_Search::Btn_Plan, &TControl::Caption, Txt_Plan_Button}, {&TFDevice_Search::Btn_Plan, &TControl::Hint, Txt_Plan_Button_Hint},
     {&TFDevice_Search::Btn_OK, &TControl::Caption, 203},     {&TFDevice_Search::Btn_Cancel, &TControl::Caption, 819},
     // What a screen reader calls the two controls without a caption.
     {&TFDevice_Search::CB_Interface, &TControl::Hint, 848},  {&TFDevice_Search::LV_Devices, &TControl::Hint, 850},
@@ -43,12 +45,13 @@ TFDevice_Search::TFDevice_Search(const TWorkspace& Workspace, const TLang_String
                                  const TDevice_Search_Services& Services)
     : Workspace(Workspace), Lang_Strings(Lang_Strings), Services(Services)
 {
-    Form.Client_Width = 600;
+    // Wide enough for the six buttons of the strip.
+    Form.Client_Width = 680;
     Form.Client_Height = 69 + 40 + 220 + 24 + 40;
     Place(L_Interface, 16, 81, 150, 16);
     Place(CB_Interface, 170, 78, 300, 22);
-    Place(LV_Devices, 16, 109, 568, 220);
-    Place(L_Status, 16, 333, 568, 16);
+    Place(LV_Devices, 16, 109, 648, 220);
+    Place(L_Status, 16, 333, 648, 16);
 }
 
 void TFDevice_Search::Set_Lang()
@@ -73,6 +76,7 @@ void TFDevice_Search::FormShow()
     CB_Interface.Item_Index = kept == Interfaces.end() ? -1 : static_cast<int>(kept - Interfaces.begin());
     Clear_List();
     Chosen_Address.clear();
+    Chosen_Name_Of_Station.clear();
     Update_Enabled();
 }
 
@@ -162,6 +166,11 @@ void TFDevice_Search::Btn_AssignClick()
     Update_Enabled();
 }
 
+void TFDevice_Search::Btn_PlanClick()
+{
+    if (!Busy) Services.Modal_Shower.Show_Modal(TWindow_Id::Plan);
+}
+
 void TFDevice_Search::Btn_OKClick()
 {
     const TDcp_Device* device = Selected();
@@ -171,6 +180,7 @@ void TFDevice_Search::Btn_OKClick()
         return;
     }
     Chosen_Address = IPv4_Text(device->Ip->Address);
+    Chosen_Name_Of_Station = device->Name_Of_Station;
     Modal_Result = TModal_Result::OK;
 }
 
@@ -188,6 +198,7 @@ void TFDevice_Search::Update_Enabled()
     Btn_Search.Enabled = !Busy && CB_Interface.Item_Index >= 0;
     Btn_Flash.Enabled = !Busy && device;
     Btn_Assign.Enabled = !Busy && device && Device_Assign;
+    Btn_Plan.Enabled = !Busy;
     Btn_OK.Enabled = !Busy && device;
     Btn_Cancel.Enabled = !Busy || Searching;
 }
@@ -196,4 +207,30 @@ void TFDevice_Search::Set_Busy(bool busy)
 {
     Busy = busy;
     Update_Enabled();
+}
+
+// The device is on the interface's own subnet: frames sent there reach it.
+static bool Reaches(const TNet_Interface& i, const TIPv4& device)
+{
+    return std::any_of(i.Addresses.begin(), i.Addresses.end(), [&](const TNet_Address& a) {
+        const std::optional<TIPv4> own = Parse_IPv4(a.Address), mask = Parse_IPv4(a.Mask);
+        if (!own || !mask) return false;
+        for (size_t k = 0; k < 4; ++k)
+            if (((*own)[k] & (*mask)[k]) != (device[k] & (*mask)[k])) return false;
+        return true;
+    });
+}
+
+std::optional<TDcp_Device> TFDevice_Search::Identify_At(const std::string& address)
+{
+    const std::optional<TIPv4> ip = Parse_IPv4(address);
+    if (!ip) return std::nullopt;
+    for (const TNet_Interface& i : Services.Net.Network.List_Interfaces()) {
+        if (!i.Up || !Reaches(i, *ip)) continue;
+        const TRaw_Open opened = Services.Net.Network.Open(i.Name, Dcp_Ether_Type);
+        if (!opened.Port) continue;
+        for (const TDcp_Device& d : Dcp_Identify({*opened.Port, Services.Net.Clock, Services.Net.Pump}).Devices)
+            if (d.Ip && d.Ip->Address == *ip) return d;
+    }
+    return std::nullopt;
 }

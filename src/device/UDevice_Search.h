@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     std::vector<TDcp_Device> Devices;        // the last search's answers, in the order of the rows
     std::vector<TRow> Rows;
     std::string Chosen_Address;              // the chosen device's IP address, read by the update window after OK
+    std::string Chosen_Name_Of_Station;      // and its name of station
     bool Busy = false;
     bool Searching = false;                  // Busy with a search, which Cancel may end
     bool Searched = false;                   // a search ran at this showing
@@ -40,7 +42,7 @@ public:
     TForm Form;
     TControl L_SW_Code, L_SW_Desc, L_Interface, CB_Interface, LV_Devices, L_Status;
     std::array<TControl, Column_Count> LV_Columns;
-    TControl Btn_Search, Btn_Flash, Btn_Assign, Btn_OK, Btn_Cancel;
+    TControl Btn_Search, Btn_Flash, Btn_Assign, Btn_Plan, Btn_OK, Btn_Cancel;
     TModal_Result Modal_Result = TModal_Result::None;
 
     void FormShow();
@@ -55,9 +57,15 @@ public:
     // Shows the assign window for the selected converter; after a change the list is searched again, that
     // converter selected.
     void Btn_AssignClick();
+    // Shows the commissioning plan's window.
+    void Btn_PlanClick();
     // Refused (text 854) for a converter without an address.
     void Btn_OKClick();
     void Btn_CancelClick();
+    // The converter at address, from an Identify on each interface that is up and has the address in its subnet
+    // (the first that finds it); nullopt when none answers or none may send. It shows nothing: it only adds to
+    // another question.
+    std::optional<TDcp_Device> Identify_At(const std::string& address);
 
 private:
     const TDcp_Device* Selected() const;

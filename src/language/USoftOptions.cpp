@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::string_view Lang_Ext = ".lng";
+constexpr int Msg_Server_Unreachable = 920;
 
 using TMember = TControl TFSoftOptions::*;
 
@@ -135,6 +136,8 @@ void TFSoftOptions::LangClick(int slot)
     const std::optional<std::string> picked = Slot_Language(Show_Page, slot);
     if (!picked) return;
     const std::string& name = *picked;
+    // The language in use is no change: nothing to ask.
+    if (name == Language_In_Use) return;
     const std::string question = strings_[316] + Language_In_Use + strings_[317] + name + strings_[318];
     if (message_box_.Confirm(question, false) != TAnswer::Yes) return;
     const std::string stored = ws_.Language;
@@ -161,8 +164,8 @@ void TFSoftOptions::Btn_Check_UpdateClick()
 {
     Check_Version([this, showing = showing_](const TVersion_Answer& answer) {
         if (showing != showing_) return;
-        // A check that could not be made says why: it found no answer, so it may not say there is no update.
-        if (!answer) LL_Check_Update.Caption = answer.error();
+        // A check that found no answer says why: it may not say there is no update.
+        if (!answer) LL_Check_Update.Caption = answer.error().Unreachable ? strings_[Msg_Server_Unreachable] + host_ : answer.error().Reason;
         else LL_Check_Update.Caption = *answer ? Download_Link(host_, strings_[314]) : strings_[315];
         LL_Check_Update.Visible = true;
         if (On_Async_Change) On_Async_Change();

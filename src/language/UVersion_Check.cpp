@@ -54,10 +54,11 @@ bool Is_Newer_Version(const std::string& answer)
 void Check_Version(IHttp_Get& http, const std::string& host, std::function<void(const TVersion_Answer&)> done)
 {
     if (TResult<> available = http.Available(); !available) {
-        done(Failure(available.error()));
+        done(TFailure<TVersion_Failure>{{false, available.error()}});
         return;
     }
     http.Get(Version_Check_Url(host), [done = std::move(done)](std::optional<std::string> body) {
-        done(body && Is_Newer_Version(*body));
+        if (!body) done(TFailure<TVersion_Failure>{{true, ""}});
+        else done(Is_Newer_Version(*body));
     });
 }

@@ -29,9 +29,13 @@ public:
 int Conv_Version(const std::string& Ver_str);
 // True when the update server's answer ("VER. 1.009") names a version newer than this software's.
 bool Is_Newer_Version(const std::string& answer);
-// What a version check found: whether the server names a newer version, or why the check could not be made at
-// all (the system's reason).
-using TVersion_Answer = TResult<bool>;
-// Asks the update server at host and calls done; a request that fails counts as "not newer", a client that
-// cannot ask at all as a failure.
+// Why a version check found no answer: the request went out and the server could not be reached (no
+// connection, an error status, a time-out), or no request can be made at all (Reason: the system's).
+struct TVersion_Failure {
+    bool Unreachable = false;
+    std::string Reason;
+};
+// What a version check found: whether the server names a newer version, or why it found no answer.
+using TVersion_Answer = TResult<bool, TVersion_Failure>;
+// Asks the update server at host and calls done.
 void Check_Version(IHttp_Get& http, const std::string& host, std::function<void(const TVersion_Answer&)> done);

@@ -33,13 +33,6 @@ public:
     }
 };
 
-// The open-file dialog for a log: a filter and a starting folder; nullopt when cancelled.
-class IOpen_Dialog {
-public:
-    virtual ~IOpen_Dialog() = default;
-    virtual std::optional<std::string> Execute(const TSave_Request& request) = 0;
-};
-
 // The sentence table window's "add a row" for "Add to the sentence table".
 class ISentence_Table_Adder {
 public:

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int Msg_Error_Row = 623;
 constexpr int Msg_Delete_Row = 627;
 constexpr int Msg_Usage_Over = 634;
 constexpr int Msg_Discard = 469;
+constexpr int Msg_Row = 925;
 
 struct TColumn_Design {
     TCell_Kind Kind;
@@ -176,9 +176,7 @@ bool TFNMEA_0183_Set_Access::Controllo_dati()
 {
     const std::optional<TAccess_Refusal> refusal = Check_Access_Table(sga, Used_Rows(), Enable_Serial);
     if (!refusal) return true;
-    std::string message = Lang_Strings[Msg_Error_Row] + std::to_string(refusal->Row) + Lang_Strings[refusal->Text_Index];
-    if (refusal->Other_Row) message += std::to_string(*refusal->Other_Row);
-    Refuse_Row(refusal->Row, refusal->Col, message);
+    Refuse_Row(refusal->Row, refusal->Col, Access_Refusal_Text(Lang_Strings, *refusal));
     return false;
 }
 
@@ -192,16 +190,25 @@ void TFNMEA_0183_Set_Access::Btn_OKClick()
 {
     if (!Controllo_dati()) return;
     if (Usage().Over && Message_Box.Confirm(Lang_Strings[Msg_Usage_Over], false) != TAnswer::Yes) return;
-    if (!Save_Or_Show_Failure(Workspace.File_NMEA_Access, [this] { return Access_File_Changed(Loaded, Workspace.File_NMEA_Access); }, Message_Box, Lang_Strings,
-                              [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); }))
-        return;
-    Modal_Result = TModal_Result::OK;
+    const TSave_Outcome saved = Save_Or_Show_Failure(Workspace.File_NMEA_Access, [this] { return Changed_Since_Shown(); }, Message_Box,
+                                                     Lang_Strings, [&] { return Save_Access_File(Used_Rows(), Workspace.File_NMEA_Access); });
+    if (saved == TSave_Outcome::Load_File) FormShow();
+    if (saved == TSave_Outcome::Saved) Modal_Result = TModal_Result::OK;
+}
+
+std::optional<std::vector<std::string>> TFNMEA_0183_Set_Access::Changed_Since_Shown() const
+{
+    const std::optional<std::vector<int>> rows = Access_File_Changed(Loaded, Used_Rows(), Workspace.File_NMEA_Access);
+    if (!rows) return std::nullopt;
+    std::vector<std::string> differences;
+    for (int r : *rows) differences.push_back(Lang_Strings[Msg_Row] + std::to_string(r));
+    return differences;
 }
 
 // Typed rows are not thrown away without asking, as in the communication settings window.
 void TFNMEA_0183_Set_Access::Btn_CancelClick()
 {
-    if (Data_Cells() != Shown_Cells && Message_Box.Confirm(Lang_Strings[Msg_Discard], false) != TAnswer::Yes) return;
+    if (Data_Cells() != Shown_Cells && Message_Box.Confirm_Destructive(Lang_Strings[Msg_Discard]) != TAnswer::Yes) return;
     Modal_Result = TModal_Result::Cancel;
 }
 
@@ -224,7 +231,7 @@ void TFNMEA_0183_Set_Access::Btn_DelRowClick()
 {
     const int r = sga.Row();
     if (!sga.Is_Data_Cell(Col_Enable, r)) return;
-    if (Message_Box.Confirm(Lang_Strings[Msg_Delete_Row] + std::to_string(r), false) != TAnswer::Yes) return;
+    if (Message_Box.Confirm_Destructive(Lang_Strings[Msg_Delete_Row] + std::to_string(r)) != TAnswer::Yes) return;
     Grid_Delete_Row(r, sga);
     After_Row_Change();
 }

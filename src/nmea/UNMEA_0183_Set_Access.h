@@ -85,4 +85,6 @@ private:
     int usage_size_ = Default_Profinet_Bytes;
     std::vector<std::string> Shown_Cells;  // the table as the showing loaded it
     TAccess_Snapshot Loaded;
+    // nullopt when the file holds what the showing read, else the rows in which it differs from the table.
+    std::optional<std::vector<std::string>> Changed_Since_Shown() const;
 };

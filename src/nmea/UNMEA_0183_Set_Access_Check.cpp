@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int Msg_Error_Row = 623;
 constexpr int Msg_Bad_Sentence = 624;
 constexpr int Msg_Bad_Serial = 625;
 constexpr int Msg_Duplicate = 626;
@@ -81,4 +82,11 @@ std::optional<TAccess_Refusal> Check_Access_Table(const TGrid& sga, const std::v
         if (std::optional<TAccess_Refusal> refusal = Check_Row(sga, r, enabled_ports)) return refusal;
     }
     return Check_Duplicates(sga, used_rows);
+}
+
+std::string Access_Refusal_Text(const TLang_Strings& Lang_Strings, const TAccess_Refusal& refusal)
+{
+    std::string message = Lang_Strings[Msg_Error_Row] + std::to_string(refusal.Row) + Lang_Strings[refusal.Text_Index];
+    if (refusal.Other_Row) message += std::to_string(*refusal.Other_Row);
+    return message;
 }

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/UComon_Grid.h"
+#include "language/ULanguage.h"
 #include "nmea/UNMEA_0183_Layout.h"
 
 // Why the table may not be saved: the row and cell to show, the text that follows "row <n>", and for a
@@ -21,3 +23,6 @@ struct TAccess_Refusal {
 // used_rows are the table's used rows as they would be saved. The first refusal, or none.
 std::optional<TAccess_Refusal> Check_Access_Table(const TGrid& sga, const std::vector<TAccess_Row>& used_rows,
                                                   int enabled_ports);
+
+// The refusal as the user reads it: "row <n>", why, and the other row of a duplicate.
+std::string Access_Refusal_Text(const TLang_Strings& Lang_Strings, const TAccess_Refusal& refusal);

@@ -43,10 +43,15 @@ std::vector<TAccess_Row> Access_Table_Rows(const TGrid& sga)
     return rows;
 }
 
-bool Access_File_Changed(const TAccess_Snapshot& shown, const std::string& path)
+std::optional<std::vector<int>> Access_File_Changed(const TAccess_Snapshot& shown, const std::vector<TAccess_Row>& table,
+                                                    const std::string& path)
 {
     const TAccess_File now = Read_Access_File(path, Access_Row_Count);
-    return now.Load.status != shown.Status || now.Rows != shown.Rows;
+    if (now.Load.status == shown.Status && now.Rows == shown.Rows) return std::nullopt;
+    std::vector<int> rows;
+    for (size_t i = 0; i < std::max(now.Rows.size(), table.size()); ++i)
+        if (i >= now.Rows.size() || i >= table.size() || now.Rows[i] != table[i]) rows.push_back(static_cast<int>(i) + 1);
+    return rows;
 }
 
 TXml_Written Save_Access_File(const std::vector<TAccess_Row>& rows, const std::string& path)

@@ -22,8 +22,10 @@ void Fill_Access_Table(TGrid& sga, const std::vector<TAccess_Row>& rows);
 // The used rows as they would be saved: from row 1 down to the first empty sentence, the Index left empty
 // where the sentence carries none.
 std::vector<TAccess_Row> Access_Table_Rows(const TGrid& sga);
-// True when the file at path no longer reads as it did when the snapshot was taken.
-bool Access_File_Changed(const TAccess_Snapshot& shown, const std::string& path);
+// nullopt while the file at path still reads as it did when the snapshot was taken; else the rows (from 1) in
+// which the file now differs from the table's rows.
+std::optional<std::vector<int>> Access_File_Changed(const TAccess_Snapshot& shown, const std::vector<TAccess_Row>& table,
+                                                    const std::string& path);
 
 // Writes NMEA_0183_Set_Access.xml: the rows as given, attributes in the order Enable, Sentence, Index,
 // Serial_Channel, Mnemonic, then the version comment; replaces the file. Why not, on failure.

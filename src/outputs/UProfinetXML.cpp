@@ -269,13 +269,13 @@ TProfinetXML::TProfinetXML(const TWorkspace& Workspace, const TLang_Strings& Lan
 
 std::optional<std::string> TProfinetXML::GSDML_Save(const std::string& FileName)
 {
-    TSave_Request request{"PROFINET XML (*.xml)", FileName, Workspace.Project_Dir, FileName};
+    TSave_Request request{"PROFINET XML (*.xml)", FileName, Workspace.Project_Dir, FileName, Lang_Strings[951]};
     std::optional<std::string> chosen = Save_Dialog.Execute(request);
     if (!chosen) return std::nullopt;
     // Only the folder of the choice counts; the name stays the composed one.
     std::string folder = From_Path(To_Path(*chosen).parent_path());
     std::string target = Join_Path(folder.empty() ? "." : folder, FileName);
-    if (File_Exists(target) && Message_Box.Confirm(Lang_Strings[903], false) != TAnswer::Yes) return std::nullopt;
+    if (File_Exists(target) && Message_Box.Confirm_Destructive(Lang_Strings[903]) != TAnswer::Yes) return std::nullopt;
     if (TXml_Written written = GSDML_Write(Workspace, target); !written) {
         Message_Box.Show_Error(Write_Failure_Text(Lang_Strings, written.error()));
         return std::nullopt;

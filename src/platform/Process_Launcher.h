@@ -33,6 +33,7 @@ public:
     virtual std::unique_ptr<IWait_Event> Create_Event(const std::string& name) = 0;
 };
 
-// The system's launcher: on Windows the shell's default action for the file, elsewhere the program run
-// directly.
+// The system's launcher: the program run directly, never through a shell or command interpreter, with this
+// process's standard input, output and error (on Windows without a console window of its own when this
+// process has none).
 std::unique_ptr<IProcess_Launcher> Create_Process_Launcher();

@@ -12,13 +12,20 @@
 
 using TMac_Address = std::array<uint8_t, 6>;
 
+// One IPv4 address of an interface and its subnet mask, dotted.
+struct TNet_Address {
+    std::string Address, Mask;
+    bool operator==(const TNet_Address&) const = default;
+};
+
 // An Ethernet interface the user may pick: the name it is opened by, its hardware address, its first IPv4
-// address (dotted text, empty when it has none) and whether it is up.
+// address (dotted text, empty when it has none), whether it is up, and all its IPv4 addresses.
 struct TNet_Interface {
     std::string Name;
     TMac_Address Mac{};
     std::string Address;
     bool Up = true;  // the interface is up and may carry frames
+    std::vector<TNet_Address> Addresses{};  // Address first
 };
 
 // Whole Ethernet frames of one EtherType on one interface, without the frame check sequence; only frames

@@ -10,7 +10,7 @@ TQt_Services::TQt_Services(int http_timeout_ms)
 
 TProgram_Services TQt_Services::Program_Services()
 {
-    return {Message_Box, Save_Dialog, Browser, Http, *Echo_Client, Clock, Ping_Pump, Tool_Wait, *Launcher, *Network, Search_Pump};
+    return {Message_Box, Save_Dialog, Open_Dialog, Browser, Http, *Echo_Client, Clock, Ping_Pump, Tool_Wait, *Launcher, *Network, Search_Pump};
 }
 
 TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_host, int http_timeout_ms)
@@ -25,7 +25,8 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
       Profinet_File_Name_Window([this] { return std::make_unique<TQt_Profinet_File_Name>(Profinet_File_Name, Main_Window.get()); }),
       Boot_Window([this] { return std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait, Main_Window.get()); }),
       Device_Search_Window([this] { return std::make_unique<TQt_Device_Search>(Device_Search, Search_Pump, Boot_Window.get()); }),
-      Device_Assign_Window([this] { return std::make_unique<TQt_Device_Assign>(Device_Assign, Device_Search_Window.get()); })
+      Device_Assign_Window([this] { return std::make_unique<TQt_Device_Assign>(Device_Assign, Device_Search_Window.get()); }),
+      Plan_Window([this] { return std::make_unique<TQt_Plan>(Plan, Device_Search_Window.get()); })
 {
     Tool_Wait.Use_Texts(Lang_Strings);
     Window(TWindow_Id::Main).Texts_Changed = [this] { Main_Window->Refresh(); };
@@ -39,6 +40,7 @@ TQt_Program::TQt_Program(const std::string& exe_dir, const std::string& maker_ho
     Bind(TWindow_Id::Boot, Boot_Window);
     Bind(TWindow_Id::Device_Search, Device_Search_Window);
     Bind(TWindow_Id::Device_Assign, Device_Assign_Window);
+    Bind(TWindow_Id::Plan, Plan_Window);
 }
 
 template <class TWindow>

@@ -11,11 +11,13 @@
 #include "ui/services/Qt_Event_Pump.h"
 #include "ui/services/Qt_Lazy_Http.h"
 #include "ui/services/Qt_Message_Box.h"
+#include "ui/services/Qt_Open_Dialog.h"
 #include "ui/services/Qt_Save_Dialog.h"
 #include "ui/windows/Qt_About.h"
 #include "ui/windows/Qt_Boot.h"
 #include "ui/windows/Qt_Device_Assign.h"
 #include "ui/windows/Qt_Device_Search.h"
+#include "ui/windows/Qt_Plan.h"
 #include "ui/windows/Qt_Lazy_Window.h"
 #include "ui/windows/Qt_New_Project.h"
 #include "ui/windows/Qt_Open_Conf.h"
@@ -31,6 +33,7 @@ struct TQt_Services {
     explicit TQt_Services(int http_timeout_ms);
     TQt_Message_Box Message_Box;
     TQt_Save_Dialog Save_Dialog;
+    TQt_Open_Dialog Open_Dialog;
     TQt_Browser Browser;
     TQt_Lazy_Http Http;
     TSystem_Clock Clock;
@@ -62,6 +65,7 @@ public:
     TQt_Lazy_Window<TQt_Boot> Boot_Window;
     TQt_Lazy_Window<TQt_Device_Search> Device_Search_Window;
     TQt_Lazy_Window<TQt_Device_Assign> Device_Assign_Window;
+    TQt_Lazy_Window<TQt_Plan> Plan_Window;
 
 private:
     template <class TWindow>

@@ -35,6 +35,7 @@ int Render_Windows(TQt_Program& program, const std::string& folder)
         {program.Boot_Window.get(), "TFBoot.png"},
         {program.Device_Search_Window.get(), "TFDevice_Search.png"},
         {program.Device_Assign_Window.get(), "TFDevice_Assign.png"},
+        {program.Plan_Window.get(), "Plan_Window.png"},
     };
     for (const auto& [window, file] : dialogs) {
         window->Prepare_Show();

@@ -318,6 +318,7 @@ TEST_F(Main_Window, ObjectsMapNameRuleAndOverwriteQuestion)
     EXPECT_EQ(asked.Filter_Description, "CSV (MS-DOS) (*.csv)");
     EXPECT_EQ(asked.Filter_Pattern, "*.csv");
     EXPECT_EQ(asked.Initial_Dir, W.Project_Dir);
+    EXPECT_EQ(asked.Title, "Save the objects map");
     EXPECT_TRUE(Box.Questions.empty());
 
     struct Answer { TAnswer answer; bool replaced; } answers[] = {
@@ -329,6 +330,7 @@ TEST_F(Main_Window, ObjectsMapNameRuleAndOverwriteQuestion)
         Box.Questions.clear();
         Main.PROFINET_Map();
         EXPECT_EQ(Box.Questions, std::vector<std::string>{"The File already exists! Do you want to overwrite the file?"});
+        EXPECT_EQ(Box.Defaults.back(), TAnswer::No);
         EXPECT_EQ(*Read_File(Exe / "old.csv") != "old", a.replaced);
     }
 

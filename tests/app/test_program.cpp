@@ -18,6 +18,7 @@ struct Program : testing::Test {
     TTemp_Dir Exe;
     TFake_Message_Box Box;
     TFake_Save_Dialog Save_Dialog;
+    TFake_Open_Dialog Open_Dialog;
     TFake_Browser Browser;
     TFake_Http Http;
     TFake_Time Time;
@@ -28,7 +29,7 @@ struct Program : testing::Test {
 
     void Start()
     {
-        P = std::make_unique<TProgram>(Exe.Path(), TProgram_Services{Box, Save_Dialog, Browser, Http, Echo, Time, Time,
+        P = std::make_unique<TProgram>(Exe.Path(), TProgram_Services{Box, Save_Dialog, Open_Dialog, Browser, Http, Echo, Time, Time,
                                                                      Time, Launcher, Network, Time},
                                        "127.0.0.1:9");
     }
@@ -50,6 +51,7 @@ std::string Caption_Of(TProgram& p, TWindow_Id id)
     case TWindow_Id::Boot: return p.Boot.Form.Caption;
     case TWindow_Id::Device_Search: return p.Device_Search.Form.Caption;
     case TWindow_Id::Device_Assign: return p.Device_Assign.Form.Caption;
+    case TWindow_Id::Plan: return p.Plan.Form.Caption;
     }
     return {};
 }
@@ -64,7 +66,7 @@ TEST_F(Program, StartsEveryWindowInOrderInAnEmptyFolder)
     for (const TProgram_Window& w : P->Windows) order.push_back(w.Id);
     using enum TWindow_Id;
     EXPECT_EQ(order, (std::vector<TWindow_Id>{Main, New_Project, Open_Conf, Soft_Options, About, ParGen,
-                                              NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign}));
+                                              NMEA_0183_Set_Access, Profinet_File_Name, Boot, Device_Search, Device_Assign, Plan}));
     // Each later window was created after the main window had filled the workspace and the text table.
     EXPECT_EQ(P->Main.L_Name_Conf.Caption, "None Configuration Opened ");
     EXPECT_EQ(P->New_Project.L_SW_Code.Caption, "RO40210");
@@ -117,13 +119,13 @@ TEST_F(Program, MakesAConfigurationRunsAStepChangesLanguageAndSavesOnClose)
     Exe.Write("LANGUAGE/English.lng", "");
     Exe.Write("LANGUAGE/Italiano.lng", "STR0 = Inizio\nSTR100 = Nuova\nSTR200 = Apri\nSTR300 = Opzioni\n"
                                        "STR400 = Comunicazione\nSTR600 = Frasi\nSTR700 = Nome\nSTR802 = Aggiorna\n"
-                                       "STR850 = Convertitori\nSTR869 = Assegna\n");
+                                       "STR850 = Convertitori\nSTR869 = Assegna\nSTR991 = Piano\n");
     P->Main.Btn_Click(&P->Main.Btn_Opz);
     using enum TWindow_Id;
     EXPECT_EQ(changed, (std::vector<std::pair<TWindow_Id, std::string>>{
                            {Main, "Inizio"}, {New_Project, "Nuova"}, {Open_Conf, "Apri"}, {Soft_Options, "Opzioni"},
                            {ParGen, "Comunicazione"}, {NMEA_0183_Set_Access, "Frasi"}, {Profinet_File_Name, "Nome"},
-                           {Boot, "Aggiorna"}, {Device_Search, "Convertitori"}, {Device_Assign, "Assegna"}}));
+                           {Boot, "Aggiorna"}, {Device_Search, "Convertitori"}, {Device_Assign, "Assegna"}, {Plan, "Piano"}}));
     EXPECT_NE(Read(Exe / "Tessel.xml").find("<language>Italiano</language>"), std::string::npos);  // saved on OK
 
     // What ro40210 writes meanwhile stays: the close changes only what the window changed since.

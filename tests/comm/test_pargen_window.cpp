@@ -25,9 +25,10 @@ protected:
     }
     void TearDown() override
     {
-        // The window only ever asks Yes/No and never warns.
+        // The window never warns, and asks Yes/No except when its file changed outside (Yes/No/Cancel).
         EXPECT_TRUE(box.Warnings.empty());
-        EXPECT_EQ(std::count(box.With_Cancel.begin(), box.With_Cancel.end(), true), 0);
+        for (size_t i = 0; i < box.Questions.size(); ++i)
+            EXPECT_EQ(box.With_Cancel[i], box.Questions[i].starts_with(strings[45])) << box.Questions[i];
     }
 
     int Index(const char* name) { return TFParGen::Control_Index(name); }
@@ -148,6 +149,14 @@ TEST_F(ParGen_Window, ShowWithoutFileGivesDefaultsAndNoChange)
     EXPECT_TRUE(C("CB_RS485_2_Enable").Checked);
     EXPECT_EQ(C("CB_RS232_Baud").Item_Index, 2);
     EXPECT_EQ(C("E_PROFINET_IP1").Caption, "192");
+}
+
+// The keyboard starts in the first field that takes input, whatever the field had it when the window closed.
+TEST_F(ParGen_Window, ShowPutsTheKeyboardInTheFirstEdit)
+{
+    window.Focused = Index("E_PROFINET_IP2");
+    window.FormShow();
+    EXPECT_EQ(window.Focused, Index("E_EthConn_Device_Name"));
 }
 
 TEST_F(ParGen_Window, DhcpOverCableGreysTheProfinetAddressOnly)
@@ -310,23 +319,33 @@ TEST_F(ParGen_Window, WriteFailureKeepsTheWindowOpen)
     EXPECT_EQ(window.Modal_Result, TModal_Result::None);
 }
 
-// A file that someone else wrote while the window was open is not overwritten without asking.
+// A file that someone else wrote while the window was open is not overwritten without asking. The question names
+// the file and the settings in which it differs from the window; Yes overwrites, No loads the file's values into
+// the window, Cancel (the default) goes back to the window as it was.
 TEST_F(ParGen_Window, FileChangedOutsideIsOverwrittenOnlyWhenTheUserSaysSo)
 {
-    const std::string shown = "<Par_Gen><PROFINET_IP4>10</PROFINET_IP4></Par_Gen>";
-    const std::string outside = "<Par_Gen><PROFINET_IP4>99</PROFINET_IP4></Par_Gen>";
+    const std::string shown = "<Par_Gen><PROFINET_IP4>10</PROFINET_IP4><RS232_ENABLE>1</RS232_ENABLE></Par_Gen>";
+    const std::string outside = "<Par_Gen><PROFINET_IP4>99</PROFINET_IP4><RS232_ENABLE>1</RS232_ENABLE></Par_Gen>";
+    const std::string outside_more =
+        "<Par_Gen><PROFINET_IP3>5</PROFINET_IP3><PROFINET_IP4>99</PROFINET_IP4><RS232_ENABLE>1</RS232_ENABLE></Par_Gen>";
+    const std::string ask = strings[45] + "\n" + workspace.File_ParGen + "\nThe file and this window differ in: ";
+    const std::string answers = "\nYes overwrites the file with this window's values, No loads the file's values into this window, "
+                                "Cancel goes back to the window.";
     const struct {
         const char* what;
         const char* at_showing;  // nullptr: no file
         const char* meanwhile;   // nullptr: left as it was
         TAnswer answer;
-        bool asked, saved;
+        std::string differences;  // "": not asked
+        bool saved;
+        const char* ip4_after;    // the window's PROFINET_IP4 afterwards
     } cases[] = {
-        {"unchanged", shown.c_str(), nullptr, TAnswer::No, false, true},
-        {"none, still none", nullptr, nullptr, TAnswer::No, false, true},
-        {"changed, keep it", shown.c_str(), outside.c_str(), TAnswer::No, true, false},
-        {"changed, overwrite", shown.c_str(), outside.c_str(), TAnswer::Yes, true, true},
-        {"made meanwhile, keep it", nullptr, outside.c_str(), TAnswer::No, true, false},
+        {"unchanged", shown.c_str(), nullptr, TAnswer::No, "", true, "20"},
+        {"none, still none", nullptr, nullptr, TAnswer::No, "", true, "20"},
+        {"changed, back to the window", shown.c_str(), outside.c_str(), TAnswer::Cancel, "PROFINET_IP4", false, "20"},
+        {"changed, load the file", shown.c_str(), outside_more.c_str(), TAnswer::No, "PROFINET_IP3, PROFINET_IP4", false, "99"},
+        {"changed, overwrite", shown.c_str(), outside.c_str(), TAnswer::Yes, "PROFINET_IP4", true, "20"},
+        {"made meanwhile, back to the window", nullptr, outside.c_str(), TAnswer::Cancel, "PROFINET_IP4", false, "20"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(To_Path(workspace.File_ParGen));
@@ -334,17 +353,34 @@ TEST_F(ParGen_Window, FileChangedOutsideIsOverwrittenOnlyWhenTheUserSaysSo)
         window.FormShow();
         Type("E_PROFINET_IP4", "20");
         if (c.meanwhile) dir.Write("ParGen.xml", c.meanwhile);
-        box.Questions.clear();
+        box = TFake_Message_Box{};
         box.Answer = c.answer;
         window.Btn_OKClick();
-        EXPECT_EQ(box.Questions, c.asked ? std::vector<std::string>{strings[45]} : std::vector<std::string>{}) << c.what;
+        const bool asked = !c.differences.empty();
+        EXPECT_EQ(box.Questions, asked ? std::vector<std::string>{ask + c.differences + answers} : std::vector<std::string>{}) << c.what;
+        if (asked) {
+            EXPECT_EQ(box.Defaults, std::vector<TAnswer>{TAnswer::Cancel}) << c.what;
+            EXPECT_EQ(box.With_Cancel, std::vector<bool>{true}) << c.what;
+        }
         EXPECT_EQ(window.Modal_Result, c.saved ? TModal_Result::OK : TModal_Result::None) << c.what;
         EXPECT_EQ(File().find("<PROFINET_IP4>20<") != std::string::npos, c.saved) << c.what << ": " << File();
         if (!c.saved) {
             EXPECT_EQ(File(), c.meanwhile) << c.what;
         }
+        EXPECT_EQ(C("E_PROFINET_IP4").Caption, c.ip4_after) << c.what;
     }
-    EXPECT_EQ(strings[45], "This file was changed outside the window since it was opened. Overwrite it?");
+    // Once loaded, the file's values are what OK compares with: no second question.
+    dir.Write("ParGen.xml", shown);
+    window.FormShow();
+    dir.Write("ParGen.xml", outside);
+    box = TFake_Message_Box{};
+    box.Answer = TAnswer::No;
+    window.Btn_OKClick();
+    ASSERT_EQ(box.Questions.size(), 1u);
+    box = TFake_Message_Box{};
+    window.Btn_OKClick();
+    EXPECT_TRUE(box.Questions.empty());
+    EXPECT_EQ(window.Modal_Result, TModal_Result::OK);
 }
 
 TEST_F(ParGen_Window, HandEditedNameOfStationIsRefusedAtOk)
@@ -397,6 +433,7 @@ TEST_F(ParGen_Window, DiscardingChangesAsksFirst)
         Type("E_PROFINET_IP1", "12");
         box.Answers = {TAnswer::No, TAnswer::Yes};
         box.Questions.clear();
+        box.Defaults.clear();
         auto try_close = [&] {
             if (close_box) return window.FormCloseQuery();
             window.Btn_CancelClick();
@@ -407,6 +444,7 @@ TEST_F(ParGen_Window, DiscardingChangesAsksFirst)
         EXPECT_TRUE(try_close()) << close_box;
         EXPECT_EQ(window.Modal_Result, TModal_Result::Cancel);
         EXPECT_EQ(box.Questions, (std::vector<std::string>{question, question}));
+        EXPECT_EQ(box.Defaults, (std::vector<TAnswer>{TAnswer::No, TAnswer::No}));
     }
     EXPECT_EQ(File(), before);
     window.FormShow();

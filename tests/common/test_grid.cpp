@@ -106,6 +106,7 @@ TEST(Grid_Rows, PasteRefusesOrAsks)
         Grid_Paste_Row(g, 1, c.copied, c.clip, box, Paste_Texts(lang));
         EXPECT_EQ(box.Errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error}) << c.name;
         EXPECT_EQ(box.Questions, c.question.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.question}) << c.name;
+        EXPECT_EQ(box.Defaults, c.question.empty() ? std::vector<TAnswer>{} : std::vector<TAnswer>{TAnswer::No}) << c.name;
         EXPECT_EQ(g.Cell(0, 1) + "|" + g.Cell(1, 1) + "|" + g.Cell(2, 1) + "|" + g.Cell(3, 1), c.row1) << c.name;
     }
 }

@@ -1,4 +1,4 @@
-// Tests of the text helpers: numbers with their defaults, trimming and upper case.
+// Tests of the text helpers: numbers with their defaults, trimming, upper case and line splitting.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
@@ -19,4 +19,15 @@ TEST(Text_Helpers, TrimRemovesControlsAndUpperTouchesAsciiOnly)
     EXPECT_EQ(Trim("\t  a b \r\n"), "a b");
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(Upper_Ascii("gga \xC3\xA9"), "GGA \xC3\xA9");
+}
+
+// Reports come with either line end, and a program on another system may mix them.
+TEST(Text_Helpers, LinesSplitAtEveryLineEndAndLeaveOutEmptyOnes)
+{
+    using T = std::vector<std::string>;
+    struct Case { const char* text; T lines; } cases[] = {
+        {"", T{}}, {"\r\n\n\r", T{}}, {"one", T{"one"}}, {"a\nb\n", T{"a", "b"}}, {"a\r\nb", T{"a", "b"}},
+        {"a\rb\r\n\r\nc\n", T{"a", "b", "c"}}, {" a \n", T{" a "}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Nonempty_Lines(c.text), c.lines) << '"' << c.text << '"';
 }

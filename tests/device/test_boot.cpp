@@ -5,9 +5,13 @@
 #include <pugixml.hpp>
 
 #include "Build_Settings.h"
+#include "dcp/Dcp_Test_Support.h"
 #include "device/Boot_Test_Support.h"
 #include "device/UBoot.h"
+#include "device/UDevice_Search.h"
+#include "outputs/UBank_Decode.h"
 #include "outputs/UBoot_Job.h"
+#include "outputs/USaveBincc.h"
 #include "device/Window_Test.h"
 #include "support/Test_Fakes.h"
 
@@ -45,7 +49,22 @@ protected:
         boot->E_IP4.Caption = parts[3];
     }
     std::string Job_Path() const { return dir / "Ethernet_Update.xml"; }
+    // The address the configuration's image gives the device.
+    std::string Configured_Address() const
+    {
+        const TBank_Contents c = Decode_Bank_Image(Build_Bank_Image(ws).Bytes);
+        return std::to_string(c.IP[0]) + "." + std::to_string(c.IP[1]) + "." + std::to_string(c.IP[2]) + "." + std::to_string(c.IP[3]);
+    }
 };
+
+std::vector<std::string> Split_Address(const std::string& address)
+{
+    std::vector<std::string> parts(1);
+    for (char ch : address)
+        if (ch == '.') parts.emplace_back();
+        else parts.back() += ch;
+    return parts;
+}
 
 std::vector<std::string> Edits(const TFBoot& b)
 {
@@ -207,23 +226,168 @@ TEST_F(Boot, UnusableAddressFailsAtOnce)
     EXPECT_EQ(boot->ping_res, 0);
 }
 
-// Cancel in the wait asks the tool to stop once the user confirms (text 860); the wait then goes on.
+// Cancel in the wait asks the tool to stop once the user confirms (text 860, which says that what the device has
+// taken stays, No the default); the wait then goes on.
 TEST_F(Boot, CancelInTheWaitAsksTheToolToStopWhenConfirmed)
 {
     for (TAnswer answer : {TAnswer::Yes, TAnswer::No}) {
         launcher.Started.clear();
         launcher.Stop_Requests = 0;
         launcher.Running_Polls = 20;
-        boxes.Questions.clear();
-        boxes.Answer = answer;
+        boxes = TFake_Message_Box{};
+        boxes.Answers = {TAnswer::Yes, answer};  // the update's question, then the cancel's
         time.Stop_Clicks = 1;
         Address({"127", "0", "0", "1"});
         boot->Btn_UpdateClick();
         ASSERT_EQ(launcher.Started.size(), 1u);
-        EXPECT_EQ(boxes.Questions, std::vector<std::string>{"Cancel the update? The device keeps its previous image."});
+        ASSERT_EQ(boxes.Questions.size(), 2u);
+        EXPECT_EQ(boxes.Questions[1], "Cancel the update? What the device has already taken stays; what it has not taken keeps its "
+                                      "previous image.");
+        EXPECT_EQ(boxes.Defaults[1], TAnswer::No);
         EXPECT_EQ(launcher.Stop_Requests, answer == TAnswer::Yes ? 1 : 0);
         EXPECT_FALSE(boot->Busy);
     }
+}
+
+// Every update is asked about once, No the default: which device, what goes to it, whether it is read back.
+TEST_F(Boot, EveryUpdateIsAskedAboutFirst)
+{
+    ASSERT_TRUE(Write_Project_Bank_File(ws, Build_Bank_Image(ws).Bytes));
+    const std::string firmware = "the firmware " + Firmware_File_Path(ws), configuration = "the configuration " + Bank_File_Path(ws);
+    const std::string change = "\nThe device will change its address from 127.0.0.1 to " + Configured_Address() + ".";
+    struct Case {
+        int option;
+        bool read_back;
+        std::string written;
+    } cases[] = {
+        {0, true, firmware + " and " + configuration + "\nRead back and compared afterwards." + change},
+        {1, false, firmware + "\nNot read back."},
+        {2, false, configuration + "\nNot read back." + change},
+    };
+    for (const Case& c : cases) {
+        for (TAnswer answer : {TAnswer::No, TAnswer::Yes}) {
+            boxes = TFake_Message_Box{};
+            boxes.Answer = answer;
+            launcher.Started.clear();
+            Address({"127", "000", "0", "1"});
+            boot->CB_Update_Options.Item_Index = c.option;
+            boot->CB_Update_Option_Read_Back.Checked = c.read_back;
+            boot->Btn_UpdateClick();
+            ASSERT_EQ(boxes.Questions.size(), 1u) << c.option;
+            EXPECT_EQ(boxes.Questions[0], "Update this converter?\nConverter: 127.0.0.1\nWritten: " + c.written) << c.option;
+            EXPECT_EQ(boxes.Defaults[0], TAnswer::No);
+            EXPECT_FALSE(boxes.With_Cancel[0]);
+            EXPECT_EQ(launcher.Started.size(), answer == TAnswer::Yes ? 1u : 0u) << c.option;
+            EXPECT_EQ(File_Exists(Job_Path()), answer == TAnswer::Yes) << c.option;
+            std::error_code ec;
+            std::filesystem::remove(To_Path(Job_Path()), ec);
+        }
+    }
+}
+
+// The image carries the configuration's address and name of station: where the device has others (its address is
+// the one the update goes to, its name the one the search's list told), the question says it will change them.
+TEST_F(Boot, TheQuestionSaysWhatTheDeviceWillChange)
+{
+    Write_Test_File(ws.File_ParGen, ParGen_Xml({{"PROFINET_IP1", "127"}, {"PROFINET_IP2", "0"}, {"PROFINET_IP3", "0"},
+                                                {"PROFINET_IP4", "20"}, {"PROFINET_NAME_STATION", "plant-a"}}));
+    ASSERT_TRUE(Write_Project_Bank_File(ws, Build_Bank_Image(ws).Bytes));
+    struct Case {
+        const char* what;
+        std::string address;
+        std::optional<std::string> searched_name;  // the list's name for the device at searched_address
+        std::string searched_address;
+        std::string converter, change;  // the question's line on the device, and on what it changes ("": none)
+    } cases[] = {
+        {"the same address, name not known", "127.0.0.20", std::nullopt, "", "127.0.0.20", ""},
+        {"the same address and name", "127.0.0.20", "plant-a", "127.0.0.20", "127.0.0.20, name of station \"plant-a\"", ""},
+        {"another name", "127.0.0.20", "plant-b", "127.0.0.20", "127.0.0.20, name of station \"plant-b\"",
+         "The device will change its name of station from \"plant-b\" to \"plant-a\"."},
+        {"another address and name", "127.0.0.30", "plant-b", "127.0.0.30", "127.0.0.30, name of station \"plant-b\"",
+         "The device will change its address from 127.0.0.30 to 127.0.0.20 and its name of station from \"plant-b\" to \"plant-a\"."},
+        {"another address, the list's device elsewhere", "127.0.0.30", "plant-b", "127.0.0.31", "127.0.0.30",
+         "The device will change its address from 127.0.0.30 to 127.0.0.20."},
+        {"a device without a name", "127.0.0.20", "", "127.0.0.20", "127.0.0.20, name of station \"\"",
+         "The device will change its name of station from \"\" to \"plant-a\"."},
+    };
+    for (const Case& c : cases) {
+        boxes = TFake_Message_Box{};
+        boxes.Answer = TAnswer::No;
+        boot->CB_Update_Options.Item_Index = 2;
+        boot->CB_Update_Option_Read_Back.Checked = false;
+        boot->Searched_Address = c.searched_address;
+        boot->Searched_Name_Of_Station = c.searched_name;
+        Address(Split_Address(c.address));
+        boot->Btn_UpdateClick();
+        ASSERT_EQ(boxes.Questions.size(), 1u) << c.what;
+        const std::string& q = boxes.Questions[0];
+        EXPECT_NE(q.find("\nConverter: " + c.converter + "\n"), std::string::npos) << c.what << ": " << q;
+        const std::string last = q.substr(q.rfind('\n') + 1);
+        EXPECT_EQ(last, c.change.empty() ? "Not read back." : c.change) << c.what;
+    }
+}
+
+// Without a search, the device's name of station is asked by an Identify on the interface whose subnet holds the
+// device's address; no other interface is sent anything.
+TEST_F(Boot, TheNameOfStationIsAskedOnTheInterfaceThatReachesTheDevice)
+{
+    Write_Test_File(ws.File_ParGen, ParGen_Xml({{"PROFINET_IP1", "10"}, {"PROFINET_IP2", "0"}, {"PROFINET_IP3", "0"},
+                                                {"PROFINET_IP4", "9"}, {"PROFINET_NAME_STATION", "plant-a"}}));
+    ASSERT_TRUE(Write_Project_Bank_File(ws, Build_Bank_Image(ws).Bytes));
+    struct Case {
+        const char* what;
+        std::string address;
+        std::string converter, last_line;
+        size_t frames_sent;
+    } cases[] = {
+        {"on the subnet", "10.0.0.9", "10.0.0.9, name of station \"plant-b\"",
+         "The device will change its name of station from \"plant-b\" to \"plant-a\".", 1},
+        {"elsewhere", "10.0.1.9", "10.0.1.9", "The device will change its address from 10.0.1.9 to 10.0.0.9.", 0},
+    };
+    for (const Case& c : cases) {
+        TFake_Network network{time};
+        network.Interfaces = {{"eth1", {0x02, 0, 0, 0, 0, 0x10}, "192.168.5.1", true, {{"192.168.5.1", "255.255.255.0"}}},
+                              {"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}};
+        network.Wire.Answer = Devices_Answer({{Converter(9, "plant-b", {10, 0, 0, 9}), 10}});
+        TFDevice_Search search{ws, texts, {{network, time, time, boxes}, shower}};
+        boot->Device_Search = &search;
+        boxes = TFake_Message_Box{};
+        boxes.Answer = TAnswer::No;
+        boot->CB_Update_Options.Item_Index = 2;
+        boot->CB_Update_Option_Read_Back.Checked = false;
+        Address(Split_Address(c.address));
+        boot->Btn_UpdateClick();
+        ASSERT_EQ(boxes.Questions.size(), 1u) << c.what;
+        const std::string& q = boxes.Questions[0];
+        EXPECT_NE(q.find("\nConverter: " + c.converter + "\n"), std::string::npos) << c.what << ": " << q;
+        EXPECT_EQ(q.substr(q.rfind('\n') + 1), c.last_line) << c.what;
+        EXPECT_EQ(network.Opened, c.frames_sent ? std::vector<std::string>{"veth-s"} : std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(network.Wire.Sent.size(), c.frames_sent) << c.what;
+        boot->Device_Search = nullptr;
+    }
+}
+
+// Once the tool has run an update, Enter (which closed the tool's window) no longer starts one: the keyboard and
+// the default go to Cancel until the window is shown again. A check that failed leaves them where they were.
+TEST_F(Boot, AfterAnUpdateEnterDoesNotStartAnother)
+{
+    EXPECT_EQ(boot->Default_Button, &boot->Btn_Update);
+    Script({Silent});
+    Address({"127", "0", "0", "1"});
+    boot->Btn_UpdateClick();
+    EXPECT_EQ(boot->Default_Button, &boot->Btn_Update);
+    Script({Answered});
+    boxes.Answer = TAnswer::No;
+    boot->Btn_UpdateClick();
+    EXPECT_EQ(boot->Default_Button, &boot->Btn_Update) << "declined: nothing ran";
+    boxes.Answer = TAnswer::Yes;
+    boot->Btn_UpdateClick();
+    ASSERT_EQ(launcher.Started.size(), 1u);
+    EXPECT_EQ(boot->Default_Button, &boot->Btn_Cancel);
+    EXPECT_EQ(boot->Focused, &boot->Btn_Cancel);
+    boot->FormShow();
+    EXPECT_EQ(boot->Default_Button, &boot->Btn_Update);
+    EXPECT_EQ(boot->Focused, &boot->E_IP1);
 }
 
 TEST_F(Boot, UpdateRunsTheToolAfterAnAnsweredCheck)
@@ -288,6 +452,32 @@ TEST_F(Boot, AMissingFirmwareFileIsNamedAndNothingIsSent)
                                          : std::vector<std::string>{});
         EXPECT_EQ(echo->Hosts.size(), firmware ? 0u : 2u) << option;
         EXPECT_EQ(launcher.Started.size(), firmware ? 0u : 1u) << option;
+    }
+}
+
+// The tool's final report says per region what the device now holds: all of it stays in sight, the window
+// growing by its lines.
+TEST_F(Boot, TheToolsFinalReportStaysWithItsRegionLines)
+{
+    struct Case {
+        const char* log;
+        std::string shown;
+    } cases[] = {
+        {"Target: x\nResult: operation 2 (configuration) cancelled\nfirmware: new image\nconfiguration: previous image\n",
+         "Result: operation 2 (configuration) cancelled\nfirmware: new image\nconfiguration: previous image"},
+        {"Result: early\r\nStep\r\nResult: the update succeeded\r\n\r\n", "Result: the update succeeded"},
+        {"no result line\nlast line", "last line"},
+    };
+    Address({"127", "0", "0", "1"});
+    for (const Case& c : cases) {
+        dir.Write("Ethernet_Update.log", c.log);
+        boot->Btn_UpdateClick();
+        EXPECT_EQ(boot->L_Result.Caption, c.shown);
+        const int lines = static_cast<int>(std::count(c.shown.begin(), c.shown.end(), '\n')) + 1;
+        EXPECT_EQ(boot->L_Result.Height, 16 * lines) << c.log;
+        EXPECT_EQ(boot->Form.Client_Height, 69 + 49 + 72 + 40 + 16 * (lines - 1)) << c.log;
+        EXPECT_EQ(boot->P_Button.Top + boot->P_Button.Height, boot->Form.Client_Height);
+        EXPECT_GE(boot->P_Button.Top, boot->L_Result.Top + boot->L_Result.Height);
     }
 }
 

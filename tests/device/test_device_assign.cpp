@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override
     {
-        network.Interfaces = {{"veth-s", Our_Mac, "10.0.0.1"}};
+        network.Interfaces = {{"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}};
         network.Wire.Answer = Devices_Answer({{fresh, 10}});
         Write_Test_File(ws.File_ParGen, ParGen_Xml({{"PROFINET_IP1", "10"}, {"PROFINET_IP2", "210"}, {"PROFINET_IP3", "0"},
                                                     {"PROFINET_IP4", "7"}, {"PROFINET_SM1", "255"}, {"PROFINET_SM2", "255"},
@@ -130,16 +130,39 @@ TEST_F(Device_Assign, WhatCannotBeSentOrIsRefusedIsToldAndTheWindowStays)
     EXPECT_EQ(boxes.Errors.back(), "No converter answered.");
 }
 
+// Another device, or an interface of this machine, holding the address is asked about (No the default); only
+// Yes assigns.
 TEST_F(Device_Assign, AnAddressAnotherDeviceHoldsIsAskedAbout)
 {
     const TDcp_Device holder = Converter(9, "other", {10, 210, 0, 7});
-    network.Wire.Answer = Devices_Answer({{fresh, 10}, {holder, 10}});
-    for (const TAnswer answer : {TAnswer::No, TAnswer::Yes}) {
-        boxes.Answer = answer;
-        assign.Btn_OKClick();
-        EXPECT_EQ(boxes.Questions.back(), "Another device already has the address 10.210.0.7 (02:00:00:00:00:09).");
-        EXPECT_EQ(Sets().size(), answer == TAnswer::Yes ? 1u : 0u);
-        EXPECT_EQ(assign.Modal_Result, answer == TAnswer::Yes ? TModal_Result::OK : TModal_Result::None);
+    const TMac_Address second_mac{0x02, 0, 0, 0, 0, 0x33};
+    struct Case {
+        const char* what;
+        std::vector<TFake_Device> answering;
+        std::vector<TNet_Interface> interfaces;
+        std::string mac;  // the holder's, in the question
+    } cases[] = {
+        {"another device", {{fresh, 10}, {holder, 10}}, {{"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}}, "02:00:00:00:00:09"},
+        {"this machine's interface", {{fresh, 10}}, {{"veth-s", Our_Mac, "10.210.0.7", true, {{"10.210.0.7", "255.255.0.0"}}}}, Mac_Text(Our_Mac)},
+        {"a second address of this machine", {{fresh, 10}},
+         {{"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}, {"eth1", second_mac, "192.168.0.10", true, {{"192.168.0.10", "255.255.255.0"}, {"10.210.0.7", "255.255.0.0"}}}},
+         "02:00:00:00:00:33"},
+    };
+    for (const Case& c : cases) {
+        network.Wire.Answer = Devices_Answer(c.answering);
+        network.Interfaces = c.interfaces;
+        for (const TAnswer answer : {TAnswer::No, TAnswer::Yes}) {
+            boxes = TFake_Message_Box{};
+            boxes.Answer = answer;
+            network.Wire.Sent.clear();
+            assign.Modal_Result = TModal_Result::None;
+            assign.Btn_OKClick();
+            ASSERT_EQ(boxes.Questions.size(), 1u) << c.what;
+            EXPECT_EQ(boxes.Questions[0], "Another device already has the address 10.210.0.7 (" + c.mac + ").\nAssign anyway?") << c.what;
+            EXPECT_EQ(boxes.Defaults[0], TAnswer::No) << c.what;
+            EXPECT_EQ(Sets().size(), answer == TAnswer::Yes ? 1u : 0u) << c.what;
+            EXPECT_EQ(assign.Modal_Result, answer == TAnswer::Yes ? TModal_Result::OK : TModal_Result::None) << c.what;
+        }
     }
 }
 
@@ -148,6 +171,7 @@ TEST_F(Device_Assign, ResetIsAskedNamingTheMac)
     boxes.Answer = TAnswer::No;
     assign.Btn_ResetClick();
     EXPECT_EQ(boxes.Questions, std::vector<std::string>{texts[873] + "02:00:00:00:00:02"});
+    EXPECT_EQ(boxes.Defaults, std::vector<TAnswer>{TAnswer::No});
     EXPECT_TRUE(network.Wire.Sent.empty());
     boxes.Answer = TAnswer::Yes;
     assign.Btn_ResetClick();

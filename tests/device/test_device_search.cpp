@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override
     {
-        network.Interfaces = {{"eth1", {0x02, 0, 0, 0, 0, 0x10}, ""}, {"veth-s", Our_Mac, "10.0.0.1"}};
+        network.Interfaces = {{"eth1", {0x02, 0, 0, 0, 0, 0x10}, "", true, {}}, {"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}};
         network.Wire.Answer = Devices_Answer({{Converter(3, "conv-b", {10, 0, 0, 3}), 20}, {Converter(2, "conv-a", {10, 0, 0, 2}), 40}},
                                              &signalled);
         search.FormShow();
@@ -144,7 +144,7 @@ TEST_F(Device_Search, AConverterWithoutAddressIsListedSoAndCannotBeChosen)
 
 TEST_F(Device_Search, InterfacesThatAreDownAreNotOffered)
 {
-    network.Interfaces = {{"eth0", {0x02, 0, 0, 0, 0, 0x11}, "", false}, {"veth-s", Our_Mac, "10.0.0.1"}};
+    network.Interfaces = {{"eth0", {0x02, 0, 0, 0, 0, 0x11}, "", false, {}}, {"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}};
     search.FormShow();
     EXPECT_EQ(search.CB_Interface.Items, std::vector<std::string>{"veth-s (10.0.0.1)"});
     Pick(0);
@@ -201,6 +201,18 @@ TEST_F(Device_Search, TheUpdateWindowTakesTheChosenAddress)
         EXPECT_EQ(boot.Address_Text(), ok ? "10.0.0.3" : "127.0.0.1");
     }
     EXPECT_EQ(ws.Last_IP_Address, "127.0.0.1");  // stored only after a successful check, as a typed address
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Device_Search, CommissionSeveralOpensThePlanWindow)
+{
+    EXPECT_EQ(search.Btn_Plan.Caption, "Commission several…");
+    EXPECT_TRUE(search.Btn_Plan.Enabled);  // a plan needs no interface picked here: the plan window asks for one
+    search.Btn_PlanClick();
+    EXPECT_EQ(assign_shower.Shown, std::vector<TWindow_Id>{TWindow_Id::Plan});
 }
 
 }  // namespace

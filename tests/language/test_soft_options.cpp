@@ -163,6 +163,19 @@ TEST_F(Soft_Options_Test, SlotShowsItsFlagElseTheDefaultElseNoPicture)
     EXPECT_TRUE(form.L_L2.Visible);
 }
 
+TEST_F(Soft_Options_Test, PickingTheLanguageInUseAsksNothingAndChangesNothing)
+{
+    Languages({"Deutsch", "English"});
+    form.FormShow();
+    box.Answer = TAnswer::Yes;
+    form.LangClick(2);
+    EXPECT_TRUE(box.Questions.empty());
+    EXPECT_EQ(set_lang_order, "");
+    EXPECT_EQ(form.Language_In_Use, "English");
+    form.LangClick(1);  // another language is still asked about
+    EXPECT_EQ(box.Questions.size(), 1u);
+}
+
 TEST_F(Soft_Options_Test, ChosenLanguageShowsAtOnceAndIsStoredOnlyOnOk)
 {
     Languages({"Deutsch"});
@@ -297,20 +310,24 @@ TEST_F(Soft_Options_Test, CheckButtonShowsTheAnswerWhenItArrives)
     form.LL_Check_UpdateLinkClick("http://127.0.0.1:8099/Home/download/download.asp#RA40210");
     EXPECT_EQ(browser.Opened, std::vector<std::string>{"http://127.0.0.1:8099/Home/download/download.asp#RA40210"});
 
+    // Only a server's answer may say that there is no newer version; a request that found no server says so.
     form.Btn_Check_UpdateClick();
-    http.Answer(1, std::nullopt);
+    http.Answer(1, "VER. 1.008");
     EXPECT_EQ(form.LL_Check_Update.Caption, "No Update Available");
+    form.Btn_Check_UpdateClick();
+    http.Answer(2, std::nullopt);
+    EXPECT_EQ(form.LL_Check_Update.Caption, "The update server could not be reached: 127.0.0.1:8099");
 
     form.Btn_Check_UpdateClick();
     form.FormShow();  // an answer for an earlier showing is dropped
-    http.Answer(2, "VER. 2.000");
+    http.Answer(3, "VER. 2.000");
     EXPECT_FALSE(form.LL_Check_Update.Visible);
 
     // A client that cannot ask at all (its module is missing) is a failed check, with the loader's reason.
     const std::string reason = "/usr/libexec/ro40210/libro40210_http.so: cannot open shared object file";
     http.Unavailable_Reason = reason;
     form.Btn_Check_UpdateClick();
-    EXPECT_EQ(http.Requests.size(), 3u);
+    EXPECT_EQ(http.Requests.size(), 4u);
     EXPECT_TRUE(form.LL_Check_Update.Visible);
     EXPECT_EQ(form.LL_Check_Update.Caption, reason);
 }

@@ -12,6 +12,7 @@
 #include "nmea/test_layout_fixture.h"
 #include "platform/File_Read.h"
 #include "support/Nmea_Test_Lines.h"
+#include "support/Test_Fakes.h"
 
 namespace {
 
@@ -86,16 +87,6 @@ struct TScripted_Opener final : ISerial_Opener {
     }
 };
 
-struct TKept_Box final : IMessage_Box {
-    std::vector<std::string> Errors;
-    void Show_Error(const std::string& text) override { Errors.push_back(text); }
-    void Show_Warning(const std::string& text) override { Errors.push_back(text); }
-    TAnswer Confirm(const std::string&, bool) override { return TAnswer::No; }
-};
-struct TFixed_Dialogs final : ISave_Dialog, IOpen_Dialog {
-    std::optional<std::string> Path;
-    std::optional<std::string> Execute(const TSave_Request&) override { return Path; }
-};
 struct TKept_Adder final : ISentence_Table_Adder {
     std::vector<std::pair<std::string, std::string>> Added;
     void Add_Sentence(const std::string& sentence, const std::string& channel) override { Added.emplace_back(sentence, channel); }
@@ -110,8 +101,9 @@ struct Monitor_Window_Test : ::testing::Test {
     TLang_Strings lang;
     TAtomic_Clock clock;
     TScripted_Opener opener;
-    TKept_Box box;
-    TFixed_Dialogs dialogs;
+    TFake_Message_Box box;
+    TFake_Save_Dialog save;
+    TFake_Open_Dialog open;
     TKept_Adder adder;
     std::unique_ptr<TMonitor_Window> window;
 
@@ -120,11 +112,12 @@ struct Monitor_Window_Test : ::testing::Test {
         Load_Default_Strings(lang);
         if (!pargen.empty()) Write_Test_File(dir / "ParGen.xml", pargen);
         Write_Test_File(dir / "NMEA_0183_Set_Access.xml", Access_Xml(rows));
-        window = std::make_unique<TMonitor_Window>(Project_In(dir), lang, clock, opener, box, dialogs, dialogs, adder);
+        window = std::make_unique<TMonitor_Window>(Project_In(dir), lang, clock, opener, box, save, open, adder);
         window->FormShow();
     }
     void SetUp() override
     {
+        box.Answer = TAnswer::No;
         Open(Par_Gen, {Access_Row("Y", "DBT", "", "RS232", ""), Access_Row("Y", "GGA", "", "RS232", ""),
                        Access_Row("Y", "HDT", "", "RS485 1", "")});
     }
@@ -211,6 +204,7 @@ TEST_F(Monitor_Window_Test, APortThatCannotOpenOrEndsIsShown)
     window->Btn_StartClick();
     ASSERT_EQ(box.Errors.size(), 1u);
     EXPECT_EQ(box.Errors[0], lang[1227] + "/dev/ttyTEST1: cannot be opened: busy");
+    EXPECT_TRUE(box.Warnings.empty());
     opener.Script->Add(Gga.substr(0, 20));
     {
         std::lock_guard lock(opener.Script->Mutex);
@@ -231,7 +225,7 @@ TEST_F(Monitor_Window_Test, RecordingThenPlayingTheLogAtItsPaceAndFast)
 {
     window->Ports[0].Cmb_Device.Item_Index = 1;
     window->Btn_StartClick();
-    dialogs.Path = dir / "line.nmea";
+    save.Answer = open.Answer = dir / "line.nmea";
     window->Btn_RecordClick();
     EXPECT_TRUE(window->Btn_Record.Checked);
     Feed({Gga + "\r\n"});
@@ -258,11 +252,13 @@ TEST_F(Monitor_Window_Test, RecordingThenPlayingTheLogAtItsPaceAndFast)
     window->Btn_PlayClick();
     EXPECT_EQ(Row("RS232", "GP", "VTG")->Count, "1");
     EXPECT_TRUE(box.Errors.empty());
+    EXPECT_TRUE(box.Warnings.empty());
+    EXPECT_TRUE(box.Informations.empty());
 }
 
 TEST_F(Monitor_Window_Test, ThePreviewTabShowsTheBytesOfTheLastSentences)
 {
-    dialogs.Path = dir / "a.log";
+    open.Answer = dir / "a.log";
     Write_Test_File(dir / "a.log", "# Port: RS232\n" + Gga + "\n");
     window->Btn_PlayClick();
     ASSERT_EQ(window->Byte_Grid.size(), 65u);

@@ -166,21 +166,27 @@ TEST(Set_Access_File, WriteFailureKeepsTheWindowOpen)
     EXPECT_EQ(t.w.Modal_Result, TModal_Result::None);
 }
 
-// Rows that someone else saved while the window was open are not overwritten without asking.
+// Rows that someone else saved while the window was open are not overwritten without asking; the question names
+// the file and the rows that differ. No loads the file's rows into the window, Cancel leaves the window as it is.
 TEST(Set_Access_File, FileChangedOutsideIsOverwrittenOnlyWhenTheUserSaysSo)
 {
-    const std::string outside = "<NMEA_0183><NMEA_Listener><row Sentence=\"RMC\"/></NMEA_Listener></NMEA_0183>";
-    for (const TAnswer answer : {TAnswer::No, TAnswer::Yes}) {
+    const std::string outside =
+        "<NMEA_0183><NMEA_Listener><row Enable=\"Y\" Sentence=\"GGA\" Index=\"\" Serial_Channel=\"RS232\" Mnemonic=\"\"/>"
+        "<row Enable=\"Y\" Sentence=\"RMC\" Index=\"\" Serial_Channel=\"RS232\" Mnemonic=\"\"/></NMEA_Listener></NMEA_0183>";
+    for (const TAnswer answer : {TAnswer::Cancel, TAnswer::No, TAnswer::Yes}) {
         TAccess_Window t;
         t.Show("", "<NMEA_0183><NMEA_Listener/></NMEA_0183>");
-        t.Fill({"Y|GGA||RS232|"});
+        t.Fill({"Y|GGA||RS232|", "Y|DBT||RS232|", "Y|HDT||RS232|"});
         t.dir.Write("NMEA_0183_Set_Access.xml", outside);
         t.box.Answer = answer;
         t.w.Btn_OKClick();
-        EXPECT_EQ(t.box.Questions, std::vector<std::string>{t.lang[45]});
+        EXPECT_EQ(t.box.Questions, std::vector<std::string>{t.lang[45] + "\n" + t.ws.File_NMEA_Access +
+                                                            "\nThe file and this window differ in: row 2, row 3\n" + t.lang[924]});
+        EXPECT_EQ(t.box.Defaults, std::vector<TAnswer>{TAnswer::Cancel});
         const bool overwritten = answer == TAnswer::Yes;
         EXPECT_EQ(t.w.Modal_Result, overwritten ? TModal_Result::OK : TModal_Result::None);
-        EXPECT_EQ(t.Saved().find("GGA") != std::string::npos, overwritten) << t.Saved();
+        EXPECT_EQ(t.Saved().find("DBT") != std::string::npos, overwritten) << t.Saved();
+        EXPECT_EQ(t.Row(2), answer == TAnswer::No ? "Y|RMC||RS232|" : "Y|DBT||RS232|");
     }
 }
 
@@ -328,6 +334,7 @@ TEST(Set_Access_Window, RowButtons)
     t.w.Btn_DelRowClick();
     EXPECT_EQ(t.box.Questions, (std::vector<std::string>{"Are you sure to delete the Row number 1",
                                                           "Are you sure to delete the Row number 1"}));
+    EXPECT_EQ(t.box.Defaults, (std::vector<TAnswer>{TAnswer::No, TAnswer::No}));  // Yes destroys the row
     EXPECT_EQ(t.Row(1), "N|XDR|2|RS232|b");
     EXPECT_FALSE(t.w.sga.Read_Only(Col_Index, 1));  // cell settings follow the moved row
     EXPECT_TRUE(t.w.sga.Read_Only(Col_Index, 2));
@@ -474,6 +481,9 @@ TEST(Set_Access_Window, CancelAsksBeforeThrowingAwayChangedRows)
             t.box.Answers = {answer};
             t.w.Btn_CancelClick();
             EXPECT_EQ(t.box.Questions, c.Asks ? std::vector{ask} : std::vector<std::string>{}) << c.Name;
+            if (c.Asks) {
+                EXPECT_EQ(t.box.Defaults.back(), TAnswer::No) << c.Name;
+            }
             const bool closes = !c.Asks || answer == TAnswer::Yes;
             EXPECT_EQ(t.w.Modal_Result, closes ? TModal_Result::Cancel : TModal_Result::None) << c.Name;
             EXPECT_EQ(t.Saved(), file) << c.Name;

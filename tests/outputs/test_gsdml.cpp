@@ -286,6 +286,7 @@ TEST_F(GSDML, SaveUsesOnlyTheChosenFolder)
     EXPECT_EQ(r.Filter_Pattern, "G-1.xml");
     EXPECT_EQ(r.File_Name, "G-1.xml");
     EXPECT_EQ(r.Initial_Dir, ws.Project_Dir);
+    EXPECT_EQ(r.Title, "Save the GSDML file");
     EXPECT_TRUE(File_Exists(Join_Path(dir / "out", "G-1.xml")));
     EXPECT_FALSE(File_Exists(Join_Path(dir / "out", "typed-other.xml")));
     EXPECT_TRUE(boxes.Questions.empty());
@@ -302,6 +303,7 @@ TEST_F(GSDML, SaveAsksBeforeReplacing)
         boxes.Questions.clear();
         TProfinetXML(ws, texts, dialog, boxes).GSDML_Save("G.xml");
         EXPECT_EQ(boxes.Questions, std::vector<std::string>{texts[903]});
+        EXPECT_EQ(boxes.Defaults.back(), TAnswer::No);
         EXPECT_EQ(Read_File(target).value_or("") == "old", answer == TAnswer::No);
     }
 }

@@ -170,12 +170,8 @@ TEST(Process_Launcher, StartFailsForMissingOrNonExecutableProgram)
 {
     TTemp_Dir dir;
     std::unique_ptr<IProcess_Launcher> launcher = Create_Process_Launcher();
-    std::vector<std::string> programs = {std::string(), dir / "missing", dir / "missing.exe"};
-#ifndef _WIN32
-    // On Windows the shell's default action opens a document or a folder in a program of its own.
-    programs.push_back(dir.Write("plain.txt", "not a program"));
-    programs.push_back(dir.Path());
-#endif
+    const std::vector<std::string> programs = {std::string(), dir / "missing", dir / "missing.exe", dir.Write("plain.txt", "not a program"),
+                                               dir.Path()};
     for (const std::string& program : programs) EXPECT_EQ(launcher->Start(program, "", true), nullptr) << '"' << program << '"';
 }
 

@@ -14,16 +14,25 @@
 // Records every box shown and answers confirmations from Answers in turn, then with Answer.
 class TFake_Message_Box : public IMessage_Box {
 public:
-    std::vector<std::string> Errors, Warnings, Questions;
-    std::vector<bool> With_Cancel;  // one per question: whether Cancel was offered
+    std::vector<std::string> Errors, Warnings, Informations, Questions;
+    std::vector<TText_Table> Tables;  // one per warning with a table, whose text is in Warnings
+    std::vector<bool> With_Cancel;    // one per question: whether Cancel was offered
+    std::vector<TAnswer> Defaults;    // one per question: the answer Enter gives
     std::vector<TAnswer> Answers;
     TAnswer Answer = TAnswer::Yes;
     void Show_Error(const std::string& text) override { Errors.push_back(text); }
     void Show_Warning(const std::string& text) override { Warnings.push_back(text); }
-    TAnswer Confirm(const std::string& text, bool with_cancel) override
+    void Show_Information(const std::string& text) override { Informations.push_back(text); }
+    void Show_Warning_Table(const std::string& text, const TText_Table& table) override
+    {
+        Warnings.push_back(text);
+        Tables.push_back(table);
+    }
+    TAnswer Ask(const std::string& text, bool with_cancel, TAnswer default_answer) override
     {
         Questions.push_back(text);
         With_Cancel.push_back(with_cancel);
+        Defaults.push_back(default_answer);
         if (Answers.empty()) return Answer;
         TAnswer a = Answers.front();
         Answers.erase(Answers.begin());
@@ -31,7 +40,9 @@ public:
     }
 };
 
-class TFake_Save_Dialog : public ISave_Dialog {
+// A file dialog, either kind: records each request and answers every one with Answer.
+template <class Interface>
+class TFake_File_Dialog : public Interface {
 public:
     std::optional<std::string> Answer;
     std::vector<TSave_Request> Requests;
@@ -41,6 +52,8 @@ public:
         return Answer;
     }
 };
+using TFake_Save_Dialog = TFake_File_Dialog<ISave_Dialog>;
+using TFake_Open_Dialog = TFake_File_Dialog<IOpen_Dialog>;
 
 class TFake_Browser : public IBrowser {
 public:

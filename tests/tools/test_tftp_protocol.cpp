@@ -9,6 +9,7 @@
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Options.h"
 #include "protocol/Tftp_Transfer.h"
+#include "protocol/Tftp_Window_Choice.h"
 #include "support/Loopback_Socket.h"
 
 namespace {
@@ -244,6 +245,22 @@ TEST(Retransmit_Timer, FollowsTheRoundTripWithinItsBounds)
     EXPECT_LT(timer.Wait_Ms(), 3000);
 }
 
+// An answer to a packet sent again ends the back-off without being a sample: the wait returns to what the
+// round trip measured says; with nothing measured the backed-off wait stays.
+TEST(Retransmit_Timer, AnAnsweredResendEndsTheBackOff)
+{
+    TRetransmit_Timer timer(1000, 3000);
+    timer.Back_Off();
+    timer.End_Back_Off();
+    EXPECT_EQ(timer.Wait_Ms(), 2000);
+    timer.Sample(100000);
+    for (int i = 0; i < 4; ++i) timer.Back_Off();
+    EXPECT_EQ(timer.Wait_Ms(), 3000);
+    timer.End_Back_Off();
+    EXPECT_EQ(timer.Wait_Ms(), 300);
+    EXPECT_EQ(timer.Round_Trip_Us(), 100000);
+}
+
 namespace {
 
 // Between the two halves: drops the datagrams whose number (from 1, both ways counted apart) is listed.
@@ -267,17 +284,23 @@ struct TWindow_Run {
     int Data_Packets = 0, Acks = 0;
 };
 
-// 40 blocks of 512 bytes and a last shorter one in windows of 8, the sender's and the receiver's datagrams
-// dropped as listed.
-TWindow_Run Windowed(std::set<int> data_lost, std::set<int> acks_lost)
+// What the windowed transfers below move: full blocks and a last shorter one.
+struct TWindow_Shape {
+    size_t Full_Blocks = 40, Block_Size = 512, Window = 8;
+};
+
+// The shape's data (by default 40 blocks of 512 bytes and a last shorter one in windows of 8), the sender's
+// and the receiver's datagrams dropped as listed.
+TWindow_Run Windowed(std::set<int> data_lost, std::set<int> acks_lost, const TWindow_Shape& shape = {}, TRetransmit_Timer* timer = nullptr)
 {
     auto sender = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::move(data_lost));
     auto receiver = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::move(acks_lost));
-    std::vector<uint8_t> data(512 * 40 + 77);
+    std::vector<uint8_t> data(shape.Block_Size * shape.Full_Blocks + shape.Block_Size * 3 / 20);
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
     TTransfer_Params params;
     params.Timeout_Ms = 5000;  // the receiver's: it never runs out here, the sender's resends come first
-    params.Window_Size = 8;
+    params.Window_Size = shape.Window;
+    params.Block_Size = shape.Block_Size;
     TWindow_Run run;
     std::thread other([&] {
         run.Received = Receive_Blocks({*receiver, Endpoint_Of(*sender)}, params, Tftp_Ack(0), std::nullopt, 1 << 20, run.Data);
@@ -285,7 +308,7 @@ TWindow_Run Windowed(std::set<int> data_lost, std::set<int> acks_lost)
     // A fixed wait, long beside any pause of a busy machine, so only the losses listed cost a resend.
     TRetransmit_Timer fixed(2000, 2000, 2000);
     TTransfer_Params sending = params;
-    sending.Timer = &fixed;
+    sending.Timer = timer ? timer : &fixed;
     run.Sent = Send_Blocks({*sender, Endpoint_Of(*receiver)}, sending, data);
     other.join();
     run.Data_Packets = sender->Sent;
@@ -318,6 +341,61 @@ TEST(Tftp_Transfer, WindowsAcknowledgeTheirLastBlockAndALossCostsOneWindow)
     EXPECT_EQ(repeated.Acks, 7);
 }
 
+// Wherever a block or an ACK is lost, it costs one window at most, once: the windows after it go as on a
+// clean link (the counts are exact), and no wait of the receiver's runs out. A lost block with a later one
+// behind it costs no wait at all (the rollback ACK); a lost tail or ACK costs the sender one wait, since
+// nothing else tells of it.
+TEST(Tftp_Transfer, ALossCostsOneWindowOnceWhereverItFalls)
+{
+    struct Case {
+        const char* what;
+        std::set<int> data_lost, acks_lost;  // datagram numbers, blocks 1 to 41 in windows of 8 on the first try
+        int data_packets, acks;
+        uint32_t sender_waits;
+    } cases[] = {
+        {"the tail of the first window", {7, 8}, {}, 41 + 8, 6, 1},
+        {"the last block of a later window", {24}, {}, 41 + 8, 6, 1},
+        {"the first block of the transfer", {1}, {}, 41 + 8, 7, 0},
+        {"the first block of a later window", {9}, {}, 41 + 8, 7, 0},
+        {"a block in the middle", {12}, {}, 41 + 5, 6, 0},
+        {"the ACK of a window", {}, {2}, 41 + 8, 7, 1},
+    };
+    for (const Case& c : cases) {
+        const TWindow_Run run = Windowed(c.data_lost, c.acks_lost);
+        EXPECT_TRUE(run.Sent.Ok() && run.Received.Ok()) << c.what << ": " << run.Sent.Message << run.Received.Message;
+        EXPECT_EQ(run.Data_Packets, c.data_packets) << c.what;
+        EXPECT_EQ(run.Acks, c.acks) << c.what;
+        EXPECT_EQ(run.Sent.Waits_Run_Out, c.sender_waits) << c.what;
+        EXPECT_EQ(run.Received.Waits_Run_Out, 0u) << c.what;
+    }
+}
+
+// Past block 65535 the wire numbers wrap to 0: a window across the wrap is acknowledged as any other, and
+// the rollback for its lost first block is ACK 0, not taken for a late ACK of the request.
+TEST(Tftp_Transfer, WindowsGoOnAcrossTheWrapOfTheBlockNumbers)
+{
+    const TWindow_Shape shape{69999, 8, 16};           // 70000 blocks, the last of 1 byte
+    const TWindow_Run run = Windowed({65537}, {}, shape);  // the first block after 65536, wire number 1
+    EXPECT_TRUE(run.Sent.Ok() && run.Received.Ok()) << run.Sent.Message << run.Received.Message;
+    EXPECT_EQ(run.Data_Packets, 70000 + 16);
+    EXPECT_EQ(run.Acks, 70000 / 16 + 1);
+    EXPECT_EQ(run.Sent.Waits_Run_Out, 0u);
+    EXPECT_EQ(run.Received.Blocks, 70000u);
+}
+
+// Under heavy loss nearly every window is sent again at the receiver's rollback; an ACK of that sending
+// answers it alone, so the sender still learns the round trip (else its wait stays backed off).
+TEST(Tftp_Transfer, WindowsSentAgainAtARollbackMeasureTheRoundTrip)
+{
+    TRetransmit_Timer timer(1000, 1000);
+    // The first sending of each window loses its first block: windows of 8 go out twice each.
+    const TWindow_Run run = Windowed({1, 17, 33, 49, 65}, {}, {}, &timer);
+    EXPECT_TRUE(run.Sent.Ok() && run.Received.Ok()) << run.Sent.Message << run.Received.Message;
+    EXPECT_EQ(run.Data_Packets, 2 * 40 + 1);
+    EXPECT_EQ(run.Sent.Waits_Run_Out, 0u);
+    EXPECT_GT(timer.Round_Trip_Us(), 0);
+}
+
 // The receiver's wait for block 1 is not made longer by an OACK that keeps coming: each is answered with
 // ACK 0 again, and the wait still runs out on time.
 TEST(Tftp_Transfer, RepeatedOacksAreAnsweredAndDoNotLengthenTheWait)
@@ -326,6 +404,7 @@ TEST(Tftp_Transfer, RepeatedOacksAreAnsweredAndDoNotLengthenTheWait)
     TTransfer_Params params;
     params.Timeout_Ms = 300;
     params.Tries = 2;
+    params.Stall_Ms = 0;  // the tries alone
     std::vector<uint8_t> data;
     TTransfer_Result result;
     std::atomic<bool> over{false};
@@ -356,6 +435,7 @@ TEST(Tftp_Transfer, ASenderGivesUpOnlyAfterItsTriesAtThePeersTimeOut)
     TRetransmit_Timer timer(20, 100);
     TTransfer_Params params;
     params.Tries = 3;
+    params.Stall_Ms = 0;  // the tries alone
     params.Timer = &timer;
     const std::vector<uint8_t> data(100, 1);
     const TTransfer_Result r = Send_Blocks({*sender, Endpoint_Of(*silent)}, params, data);
@@ -364,27 +444,89 @@ TEST(Tftp_Transfer, ASenderGivesUpOnlyAfterItsTriesAtThePeersTimeOut)
     EXPECT_NE(r.Message.find("after 3 tries, the last after 100 ms"), std::string::npos) << r.Message;
 }
 
-// The tail of a window lost: the receiver tells the sender which blocks it has, when its wait runs out
-// and when the last of them comes again, so the sender goes on from there rather than resending them.
-TEST(Tftp_Transfer, AReceiverMissingTheTailOfAWindowAcknowledgesWhatItHas)
+// A receiver answers what it has and no more: a rollback ACK at once when a block is passed over, no ACK
+// for a repeat while blocks held are not yet acknowledged (the sender is sending the window again for
+// its tail), and the ACK again for a repeat of the last block once every block held is acknowledged
+// (that ACK was lost).
+TEST(Tftp_Transfer, AReceiverAcknowledgesRepeatsOnlyWhenItsAckWasLost)
 {
     auto receiver = Loopback_Socket(), sender = Loopback_Socket();
     std::vector<uint8_t> received;
     TTransfer_Result result;
     std::thread me([&] {
         TTransfer_Params params;
-        params.Timeout_Ms = 300;
+        params.Timeout_Ms = 5000;  // never runs out here: every ACK below answers a block
         params.Window_Size = 4;
         result = Receive_Blocks({*receiver, Endpoint_Of(*sender)}, params, Tftp_Ack(0), std::nullopt, 10000, received);
     });
     const std::vector<uint8_t> part(512, 'b');
-    for (uint16_t b : {1, 2}) Send(*sender, *receiver, Tftp_Data(b, part.data(), part.size()));
-    EXPECT_EQ(Receive(*sender), Tftp_Ack(2));  // the wait ran out with blocks 3 and 4 missing
-    for (uint16_t b : {3, 4, 3, 4}) Send(*sender, *receiver, Tftp_Data(b, part.data(), part.size()));
-    EXPECT_EQ(Receive(*sender), Tftp_Ack(4));  // the repeat of 4, whose window has 5 and 6 still to come
-    Send(*sender, *receiver, Tftp_Data(5, part.data(), 3));
-    EXPECT_EQ(Receive(*sender), Tftp_Ack(5));
+    const auto send = [&](std::initializer_list<uint16_t> blocks, size_t size = 512) {
+        for (uint16_t b : blocks) Send(*sender, *receiver, Tftp_Data(b, part.data(), size));
+    };
+    send({1, 2, 4});
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(2));  // 3 passed over: at once; the next window counts from 2
+    send({3, 4, 3, 4, 5, 6});
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(6));  // the repeats of 3 and 4 brought none
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // longer than any sender resends sooner
+    send({6});
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(6));  // ACK 6 was lost, it seems
+    send({7}, 10);
+    EXPECT_EQ(Receive(*sender), Tftp_Ack(7));
     me.join();
     EXPECT_TRUE(result.Ok()) << result.Message;
-    EXPECT_EQ(received.size(), 4 * 512u + 3);
+    EXPECT_EQ(result.Waits_Run_Out, 0u);
+    EXPECT_EQ(received.size(), 6 * 512u + 10);
+}
+
+// Heavy loss can swallow many tries in a row: either side gives up only after its tries and once no
+// block has moved for the stall time, whichever comes later.
+TEST(Tftp_Transfer, EitherSideGivesUpOnlyOnceNoBlockMovedForTheStallTime)
+{
+    for (const bool sending : {true, false}) {
+        auto side = std::make_unique<TLossy_Socket>(Loopback_Socket(), std::set<int>{});
+        auto silent = Loopback_Socket();
+        TRetransmit_Timer timer(20, 20);
+        TTransfer_Params params;
+        params.Timeout_Ms = 20;
+        params.Tries = 1;
+        params.Stall_Ms = 200;
+        params.Timer = &timer;
+        const std::vector<uint8_t> data(100, 1);
+        std::vector<uint8_t> received;
+        const TTransfer_Link link{*side, Endpoint_Of(*silent)};
+        const auto start = std::chrono::steady_clock::now();
+        const TTransfer_Result r = sending ? Send_Blocks(link, params, data) : Receive_Blocks(link, params, Tftp_Ack(0), std::nullopt, 1000, received);
+        EXPECT_EQ(r.Kind, TTransfer_Result::No_Answer) << sending;
+        // One try would have ended after 20 ms.
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(params.Stall_Ms)) << sending;
+        EXPECT_EQ(side->Sent, static_cast<int>(r.Waits_Run_Out) - (sending ? 0 : 1)) << sending;  // each wait that ran out sent again
+    }
+}
+
+// The window asked for follows the link: large where the round trip is long or nothing is lost, smaller as
+// losses grow (each loss sends the rest of a window again), never above the largest allowed.
+TEST(Tftp_Window_Choice, FollowsTheRoundTripAndTheLosses)
+{
+    struct Case {
+        const char* what;
+        int64_t round_trip_us;  // 0: nothing measured
+        int lost_per_100;
+        size_t max_window, window;
+    } cases[] = {
+        {"nothing measured yet", 0, 0, 64, 64},
+        {"clean loopback", 100, 0, 64, 64},
+        {"clean, 20 ms round trip", 20000, 0, 64, 64},
+        {"10% loss, loopback", 100, 10, 64, 16},
+        {"10% loss, 20 ms round trip", 20000, 10, 64, 32},
+        {"30% loss, loopback", 100, 30, 64, 8},
+        {"clean, the device allows 16", 20000, 0, 16, 16},
+    };
+    for (const Case& c : cases) {
+        TRetransmit_Timer timer(1000, 1000);
+        if (c.round_trip_us) timer.Sample(c.round_trip_us);
+        TLink_Estimate link;
+        link.Lost(static_cast<uint64_t>(c.lost_per_100));
+        link.Delivered(static_cast<uint64_t>(100 - c.lost_per_100));
+        EXPECT_EQ(Choose_Window(link, timer, 1428, c.max_window), c.window) << c.what;
+    }
 }

@@ -11,18 +11,11 @@
 #include "Ethernet_Update/Update_Runner.h"
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Transfer.h"
+#include "support/Scripted_Device.h"
 #include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
 namespace {
-
-struct TRecorder final : IUpdate_Observer {
-    std::string Report, Result;
-    void Line(const std::string& text) override { Report += text + "\n"; }
-    void Operation_Started(size_t, const std::string&) override {}
-    void Progress(size_t, const std::string&, size_t, size_t) override {}
-    void Finished(bool, const std::string& result) override { Result = result; }
-};
 
 struct TBoot_Script {
     int Request_Delay_Ms = 0;      // before it answers the first write request (erasing, say)
@@ -38,19 +31,10 @@ struct TBoot_Script {
 class TScripted_Boot_Loader {
 public:
     TScripted_Boot_Loader(const std::string& address, TBoot_Script script, std::vector<uint8_t> held)
-        : script_(script), configuration_(std::move(held))
+        : script_(script),
+          configuration_(std::move(held)),
+          ports_(address, [this](IUdp_Socket& socket, bool boot_port, const TUdp_Datagram& d) { Answer(socket, boot_port, d); })
     {
-        std::string error;
-        const uint32_t a = *Parse_IPv4_Address(address);
-        app_ = Open_Udp_Socket({a, 5000}, error);
-        boot_ = Open_Udp_Socket({a, 2008}, error);
-        EXPECT_TRUE(app_ && boot_) << error;
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~TScripted_Boot_Loader()
-    {
-        stop_ = true;
-        thread_.join();
     }
     std::vector<uint8_t> Configuration() const
     {
@@ -59,21 +43,16 @@ public:
     }
 
 private:
-    void Serve()
+    void Answer(IUdp_Socket& socket, bool boot_port, const TUdp_Datagram& d)
     {
-        while (!stop_) {
-            if (std::optional<TUdp_Datagram> d = app_->Receive(5)) Answer_Device(*app_, *d);
-            if (std::optional<TUdp_Datagram> d = boot_->Receive(5)) {
-                if (Decode_Device(d->Bytes.data(), d->Bytes.size())) {
-                    Answer_Device(*boot_, *d);
-                } else if (std::optional<TTftp_Packet> p = Decode_Tftp(d->Bytes.data(), d->Bytes.size())) {
-                    Answer_Tftp(*p, d->From);
-                }
-            }
+        if (!boot_port || Decode_Device(d.Bytes.data(), d.Bytes.size())) {
+            Answer_Device(socket, boot_port, d);
+        } else if (std::optional<TTftp_Packet> p = Decode_Tftp(d.Bytes.data(), d.Bytes.size())) {
+            Answer_Tftp(socket, *p, d.From);
         }
     }
 
-    void Answer_Device(IUdp_Socket& socket, const TUdp_Datagram& d)
+    void Answer_Device(IUdp_Socket& socket, bool boot_port, const TUdp_Datagram& d)
     {
         const std::optional<TDevice_Packet> request = Decode_Device(d.Bytes.data(), d.Bytes.size());
         if (!request) return;
@@ -86,7 +65,7 @@ private:
             reply.Mode = in_application_ ? TDevice_Mode::Application : TDevice_Mode::Boot_Loader;
             reply.Valid_Images = Valid_Firmware | Valid_Configuration;
             if (script_.Tells_Images) reply.Images = {{1, 1}, Summary_Of(Configuration())};
-        } else if (request->Op == TDevice_Op::Go_App && &socket == boot_.get()) {
+        } else if (request->Op == TDevice_Op::Go_App && boot_port) {
             reply = Device_Done(*request, 0, "");
             in_application_ = true;
         } else {
@@ -96,9 +75,9 @@ private:
         socket.Send_To(d.From, bytes.data(), bytes.size());
     }
 
-    void Answer_Tftp(const TTftp_Packet& p, const TUdp_Endpoint& from)
+    void Answer_Tftp(IUdp_Socket& socket, const TTftp_Packet& p, const TUdp_Endpoint& from)
     {
-        const TTransfer_Link link{*boot_, from};
+        const TTransfer_Link link{socket, from};
         if (p.Op == TTftp_Op::WRQ) {
             if (!requested_) std::this_thread::sleep_for(std::chrono::milliseconds(script_.Request_Delay_Ms));
             requested_ = true;
@@ -120,15 +99,13 @@ private:
     }
 
     TBoot_Script script_;
-    std::unique_ptr<IUdp_Socket> app_, boot_;
     mutable std::mutex mutex_;
     std::vector<uint8_t> configuration_;
     std::vector<uint8_t> received_;
     size_t blocks_ = 0;
     bool requested_ = false;
     std::atomic<bool> in_application_{false};
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
+    TDevice_Ports ports_;
 };
 
 TUpdate_Job_File Configuration_Job(const TUpdate_Workspace& ws, const std::string& address)
@@ -150,7 +127,7 @@ TEST(Update_Boot_Loader, ASlowAnswerToTheWriteRequestIsWaitedFor)
         TUpdate_Workspace ws;
         const std::string address = Test_Loopback(45);
         TScripted_Boot_Loader device(address, {.Request_Delay_Ms = delay_ms}, {});
-        TRecorder recorder;
+        TUpdate_Recorder recorder;
         EXPECT_TRUE(Run_Update_Job(Configuration_Job(ws, address), TUpdate_Settings{}, recorder)) << delay_ms << "\n" << recorder.Report;
         EXPECT_EQ(device.Configuration(), ws.Bank) << delay_ms;
     }
@@ -183,7 +160,7 @@ TEST(Update_Boot_Loader, TheLastBlockDecisionFollowsTheWriteAndTheIdentity)
     for (const Case& c : cases) {
         const std::string address = Test_Loopback(46);
         TScripted_Boot_Loader device(address, c.script, c.held_is_file ? ws.Bank : other.Bank);
-        TRecorder recorder;
+        TUpdate_Recorder recorder;
         TUpdate_Settings settings;
         settings.Tries = 2;
         EXPECT_EQ(Run_Update_Job(Configuration_Job(ws, address), settings, recorder), c.ok) << c.what << "\n" << recorder.Report;

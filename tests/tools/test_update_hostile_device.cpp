@@ -3,25 +3,16 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
-#include <thread>
 
 #include "Ethernet_Update/Update_Runner.h"
 #include "protocol/Device_Command.h"
 #include "protocol/Tftp_Transfer.h"
+#include "support/Scripted_Device.h"
 #include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
 namespace {
-
-struct TRecorder final : IUpdate_Observer {
-    std::string Report;
-    void Line(const std::string& text) override { Report += text + "\n"; }
-    void Operation_Started(size_t, const std::string&) override {}
-    void Progress(size_t, const std::string&, size_t, size_t) override {}
-    void Finished(bool, const std::string&) override {}
-};
 
 // The device's answer to one TFTP packet on its boot port (nullopt: silence).
 using TTftp_Script = std::function<std::optional<TTftp_Packet>(const TTftp_Packet&)>;
@@ -31,43 +22,30 @@ using TTftp_Script = std::function<std::optional<TTftp_Packet>(const TTftp_Packe
 class TScripted_Device {
 public:
     TScripted_Device(const std::string& address, TDevice_Packet identity, TTftp_Script tftp)
-        : identity_(std::move(identity)), tftp_(std::move(tftp))
+        : identity_(std::move(identity)),
+          tftp_(std::move(tftp)),
+          ports_(address, [this](IUdp_Socket& socket, bool boot_port, const TUdp_Datagram& d) { Answer(socket, boot_port, d); })
     {
-        std::string error;
-        const uint32_t a = *Parse_IPv4_Address(address);
-        app_ = Open_Udp_Socket({a, 5000}, error);
-        boot_ = Open_Udp_Socket({a, 2008}, error);
-        EXPECT_TRUE(app_ && boot_) << error;
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~TScripted_Device()
-    {
-        stop_ = true;
-        thread_.join();
     }
 
 private:
-    void Serve()
+    void Answer(IUdp_Socket& socket, bool boot_port, const TUdp_Datagram& d)
     {
-        while (!stop_) {
-            if (std::optional<TUdp_Datagram> d = app_->Receive(5))
-                if (std::optional<TDevice_Packet> request = Decode_Device(d->Bytes.data(), d->Bytes.size())) {
-                    TDevice_Packet reply = identity_;
-                    reply.Sequence = request->Sequence;
-                    const std::vector<uint8_t> b = Encode_Device(reply);
-                    app_->Send_To(d->From, b.data(), b.size());
-                }
-            if (std::optional<TUdp_Datagram> d = boot_->Receive(5))
-                if (std::optional<TTftp_Packet> p = Decode_Tftp(d->Bytes.data(), d->Bytes.size()))
-                    if (std::optional<TTftp_Packet> answer = tftp_(*p)) TTransfer_Link{*boot_, d->From}.Send(*answer);
+        if (!boot_port) {
+            if (std::optional<TDevice_Packet> request = Decode_Device(d.Bytes.data(), d.Bytes.size())) {
+                TDevice_Packet reply = identity_;
+                reply.Sequence = request->Sequence;
+                const std::vector<uint8_t> b = Encode_Device(reply);
+                socket.Send_To(d.From, b.data(), b.size());
+            }
+        } else if (std::optional<TTftp_Packet> p = Decode_Tftp(d.Bytes.data(), d.Bytes.size())) {
+            if (std::optional<TTftp_Packet> answer = tftp_(*p)) TTransfer_Link{socket, d.From}.Send(*answer);
         }
     }
 
     TDevice_Packet identity_;
     TTftp_Script tftp_;
-    std::unique_ptr<IUdp_Socket> app_, boot_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
+    TDevice_Ports ports_;
 };
 
 TDevice_Packet Identity_Of(const std::string& code, const std::string& firmware)
@@ -116,7 +94,7 @@ TEST(Update_Hostile_Device, DeviceTextsArePrintableAndDiskFullIsNotGuessed)
     ASSERT_TRUE(Load_Job_Files(job));
     for (const Case& c : cases) {
         TScripted_Device device(address, c.identity, c.tftp);
-        TRecorder recorder;
+        TUpdate_Recorder recorder;
         TUpdate_Settings settings;
         settings.Timeout_Ms = 300;
         settings.Tries = 2;

@@ -155,11 +155,13 @@ private Q_SLOTS:
         if (!Echo_Permitted()) QSKIP("this user may not send ICMP echoes, which the update checks first");
         TReal_Chain chain;
         QVERIFY(chain.Ready);
+        TQt_Message_Box::Script().Answers = {TAnswer::Yes};  // the question before the update
         Run_Modal(chain.Window, [&] {
             chain.Window.Btn_Update->click();
             QVERIFY(chain.Window.isVisible());
         });
-        QCOMPARE(Shown_Texts(), std::vector<std::string>{});
+        QCOMPARE(Shown_Texts().size(), size_t(1));
+        QVERIFY(Shown_Texts()[0].starts_with("Update this converter?\nConverter: " + Test_Loopback(27) + "\n"));
         QCOMPARE(Read_File(Join_Path(chain.Conf.In_Folder("memory"), "configuration.bin")), std::optional(chain.Bank));
         QVERIFY(Read_File(chain.Conf.In_Folder("Ethernet_Update.log")).value_or("").find("Result: the update succeeded") != std::string::npos);
         // The tool's last line stays in the window, green, the log's path as its hint.
@@ -175,6 +177,7 @@ private Q_SLOTS:
         if (!Echo_Permitted()) QSKIP("this user may not send ICMP echoes, which the update checks first");
         TReal_Chain chain;
         QVERIFY(chain.Ready);
+        TQt_Message_Box::Script().Answers = {TAnswer::Yes};  // the question before the update
         Run_Modal(chain.Window, [&] {
             QVERIFY(!chain.Window.Btn_New_From_Device->isEnabled());
             chain.Window.Btn_Update->click();
@@ -182,8 +185,79 @@ private Q_SLOTS:
             QVERIFY(chain.Window.isVisible());
             QVERIFY(chain.Window.Btn_New_From_Device->isEnabled());
         });
-        QCOMPARE(Shown_Texts(), std::vector<std::string>{chain.Conf.Lang[879]});
+        QCOMPARE(Shown_Texts().size(), size_t(2));
+        QCOMPARE(Shown_Texts()[1], chain.Conf.Lang[879]);
+        QVERIFY(TQt_Message_Box::Script().Shown[1].Kind == TQt_Message_Box::TKind::Information);
+        // The result line is the read's, not the update's.
+        QCOMPARE(chain.Window.L_Result->text(), QString("Result: the read succeeded"));
         QCOMPARE(Read_File(Join_Path(chain.Conf.Workspace.Project_Dir, "bin/device.bin")), std::optional(chain.Bank));
+    }
+
+    // Enter closed the tool's window; back in this one, Enter must not start a second update: the keyboard is on
+    // Cancel and Cancel is the default, so Enter closes the window.
+    void enter_after_an_update_does_not_start_another_data()
+    {
+        QTest::addColumn<bool>("focus_on_edit");  // the user puts the keyboard back into an address edit first
+        QTest::newRow("where the keyboard came back") << false;
+        QTest::newRow("in an address edit") << true;
+    }
+    void enter_after_an_update_does_not_start_another()
+    {
+        QFETCH(bool, focus_on_edit);
+        TSetup s({Answered});
+        TQt_Message_Box::Script().Answers = {TAnswer::Yes};
+        bool still_open = false;
+        const TModal_Result result = Run_Modal(*s.Window, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(s.Window.get()));
+            QTest::keyClick(s.Window->E_IP[3], Qt::Key_Return);  // the first Enter updates, after the question
+            QCOMPARE(s.Launcher.Started.size(), size_t(1));
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.Window->Btn_Cancel));
+            QWidget* target = s.Window->Btn_Cancel;
+            if (focus_on_edit) {
+                s.Window->E_IP[0]->setFocus(Qt::MouseFocusReason);
+                target = s.Window->E_IP[0];
+            }
+            QTest::keyClick(target, Qt::Key_Return);
+            still_open = s.Window->isVisible();
+        });
+        QVERIFY(!still_open);
+        QCOMPARE(result, TModal_Result::Cancel);
+        QCOMPARE(s.Launcher.Started.size(), size_t(1));
+        QCOMPARE(Shown_Texts().size(), size_t(1));
+        QCOMPARE(TQt_Message_Box::Script().Shown[0].Default, TAnswer::No);
+    }
+
+    // The tool centres its own window on the screen; the wait's Cancel stays clear of it, at the top.
+    void the_waits_cancel_is_not_under_the_tools_window()
+    {
+        TSetup s({Answered});
+        Run_Modal(*s.Window, [&] {
+            s.Tool_Wait.Process_Events(0);
+            QDialog* indicator = s.Tool_Wait.Indicator();
+            QVERIFY(indicator && indicator->isVisible());
+            const QRect screen = indicator->screen()->availableGeometry();
+            QCOMPARE(indicator->frameGeometry().top(), screen.top());
+            QVERIFY(indicator->geometry().bottom() < screen.center().y() - 100);  // above a tool window of 200 pixels
+            s.Tool_Wait.Finish();
+        });
+    }
+
+    // The tool's report of each region stays under the options, every line of it, and the window grows to hold it.
+    void the_final_report_shows_every_line()
+    {
+        TSetup s({Answered});
+        TQt_Message_Box::Script().Answers = {TAnswer::Yes};
+        Write(Join_Path(s.Workspace.Work_Dir, "Ethernet_Update.log"),
+              "Result: operation 2 (configuration) cancelled\nfirmware: new image\nconfiguration: previous image\n");
+        int height_before = 0;
+        Run_Modal(*s.Window, [&] {
+            height_before = s.Window->height();
+            s.Window->Btn_Update->click();
+            QCOMPARE(s.Window->L_Result->Shown_Text(),
+                     QString("Result: operation 2 (configuration) cancelled\nfirmware: new image\nconfiguration: previous image"));
+            QCOMPARE(s.Window->height(), height_before + 32);
+            QVERIFY(s.Window->L_Result->geometry().bottom() < s.Window->Btn_Update->geometry().top());
+        });
     }
 
     void dot_key_selects_the_next_byte_for_typing_over()

@@ -40,7 +40,7 @@ struct TSetup : TConf_Folder {
     TSetup() : TConf_Folder(TComm_Settings{})
     {
         Workspace.Last_IP_Address = "127.0.0.1";
-        Network.Interfaces = {{"veth-s", Our_Mac, "10.0.0.1"}};
+        Network.Interfaces = {{"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}};
         Network.Wire.Answer = Devices_Answer({{Converter(3, "conv-b", {10, 0, 0, 3}), 20}, {Converter(2, "conv-a", {10, 0, 0, 2}), 40}});
         Boot.Device_Search = &Search;
         Boot_Window = std::make_unique<TQt_Boot>(Boot, Ping_Pump, Tool_Wait);

@@ -107,7 +107,7 @@ private Q_SLOTS:
     void buttons_have_their_size_at_the_first_showing_data()
     {
         QTest::addColumn<int>("window");
-        QTest::addColumn<QSize>("left");   // the strip's two buttons
+        QTest::addColumn<QSize>("left");   // the strip's two buttons as placed; wider where the caption wants it
         QTest::addColumn<QSize>("right");
         QTest::newRow("communication settings") << int(TWindow_Id::ParGen) << QSize(100, 30) << QSize(100, 30);
         QTest::newRow("update") << int(TWindow_Id::Boot) << QSize(100, 30) << QSize(150, 30);
@@ -122,12 +122,23 @@ private Q_SLOTS:
         QAbstractButton* buttons[] = {boot ? p.Boot_Window->Btn_Cancel : p.ParGen_Window->Btn_OK,
                                       boot ? p.Boot_Window->Btn_Update : p.ParGen_Window->Btn_Cancel};
         QSize shown[2];
+        bool cut[2] = {};
+        int wanted[2] = {};
         Inside_Next_Modal([&](QWidget*) {
-            for (int i = 0; i < 2; ++i) shown[i] = buttons[i]->size();
+            for (int i = 0; i < 2; ++i) {
+                shown[i] = buttons[i]->size();
+                cut[i] = dynamic_cast<TPicture_Button*>(buttons[i])->Cut_Short();
+                wanted[i] = dynamic_cast<TPicture_Button*>(buttons[i])->Wanted_Width();
+            }
         });
         p.Show_Modal(TWindow_Id(window));
-        QCOMPARE(shown[0], left);
-        QCOMPARE(shown[1], right);
+        const QSize least[] = {left, right};
+        for (int i = 0; i < 2; ++i) {
+            // Narrower only where its caption leaves width to spare for another's.
+            QVERIFY(shown[i].width() >= std::min(least[i].width(), wanted[i]));
+            QCOMPARE(shown[i].height(), least[i].height());
+            QVERIFY(!cut[i]);
+        }
     }
 
     void enter_answers_the_default_or_the_focused_button_data()
@@ -247,10 +258,14 @@ private Q_SLOTS:
         QCOMPARE(second, first);
     }
 
+    // Too long for two lines across the whole window: the button grows to the window's edge and cuts the rest
+    // short.
     void a_long_caption_keeps_the_picture_and_is_cut_short()
     {
         TQt_Program& p = *program_;
-        const QString caption = "Imposta la Comunicazione del Convertitore";
+        const QString caption = "Imposta la Comunicazione del Convertitore, le porte seriali RS232, RS485 1 e RS485 2, "
+                                "il nome della stazione PROFINET, il suo indirizzo, la maschera e il gateway, "
+                                "e poi il Wi-Fi e la connessione Ethernet del dispositivo";
         p.Lang_Strings.Set(20, S(caption));
         p.Main.Change_Language();
         auto* button = dynamic_cast<TPicture_Button*>(p.Main_Window->Widget_Of(p.Main.Btn_Prm_Gen));
@@ -344,7 +359,9 @@ private Q_SLOTS:
         TQt_Save_Dialog::Script().Choices = {map};
         TQt_Message_Box::Script().Answers = {TAnswer(answer)};
         Click(p.Main.Btn_PROFINET_Map);
-        QCOMPARE(Shown_Texts(), std::vector<std::string>{"These rows hold characters the objects map cannot keep: 2"});
+        QCOMPARE(Shown_Texts(), std::vector<std::string>{"These rows hold characters the objects map cannot keep: 2\n"
+                                                          "Yes writes the objects map with \"?\" in place of those characters."});
+        QCOMPARE(TQt_Message_Box::Script().Shown[0].Default, TAnswer::No);
         QCOMPARE(File_Exists(map), written);
         if (written) QVERIFY(Read_File(map).value_or("").find(";?p \xF6lfilter ?;") != std::string::npos);
     }

@@ -95,6 +95,78 @@ private Q_SLOTS:
         QCOMPARE(cancel_offered, with_cancel);
     }
 
+    // Enter answers the question's default: No for a question whose Yes destroys something.
+    void enter_answers_the_default_button_data()
+    {
+        QTest::addColumn<bool>("with_cancel");
+        QTest::addColumn<TAnswer>("default_answer");
+        QTest::newRow("yes/no, Yes the default") << false << TAnswer::Yes;
+        QTest::newRow("yes/no, No the default") << false << TAnswer::No;
+        QTest::newRow("yes/no/cancel, No the default") << true << TAnswer::No;
+        QTest::newRow("yes/no/cancel, Cancel the default") << true << TAnswer::Cancel;
+    }
+    void enter_answers_the_default_button()
+    {
+        QFETCH(bool, with_cancel);
+        QFETCH(TAnswer, default_answer);
+        On_Next_Modal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        TQt_Message_Box boxes;
+        QCOMPARE(boxes.Ask("Reset this converter?", with_cancel, default_answer), default_answer);
+    }
+
+    // A good outcome has the information icon; a table's cells are shown as text, never as markup.
+    void information_and_table_boxes()
+    {
+        TQt_Message_Box boxes;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        On_Next_Modal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+        boxes.Show_Information("The device holds this configuration.");
+        QCOMPARE(icon, QMessageBox::Information);
+
+        QString shown;
+        On_Next_Modal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            icon = box->icon();
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        boxes.Show_Warning_Table("Another <configuration>:", {{"Setting", "this configuration", "the device"}, {"Name", "a&b", "<b>x</b>"}});
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(shown.contains("<th>this configuration</th>"));
+        QVERIFY(shown.contains("<td>a&amp;b</td><td>&lt;b&gt;x&lt;/b&gt;</td>"));
+        QVERIFY(shown.contains("Another &lt;configuration&gt;:"));
+    }
+
+    // While the update tool's window has the focus this program has no active window: a box then opens
+    // over the program's modal window (centred on it), not on its own in the middle of the screen.
+    void boxes_open_over_the_modal_window_while_another_program_is_active()
+    {
+        QDialog owner;
+        owner.setWindowModality(Qt::ApplicationModal);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QApplication::setActiveWindow(nullptr);
+        QWidget* parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            parent = box->parentWidget();
+            box->accept();
+        });
+        TQt_Message_Box().Show_Warning("the device's image was read");
+        QCOMPARE(parent, static_cast<QWidget*>(&owner));
+    }
+
     void error_and_warning_boxes_show_the_text()
     {
         TQt_Message_Box boxes;
@@ -163,19 +235,22 @@ private Q_SLOTS:
         const std::string folder = S(dir.path());
         std::string seen_dir;
         QStringList seen_filters;
+        QString seen_title;
         On_Next_Modal([&](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
             QVERIFY(d);
             seen_dir = S(d->directory().absolutePath());
             seen_filters = d->nameFilters();
+            seen_title = d->windowTitle();
             static_cast<QDialog*>(d)->accept();
         });
         TQt_Save_Dialog dialog;
-        const auto chosen = dialog.Execute({"PROFINET XML (*.xml)", "G-1.xml", folder, "G-1.xml"});
+        const auto chosen = dialog.Execute({"PROFINET XML (*.xml)", "G-1.xml", folder, "G-1.xml", "Save the GSDML file"});
         // In the system's separators, whatever Qt's own paths use.
         QCOMPARE(chosen, std::optional<std::string>(Join_Path(S(QDir::toNativeSeparators(dir.path())), "G-1.xml")));
         QCOMPARE(seen_dir, S(QDir(dir.path()).absolutePath()));
         QCOMPARE(seen_filters, QStringList{"PROFINET XML (*.xml) (G-1.xml)"});
+        QCOMPARE(seen_title, QString("Save the GSDML file"));
     }
 
     void event_pump_delivers_pending_events()

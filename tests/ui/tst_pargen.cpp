@@ -57,6 +57,26 @@ private Q_SLOTS:
         TQt_Message_Box::Script().On = true;
     }
 
+    // The file changed meanwhile and the user takes its values: the edits show them and the window stays open.
+    void taking_the_files_values_shows_them()
+    {
+        TSetup s;
+        TQt_Message_Box::Script().Answers = {TAnswer::No};
+        bool open = false;
+        Run_Modal(*s.Window, [&] {
+            Type_Over(s.Edit("E_PROFINET_IP4"), "20");
+            TComm_Settings outside;
+            outside.PROFINET_IP4 = "99";
+            QVERIFY(Save_ParGen(outside, s.Workspace.File_ParGen));
+            s.Window->Btn_OK->click();
+            open = s.Window->isVisible();
+            QCOMPARE(s.Edit("E_PROFINET_IP4")->text(), QString("99"));
+        });
+        QVERIFY(open);
+        QCOMPARE(TQt_Message_Box::Script().Shown.size(), size_t(1));
+        QCOMPARE(TQt_Message_Box::Script().Shown[0].Default, TAnswer::Cancel);
+    }
+
     void ok_refuses_a_bad_address_then_saves()
     {
         TComm_Settings stored;
@@ -81,6 +101,14 @@ private Q_SLOTS:
         TComm_Settings expected = stored;
         expected.PROFINET_IP1 = "10";
         QVERIFY(saved == expected);
+    }
+
+    void opens_with_the_keyboard_in_the_first_edit()
+    {
+        TSetup s(TComm_Settings{});
+        QWidget* focused = nullptr;
+        Run_Modal(*s.Window, [&] { QTRY_VERIFY((focused = QApplication::focusWidget()) != nullptr); });
+        QCOMPARE(focused, static_cast<QWidget*>(s.Edit("E_EthConn_Device_Name")));
     }
 
     void dhcp_over_the_cable_greys_the_profinet_address()

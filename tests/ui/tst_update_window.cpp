@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <atomic>
@@ -110,6 +112,51 @@ private Q_SLOTS:
         QVERIFY(stayed);
         QVERIFY(clear);
         QVERIFY(closed);
+    }
+
+    // A long report and a result that wraps over several lines: the report's end, the result line, stays in
+    // sight, the grown window stays in the middle of the screen, and a Windows path in the result breaks at
+    // its separators, never right after the drive's "C:".
+    void keeps_the_end_of_the_report_and_the_path_whole_at_its_drive()
+    {
+        int argc = 0;
+        std::atomic<bool> at_end{false}, centred{false}, drive_kept{false};
+        std::atomic<bool> cancel{false};
+        const std::string log = "C:\\Users\\J\u00fcrgen\\AppData\\Local\\RO40210\\Ethernet_Update.log";
+        Run_In_Update_Window(argc, nullptr, [&](IUpdate_Observer& o) {
+            for (int i = 0; i < 60; ++i) o.Line("block " + std::to_string(i) + " written");
+            o.Line("Result: operation 1 (firmware) failed, the log is " + log);
+            o.Finished(false, "operation 1 (firmware) failed: the device gave no answer within the time the link allows; "
+                              "the whole report is in " + log + ", which the configurator names as well");
+            QMetaObject::invokeMethod(qApp, [&] {
+                QWidget* window = QApplication::topLevelWidgets().value(0);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QScrollBar* bar = window->findChild<QPlainTextEdit*>("report")->verticalScrollBar();
+                at_end = bar->maximum() > 0 && bar->value() == bar->maximum();
+                const QRect area = window->screen()->availableGeometry();
+                centred = (window->frameGeometry().center() - area.center()).manhattanLength() <= 8;
+                const QLabel* result = window->findChild<QLabel*>("result");
+                // The result laid out as its label does, at widths that put a break near the drive.
+                drive_kept = true;
+                for (int width = 80; width <= result->width(); width += 7) {
+                    QTextLayout layout(result->text(), result->font());
+                    QTextOption option;
+                    option.setWrapMode(QTextOption::WordWrap);
+                    layout.setTextOption(option);
+                    layout.beginLayout();
+                    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                        line.setLineWidth(width);
+                        const QString text = result->text().mid(line.textStart(), line.textLength()).trimmed();
+                        if (text.endsWith("C:")) drive_kept = false;
+                    }
+                    layout.endLayout();
+                }
+                window->close();
+            }, Qt::QueuedConnection);
+        }, cancel);
+        QVERIFY(at_end);
+        QVERIFY(centred);
+        QVERIFY(drive_kept);
     }
 
     void stays_open_while_the_job_runs()

@@ -16,6 +16,7 @@
 
 #include "app/UNew_Project.h"
 #include "common/UComon_Files.h"
+#include "common/UComon_Workspace_Place.h"
 #include "outputs/UBoot_Job.h"
 #include "support/Echo_Permitted.h"
 #include "ui/widgets/Qt_Grid_View.h"
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void cleanup()
     {
         program_.reset();
+        Restore_User_Data_Folder();
+        exe_sub_dir_.clear();
         exe_dir_.reset();
     }
 
@@ -409,6 +412,9 @@ private Q_SLOTS:
             QCOMPARE(shown, "<a href=\"http://" + Q(server.Host()) + "/Home/download/download.asp#RA40210\">"
                                 "New Version Available. Click Here for more Details</a>");
             QCOMPARE(TQt_Browser::Script().Opened.size(), size_t(1));
+        } else if (answer.isEmpty()) {
+            // No answer is no word on the version: the window says the server could not be reached.
+            QCOMPARE(shown, "The update server could not be reached: " + Q(server.Host()));
         } else {
             QCOMPARE(shown, QString("No Update Available"));
         }
@@ -445,18 +451,42 @@ private Q_SLOTS:
                  std::vector<std::string>{"http://" + server.Host() + "/Home/download/download.asp#RA40210"});
     }
 
+    // A portable folder, plain or outside ASCII, and an installed copy whose workspace lies in the folder of
+    // a user named outside ASCII.
+    void update_device_against_loopback_runs_the_tool_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("user_folder");
+        const QString outside_ascii = QString::fromUtf8("J\u00fcrgen \u00dcberseehafen \u20ac");
+        QTest::newRow("ascii") << "Plant" << "";
+        QTest::newRow("outside ascii") << outside_ascii << "";
+        QTest::newRow("installed, user outside ascii") << "Program" << outside_ascii;
+    }
+
     void update_device_against_loopback_runs_the_tool()
     {
-#ifdef _WIN32
-        QSKIP("the tool here is a shell script; scripts/test_windows.sh runs the real tool under Wine");
-#endif
+        QFETCH(QString, folder);
+        QFETCH(QString, user_folder);
         if (!Echo_Permitted()) QSKIP("ICMP echo is not permitted here");
+        Move_Exe_Dir(S(folder));
+        if (!user_folder.isEmpty()) {
+            Write(Join_Path(Exe_Dir(), Installer_Mark), "");
+            Set_User_Data_Folder(Join_Path(S(exe_dir_->path()), S(user_folder)));
+        }
         Start();
+        QVERIFY(program_->Workspace.Work_Dir != Exe_Dir() || user_folder.isEmpty());
         QVERIFY(Create_Project(program_->Workspace, "Plant A"));
         Write(Firmware_File_Path(program_->Workspace), "firmware");  // the default option sends it
         const std::string tool = Join_Path(Exe_Dir(), Update_Tool_Name);
+#ifdef _WIN32
+        // A small program that records its start beside itself stands in for the tool.
+        fs::copy_file(To_Path(ARGS_RECORDER_PATH), To_Path(tool));
+        const std::string tool_ran = Join_Path(Exe_Dir(), "args.txt");
+#else
         Write(tool, "#!/bin/sh\necho ran > \"$(dirname \"$0\")/tool_ran\"\n");
         fs::permissions(To_Path(tool), fs::perms::owner_all);
+        const std::string tool_ran = Join_Path(Exe_Dir(), "tool_ran");
+#endif
         bool disabled_while_running = false;
         On_Next_Modal([&](QWidget* w) {
             auto* dialog = dynamic_cast<TQt_Boot*>(w);
@@ -472,6 +502,7 @@ private Q_SLOTS:
                 QTest::keyClicks(dialog->E_IP[i], parts[i]);
             }
             QTimer::singleShot(0, [&] { disabled_while_running = !dialog->Btn_Update->isEnabled(); });
+            TQt_Message_Box::Script().Answers = {TAnswer::Yes};  // the question before the update
             dialog->Btn_Update->click();
             QVERIFY(dialog->Btn_Update->isEnabled());
             QVERIFY(program_->Tool_Wait.Indicator() == nullptr);
@@ -479,11 +510,12 @@ private Q_SLOTS:
         });
         Click(program_->Main.Btn_CreateBin);
         QVERIFY(disabled_while_running);
-        QCOMPARE(Shown_Texts(), std::vector<std::string>{});
+        QCOMPARE(Shown_Texts().size(), size_t(1));
+        QVERIFY(Shown_Texts()[0].starts_with("Update this converter?\nConverter: 127.0.0.1\n"));
         QCOMPARE(program_->Workspace.Last_IP_Address, std::string("127.0.0.1"));
-        const auto job = Read_File(Join_Path(Exe_Dir(), Update_Job_File_Name));
+        const auto job = Read_File(Join_Path(program_->Workspace.Work_Dir, Update_Job_File_Name));
         QVERIFY(job && job->find("<IP_Address_Dev>127.0.0.1</IP_Address_Dev>") != std::string::npos);
-        QVERIFY(File_Exists(Join_Path(Exe_Dir(), "tool_ran")));
+        QVERIFY(File_Exists(tool_ran));
         QVERIFY(File_Exists(Join_Path(Join_Path(program_->Workspace.Project_Dir, "bin"), "bank.bin")));
     }
 
@@ -491,7 +523,42 @@ private:
     std::optional<QTemporaryDir> exe_dir_;
     std::unique_ptr<TQt_Program> program_;
 
-    std::string Exe_Dir() const { return S(exe_dir_->path()); }
+    std::string exe_sub_dir_;
+    std::optional<QString> user_data_folder_;  // the variable's value before the test set it
+#ifdef _WIN32
+    static constexpr const char* User_Data_Variable = "LOCALAPPDATA";
+#else
+    static constexpr const char* User_Data_Variable = "XDG_DATA_HOME";
+#endif
+    // Wide on Windows: the ANSI environment would not carry a name outside its code page.
+    static void Set_Variable(const QString& value)
+    {
+#ifdef _WIN32
+        _wputenv_s(QString(User_Data_Variable).toStdWString().c_str(), value.toStdWString().c_str());
+#else
+        qputenv(User_Data_Variable, value.toUtf8());
+#endif
+    }
+    void Set_User_Data_Folder(const std::string& dir)
+    {
+        QVERIFY(Force_Dirs(dir));
+        user_data_folder_ = qEnvironmentVariable(User_Data_Variable);
+        Set_Variable(Q(dir));
+    }
+    void Restore_User_Data_Folder()
+    {
+        if (!user_data_folder_) return;
+        if (user_data_folder_->isEmpty()) qunsetenv(User_Data_Variable);
+        else Set_Variable(*user_data_folder_);
+        user_data_folder_.reset();
+    }
+    std::string Exe_Dir() const { return exe_sub_dir_.empty() ? S(exe_dir_->path()) : Join_Path(S(exe_dir_->path()), exe_sub_dir_); }
+    // The program's folder becomes a folder of that name in the test's own.
+    void Move_Exe_Dir(const std::string& name)
+    {
+        exe_sub_dir_ = name;
+        QVERIFY(Force_Dirs(Exe_Dir()));
+    }
     // Never the maker's host: a loopback port that answers nothing unless a test server listens there.
     // A short HTTP time-out, so a server that never answers ends the check quickly.
     void Start(const std::string& host = "127.0.0.1:9")

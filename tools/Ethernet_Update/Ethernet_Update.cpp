@@ -24,10 +24,12 @@ namespace {
 struct TTool_Options {
     TUpdate_Settings Settings;
     bool No_Window = false;
+    std::string Job, Log;  // given files instead of the workspace's
+    int Window = 0;
 };
 
 const std::string Help_Text =
-    "Usage: Ethernet_Update [--no-window] [--timeout-ms N] [--tries N]\n"
+    "Usage: Ethernet_Update [--no-window] [--timeout-ms N] [--tries N] [--window N] [--job FILE] [--log FILE]\n"
     "Carries out the update job Ethernet_Update.xml that the configurator wrote into its workspace: each image\n"
     "goes to the converter by TFTP, is read back when the job asks so, and the report goes to standard output\n"
     "and to Ethernet_Update.log in the workspace (this program's folder for a writable portable copy, else the\n"
@@ -37,7 +39,13 @@ const std::string Help_Text =
     "  --timeout-ms N  the first wait for an answer before sending again (default 1000); later waits follow\n"
     "                  the measured round trip, up to N rounded up to whole seconds (the time-out the device is told)\n"
     "  --tries N       give a packet up after N sendings that waited the whole time-out (default 5; the\n"
-    "                  shorter waits while it backs off come on top); an answer starts the count again\n"
+    "                  shorter waits while it backs off come on top); an answer starts the count again; a\n"
+    "                  transfer gives up only once no block has moved for 10 s as well\n"
+    "  --window N      ask for windows of N blocks (default: chosen for each transfer from the round trip and\n"
+    "                  the losses measured so far, up to 64)\n"
+    "  --job FILE      carry out this job instead of the workspace's (several tools may run at once, each with\n"
+    "                  its own job and log)\n"
+    "  --log FILE      write the report here instead of the workspace's log\n"
     "  --help          this text\n"
     "  --version       the version of this program\n\n"
     "Ctrl+C, SIGTERM, the window's Cancel and the end of the program that started this one stop the job\n"
@@ -69,9 +77,19 @@ std::optional<int> Read_Options(const std::vector<std::string>& args, TTool_Opti
             options.No_Window = true;
             continue;
         }
-        int* target = a == "--timeout-ms" ? &options.Settings.Timeout_Ms : a == "--tries" ? &options.Settings.Tries : nullptr;
-        const int high = a == "--timeout-ms" ? 10000 : 20;
+        std::string* file = a == "--job" ? &options.Job : a == "--log" ? &options.Log : nullptr;
+        if (file && i + 1 < args.size() && !args[i + 1].empty()) {
+            *file = args[++i];
+            continue;
+        }
+        if (file) {
+            std::cerr << "Ethernet_Update: " << a << " needs a file\n" << Help_Text;
+            return 2;
+        }
+        int* target = a == "--timeout-ms" ? &options.Settings.Timeout_Ms : a == "--tries" ? &options.Settings.Tries : a == "--window" ? &options.Window : nullptr;
+        const int high = a == "--timeout-ms" ? 10000 : a == "--window" ? 65535 : 20;
         if (target && i + 1 < args.size() && Read_Count(args[i + 1], 1, high, *target)) {
+            options.Settings.Window_Size = static_cast<size_t>(options.Window);
             ++i;
             continue;
         }
@@ -84,17 +102,17 @@ std::optional<int> Read_Options(const std::vector<std::string>& args, TTool_Opti
 
 // Begun before anything is sent, so that a run that is killed never leaves the previous run's result as the
 // log's last line; its failure is told once, at the end.
-void Begin_Log()
+void Begin_Log(const std::string& log)
 {
-    (void)Write_File_Atomic(Update_Log_Path(), "Result: not known: the update tool ended before it could write its report\n");
+    (void)Write_File_Atomic(log, "Result: not known: the update tool ended before it could write its report\n");
 }
 
 // The log holds the same report; it is written as soon as the job ends, while a window may stay open.
 // A log that cannot be written is said on standard error and leaves the result as the device gave it:
 // an image already taken is not reported as a failure.
-void Write_Log(const TUpdate_Report& report)
+void Write_Log(const std::string& path, const TUpdate_Report& report)
 {
-    if (TResult<> r = Write_File_Atomic(Update_Log_Path(), report.Text()); !r)
+    if (TResult<> r = Write_File_Atomic(path, report.Text()); !r)
         std::cerr << "Ethernet_Update: the log cannot be written: " << r.error() << "\n";
 }
 
@@ -116,16 +134,20 @@ int main(int argc, char** argv)
     Use_Utf8_Console();
     TTool_Options options;
     if (std::optional<int> exit = Read_Options(std::vector<std::string>(argv + 1, argv + argc), options)) return *exit;
-    if (const TResult<> usable = Update_Folder_Usable(); !usable) {
-        std::cerr << "Ethernet_Update: " << usable.error() << "\n";
-        return 1;
-    }
+    // The workspace is needed only for the files not given.
+    if (options.Job.empty() || options.Log.empty())
+        if (const TResult<> usable = Update_Folder_Usable(); !usable) {
+            std::cerr << "Ethernet_Update: " << usable.error() << "\n";
+            return 1;
+        }
+    const std::string job = options.Job.empty() ? Update_Job_Path() : options.Job;
+    const std::string log = options.Log.empty() ? Update_Log_Path() : options.Log;
     static std::atomic<bool> cancel{false};
     Watch_Stop_Requests(cancel);
     Watch_Parent_End(cancel);
-    Begin_Log();
+    Begin_Log(log);
     options.Settings.Cancel = &cancel;
-    const auto run = [&](IUpdate_Observer& observer) { return Run_Update_Tool(Update_Job_Path(), options.Settings, observer); };
+    const auto run = [&](IUpdate_Observer& observer) { return Run_Update_Tool(job, options.Settings, observer); };
     TRun_In_Update_Window* window = nullptr;
     std::unique_ptr<IDynamic_Library> module = !options.No_Window && Display_Present() ? Window_Module(window) : nullptr;
     bool ok = false;
@@ -133,12 +155,12 @@ int main(int argc, char** argv)
         window(argc, argv, [&](IUpdate_Observer& observer) {
             TUpdate_Report report(std::cout, {&observer});
             ok = run(report);
-            Write_Log(report);
+            Write_Log(log, report);
         }, cancel);
         return ok ? 0 : 1;
     }
     TUpdate_Report report(std::cout, {});
     ok = run(report);
-    Write_Log(report);
+    Write_Log(log, report);
     return ok ? 0 : 1;
 }

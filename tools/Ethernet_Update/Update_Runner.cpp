@@ -20,6 +20,7 @@
 #include "protocol/Device_Poll.h"
 #include "protocol/Tftp_Options.h"
 #include "protocol/Tftp_Transfer.h"
+#include "protocol/Tftp_Window_Choice.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ struct TTarget_State {
     std::optional<uint16_t> Boot_Port;  // the boot port that answered last
     uint16_t Sequence = 0;              // of the device's own requests
     std::array<TRegion_Image, Identity_Regions> Images{TRegion_Image::Previous, TRegion_Image::Previous};
+    TLink_Estimate Link;  // the datagrams that got through to it and back, and those lost
 };
 
 // The steps of a job. An operation runs Begin .. Next; whatever ends one early leads to Locate when the
@@ -219,6 +221,7 @@ private:
         p.Deadline = Bound();
         p.Cancel = Recovering() ? nullptr : settings_.Cancel;
         p.Timer = &Target().Timer;
+        p.Estimate = &Target().Link;
         return p;
     }
 
@@ -374,7 +377,7 @@ private:
         const TJob_Operation& op = Op();
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket); !f) return Fail(f);
-        const TTftp_Wish wish = Wish(op.Bytes.size(), Device_Options(op));
+        const TTftp_Wish wish = Wish(Target(), op.Bytes.size(), Device_Options(op));
         const std::string name = From_Path(To_Path(op.File).filename());
         std::optional<TUdp_Datagram> answer = Request(*socket, op.Port, op.Port_Sec, Tftp_Request(TTftp_Op::WRQ, name, Request_Options(wish)));
         if (TStep f = Uninterrupted(); !f) return Fail(f);
@@ -547,12 +550,12 @@ private:
         return options;
     }
 
-    TTftp_Wish Wish(std::optional<uint64_t> size, std::vector<TTftp_Option> extra) const
+    TTftp_Wish Wish(const TTarget_State& target, std::optional<uint64_t> size, std::vector<TTftp_Option> extra) const
     {
         TTftp_Wish w;
         w.Block_Size = settings_.Block_Size;
         w.Timeout_S = Timeout_Option_S(settings_);
-        w.Window_Size = settings_.Window_Size;
+        w.Window_Size = settings_.Window_Size ? settings_.Window_Size : Choose_Window(target.Link, target.Timer, settings_.Block_Size);
         w.Size = size;
         w.Extra = std::move(extra);
         return w;
@@ -622,7 +625,7 @@ private:
         const std::string what = words.What;
         std::unique_ptr<IUdp_Socket> socket;
         if (TStep f = Open_Socket(socket); !f) return f;
-        const TTftp_Wish wish = Wish(0, Region_Options(op, length));
+        const TTftp_Wish wish = Wish(Target(), 0, Region_Options(op, length));
         const std::string name = From_Path(To_Path(op.File).filename());
         const TTftp_Packet rrq = Tftp_Request(TTftp_Op::RRQ, name, Request_Options(wish));
         std::optional<TUdp_Datagram> answer = Request(*socket, ports[0], ports[1], rrq);

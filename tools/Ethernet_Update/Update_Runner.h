@@ -18,7 +18,7 @@ struct TUpdate_Settings {
     int Timeout_Ms = 1000;      // the first wait for an answer; later waits follow the round trip, up to the time-out option
     int Tries = 5;              // sendings of one packet
     size_t Block_Size = 1428;   // asked for; fits an Ethernet frame with the IP and UDP headers
-    size_t Window_Size = 16;    // blocks between ACKs, asked for
+    size_t Window_Size = 0;     // blocks between ACKs, asked for; 0: chosen for each transfer from what the job has measured
     const std::atomic<bool>* Cancel = nullptr;  // set: the job stops at its next wait and leaves the device running
     TSocket_Opener Open_Socket;                 // none: a socket of the system's, on any address and a free port
 };

@@ -33,4 +33,11 @@ void TRetransmit_Timer::Back_Off()
     Bound();
 }
 
+void TRetransmit_Timer::End_Back_Off()
+{
+    if (!measured_) return;
+    wait_us_ = smoothed_us_ + 4 * variance_us_;
+    Bound();
+}
+
 void TRetransmit_Timer::Bound() { wait_us_ = std::clamp(wait_us_, min_us_, max_us_); }

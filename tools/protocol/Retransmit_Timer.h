@@ -16,10 +16,14 @@ public:
     bool At_Longest() const { return wait_us_ >= max_us_; }
     // The smoothed round trip; 0 before any was measured.
     int Round_Trip_Ms() const { return static_cast<int>(smoothed_us_ / 1000); }
+    int64_t Round_Trip_Us() const { return smoothed_us_; }
     // The round trip of a packet that went out once and was answered.
     void Sample(int64_t round_trip_us);
     // A wait ran out without the answer.
     void Back_Off();
+    // A packet sent again was answered: the peer is there, and the wait goes back to what the round trip
+    // measured says (the answer itself, ambiguous, is no sample).
+    void End_Back_Off();
 
 private:
     void Bound();

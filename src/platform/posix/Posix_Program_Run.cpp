@@ -1,4 +1,4 @@
-// Runs a program on POSIX systems with its output in files and waits for its exit code.
+// Runs or starts a program on POSIX systems with its output in files, waiting for its exit code or not.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include <fcntl.h>
 #include <spawn.h>
@@ -7,11 +7,15 @@
 #include <cerrno>
 
 #include "platform/Program_Run.h"
+#include "platform/posix/Posix_Running_Process.h"
 
 extern char** environ;
 
-int Run_Program(const std::string& program, const std::vector<std::string>& arguments, const std::string& out_file,
-                const std::string& err_file)
+namespace {
+
+// The child's process ID, or -1 when it could not be started.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments, const std::string& out_file,
+            const std::string& err_file)
 {
     std::vector<std::string> texts{program};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
@@ -25,10 +29,27 @@ int Run_Program(const std::string& program, const std::vector<std::string>& argu
     pid_t pid = 0;
     const int rc = ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
+    return rc == 0 ? pid : -1;
+}
+
+}  // namespace
+
+int Run_Program(const std::string& program, const std::vector<std::string>& arguments, const std::string& out_file,
+                const std::string& err_file)
+{
+    const pid_t pid = Spawn(program, arguments, out_file, err_file);
+    if (pid < 0) return -1;
     int status = 0;
     pid_t r;
     do r = ::waitpid(pid, &status, 0);
     while (r < 0 && errno == EINTR);
     return r == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::unique_ptr<IRunning_Process> Start_Program_Run(const std::string& program, const std::vector<std::string>& arguments,
+                                                    const std::string& out_file, const std::string& err_file)
+{
+    const pid_t pid = Spawn(program, arguments, out_file, err_file);
+    if (pid < 0) return nullptr;
+    return std::make_unique<TPosix_Process>(pid);
 }

@@ -111,10 +111,14 @@ std::vector<TNet_Interface> List_Net_Interfaces()
         if (a->ifa_addr->sa_family == AF_PACKET) {
             const auto* link = reinterpret_cast<const sockaddr_ll*>(a->ifa_addr);
             if (link->sll_halen == ETH_ALEN) std::memcpy(entry.Mac.data(), link->sll_addr, ETH_ALEN);
-        } else if (a->ifa_addr->sa_family == AF_INET && entry.Address.empty()) {
-            char text[INET_ADDRSTRLEN] = {};
+        } else if (a->ifa_addr->sa_family == AF_INET) {
+            char text[INET_ADDRSTRLEN] = {}, mask[INET_ADDRSTRLEN] = {};
             const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
-            if (::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text)) entry.Address = text;
+            if (!::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text)) continue;
+            if (a->ifa_netmask && a->ifa_netmask->sa_family == AF_INET)
+                ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->ifa_netmask)->sin_addr, mask, sizeof mask);
+            if (entry.Address.empty()) entry.Address = text;
+            entry.Addresses.push_back({text, mask});
         }
     }
     ::freeifaddrs(list);

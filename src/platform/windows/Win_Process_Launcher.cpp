@@ -1,51 +1,16 @@
-// Starting programs on Windows: the shell's default action, exit codes, WM_CLOSE and named events.
+// Starting programs on Windows: CreateProcessW with the caller's standard handles, exit codes, WM_CLOSE and named events.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "platform/windows/Win_Text.h"
 
-#include <shellapi.h>
+#include <array>
+#include <vector>
 
 #include "platform/Process_Launcher.h"
+#include "platform/windows/Win_Running_Process.h"
 #include "platform/Sleep_Wait_Event.h"
+#include "platform/windows/Win_Command_Line.h"
 
 namespace {
-
-class TWin_Process final : public IRunning_Process {
-public:
-    explicit TWin_Process(HANDLE process) : process_(process) {}
-
-    // The exit code reads STILL_ACTIVE (259) while the program runs; a program that ended with that very
-    // code is told apart by its handle, which is signalled once it has ended.
-    bool Has_Exited() override
-    {
-        if (exit_code_) return true;
-        DWORD code = 0;
-        const bool queried = ::GetExitCodeProcess(process_.Get(), &code);
-        if (!(queried && code != STILL_ACTIVE) && ::WaitForSingleObject(process_.Get(), 0) != WAIT_OBJECT_0) return false;
-        exit_code_ = queried ? static_cast<int>(code) : -1;
-        return true;
-    }
-
-    std::optional<int> Exit_Code() const override { return exit_code_; }
-
-    // WM_CLOSE to each top-level window of the process, as its close box would send.
-    void Request_Stop() override
-    {
-        if (exit_code_) return;
-        DWORD id = ::GetProcessId(process_.Get());
-        ::EnumWindows(
-            [](HWND window, LPARAM target) -> BOOL {
-                DWORD owner = 0;
-                ::GetWindowThreadProcessId(window, &owner);
-                if (owner == static_cast<DWORD>(target)) ::PostMessageW(window, WM_CLOSE, 0, 0);
-                return TRUE;
-            },
-            static_cast<LPARAM>(id));
-    }
-
-private:
-    TWin_Handle process_;
-    std::optional<int> exit_code_;
-};
 
 class TWin_Named_Event final : public IWait_Event {
 public:
@@ -56,26 +21,88 @@ private:
     TWin_Handle event_;
 };
 
+// An inheritable copy of one of this process's standard handles, or none when it has none.
+TWin_Handle Inheritable_Standard_Handle(DWORD which)
+{
+    const HANDLE own = ::GetStdHandle(which);
+    if (!own || own == INVALID_HANDLE_VALUE) return {};
+    HANDLE copy = nullptr;
+    const HANDLE self = ::GetCurrentProcess();
+    if (!::DuplicateHandle(self, own, self, &copy, 0, TRUE, DUPLICATE_SAME_ACCESS)) return {};
+    return TWin_Handle(copy);
+}
+
+// The attribute list that limits what a new process inherits to the handles given (kept alive with it).
+class TAttribute_List {
+public:
+    explicit TAttribute_List(std::vector<HANDLE>& handles)
+    {
+        if (handles.empty()) return;
+        SIZE_T size = 0;
+        ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        buffer_.resize(size);
+        auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer_.data());
+        if (!::InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+        if (!::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles.data(), handles.size() * sizeof(HANDLE),
+                                         nullptr, nullptr)) {
+            ::DeleteProcThreadAttributeList(list);
+            return;
+        }
+        list_ = list;
+    }
+    TAttribute_List(const TAttribute_List&) = delete;
+    TAttribute_List& operator=(const TAttribute_List&) = delete;
+    ~TAttribute_List()
+    {
+        if (list_) ::DeleteProcThreadAttributeList(list_);
+    }
+    LPPROC_THREAD_ATTRIBUTE_LIST Get() const { return list_; }
+
+private:
+    std::vector<char> buffer_;
+    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
+
 class TWin_Process_Launcher final : public IProcess_Launcher {
 public:
-    // The shell's default action for the file, no working folder, keeping the new process's handle. No
-    // message box of the shell's own comes up when the file cannot be started.
+    // The program itself, never the shell, so its report reaches this process's standard output and error
+    // as on POSIX systems. Started from a console it shares that console (and its Ctrl+C); started from a
+    // windowed program it gets no console window of its own.
     std::unique_ptr<IRunning_Process> Start(const std::string& program, const std::string& arguments, bool show) override
     {
-        // An empty file name would open the current folder in the file manager.
         if (program.empty()) return nullptr;
-        const std::wstring file = Wide(program);
-        const std::wstring parameters = Wide(arguments);
-        SHELLEXECUTEINFOW info{};
-        info.cbSize = sizeof info;
-        info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-        info.lpFile = file.c_str();
-        info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
-        info.nShow = show ? SW_SHOWNORMAL : SW_HIDE;
-        if (!::ShellExecuteExW(&info)) return nullptr;
-        // A document handed to a program that was already running gives no process to wait for.
-        if (!info.hProcess) return nullptr;
-        return std::make_unique<TWin_Process>(info.hProcess);
+        const std::wstring application = Wide(program);
+        std::wstring command_line = Quoted_Argument(application);
+        if (!arguments.empty()) command_line += L" " + Wide(arguments);
+        std::array<TWin_Handle, 3> standard{Inheritable_Standard_Handle(STD_INPUT_HANDLE),
+                                            Inheritable_Standard_Handle(STD_OUTPUT_HANDLE),
+                                            Inheritable_Standard_Handle(STD_ERROR_HANDLE)};
+        std::vector<HANDLE> inherited;
+        for (const TWin_Handle& h : standard)
+            if (h) inherited.push_back(h.Get());
+        STARTUPINFOEXW startup{};
+        startup.StartupInfo.cb = sizeof startup.StartupInfo;
+        startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW;
+        startup.StartupInfo.wShowWindow = show ? SW_SHOWNORMAL : SW_HIDE;
+        // Only the standard handles are handed on, not every inheritable handle (sockets) of this process.
+        TAttribute_List attributes(inherited);
+        if (!inherited.empty()) {
+            startup.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
+            startup.StartupInfo.hStdInput = standard[0].Get();
+            startup.StartupInfo.hStdOutput = standard[1].Get();
+            startup.StartupInfo.hStdError = standard[2].Get();
+            startup.lpAttributeList = attributes.Get();
+            if (!startup.lpAttributeList) return nullptr;
+            startup.StartupInfo.cb = sizeof startup;
+        }
+        DWORD flags = startup.lpAttributeList ? EXTENDED_STARTUPINFO_PRESENT : 0;
+        if (!::GetConsoleWindow()) flags |= CREATE_NO_WINDOW;
+        PROCESS_INFORMATION process{};
+        if (!::CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, !inherited.empty(), flags, nullptr,
+                              nullptr, &startup.StartupInfo, &process))
+            return nullptr;
+        ::CloseHandle(process.hThread);
+        return std::make_unique<TWin_Process>(process.hProcess);
     }
 
     std::unique_ptr<IWait_Event> Create_Event(const std::string& name) override

@@ -3,28 +3,10 @@
 #include "platform/windows/Win_Text.h"
 
 #include "platform/Program_Run.h"
+#include "platform/windows/Win_Command_Line.h"
+#include "platform/windows/Win_Running_Process.h"
 
 namespace {
-
-// One argument as the C runtime's command-line parser gives it back: quoted when it is empty or holds
-// blanks or quotes, with the backslashes before a quote or the closing quote doubled.
-std::wstring Quoted_Argument(const std::wstring& arg)
-{
-    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
-    std::wstring r = L"\"";
-    size_t backslashes = 0;
-    for (wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        r.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        r += c;
-    }
-    r.append(backslashes * 2, L'\\');
-    return r + L"\"";
-}
 
 HANDLE Inheritable_File(const std::string& path, DWORD access, DWORD disposition)
 {
@@ -33,10 +15,9 @@ HANDLE Inheritable_File(const std::string& path, DWORD access, DWORD disposition
                          FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-}  // namespace
-
-int Run_Program(const std::string& program, const std::vector<std::string>& arguments, const std::string& out_file,
-                const std::string& err_file)
+// Starts the program with its output in the files; its process handle, or nullptr.
+HANDLE Create_Program(const std::string& program, const std::vector<std::string>& arguments, const std::string& out_file,
+                      const std::string& err_file)
 {
     const std::wstring application = Wide(program);
     std::wstring command_line = Quoted_Argument(application);
@@ -44,7 +25,7 @@ int Run_Program(const std::string& program, const std::vector<std::string>& argu
     TWin_Handle in(Inheritable_File("NUL", GENERIC_READ, OPEN_EXISTING));
     TWin_Handle out(Inheritable_File(out_file, GENERIC_WRITE, CREATE_ALWAYS));
     TWin_Handle err(Inheritable_File(err_file, GENERIC_WRITE, CREATE_ALWAYS));
-    if (!out || !err) return -1;
+    if (!out || !err) return nullptr;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -54,10 +35,28 @@ int Run_Program(const std::string& program, const std::vector<std::string>& argu
     PROCESS_INFORMATION process{};
     if (!::CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                           &process))
-        return -1;
-    TWin_Handle process_handle(process.hProcess);
-    TWin_Handle thread_handle(process.hThread);
-    ::WaitForSingleObject(process.hProcess, INFINITE);
+        return nullptr;
+    ::CloseHandle(process.hThread);
+    return process.hProcess;
+}
+
+}  // namespace
+
+int Run_Program(const std::string& program, const std::vector<std::string>& arguments, const std::string& out_file,
+                const std::string& err_file)
+{
+    const HANDLE started = Create_Program(program, arguments, out_file, err_file);
+    if (!started) return -1;
+    TWin_Handle process(started);
+    ::WaitForSingleObject(process.Get(), INFINITE);
     DWORD code = 0;
-    return ::GetExitCodeProcess(process.hProcess, &code) ? static_cast<int>(code) : -1;
+    return ::GetExitCodeProcess(process.Get(), &code) ? static_cast<int>(code) : -1;
+}
+
+std::unique_ptr<IRunning_Process> Start_Program_Run(const std::string& program, const std::vector<std::string>& arguments,
+                                                    const std::string& out_file, const std::string& err_file)
+{
+    const HANDLE started = Create_Program(program, arguments, out_file, err_file);
+    if (!started) return nullptr;
+    return std::make_unique<TWin_Process>(started);
 }

@@ -137,14 +137,18 @@ const TAdapter* Adapter_Of_Device(const std::vector<TAdapter>& adapters, const s
     return nullptr;
 }
 
-std::string First_IPv4(const pcap_addr_t* a)
+std::vector<TNet_Address> IPv4_Addresses(const pcap_addr_t* a)
 {
+    std::vector<TNet_Address> addresses;
     for (; a; a = a->next) {
         if (!a->addr || a->addr->sa_family != AF_INET) continue;
-        char text[INET_ADDRSTRLEN] = {};
-        if (::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->addr)->sin_addr, text, sizeof text)) return text;
+        char text[INET_ADDRSTRLEN] = {}, mask[INET_ADDRSTRLEN] = {};
+        if (!::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->addr)->sin_addr, text, sizeof text)) continue;
+        if (a->netmask && a->netmask->sa_family == AF_INET)
+            ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->netmask)->sin_addr, mask, sizeof mask);
+        addresses.push_back({text, mask});
     }
-    return "";
+    return addresses;
 }
 
 // Every Npcap device with its adapter; the device name is what pcap opens.
@@ -163,7 +167,9 @@ std::vector<TDevice> Devices()
     for (pcap_if_t* d = list; d; d = d->next) {
         const TAdapter* adapter = Adapter_Of_Device(adapters, d->name);
         if ((d->flags & If_Loopback) || !adapter) continue;
-        devices.push_back({d->name, {adapter->Friendly, adapter->Mac, First_IPv4(d->addresses), adapter->Up}});
+        std::vector<TNet_Address> addresses = IPv4_Addresses(d->addresses);
+        const std::string first = addresses.empty() ? "" : addresses.front().Address;
+        devices.push_back({d->name, {adapter->Friendly, adapter->Mac, first, adapter->Up, std::move(addresses)}});
     }
     npcap.freealldevs(list);
     return devices;

@@ -16,6 +16,8 @@
 
 #include "device/UBoot.h"
 #include "common/UComon_Identity.h"
+#include "ui/services/Qt_Owner_Window.h"
+#include "ui/services/Qt_Screen.h"
 #include "ui/widgets/Qt_Plain_Label.h"
 #include "ui/widgets/Qt_Text.h"
 
@@ -41,7 +43,7 @@ void TQt_Busy_Pump::Show_Indicator()
 {
     if (Before_Wait) Before_Wait();
     start_ms_ = clock_.Now_Ms();
-    dialog_ = std::make_unique<TBusy_Indicator>(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog_ = std::make_unique<TBusy_Indicator>(Owner_Window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setWindowTitle(QString::fromUtf8(Identity::SW_Code));
     auto* layout = new QVBoxLayout(dialog_.get());
@@ -54,6 +56,9 @@ void TQt_Busy_Pump::Show_Indicator()
     layout->addWidget(text_);
     layout->addWidget(bar);
     layout->addWidget(cancel, 0, Qt::AlignRight);
+    // The update tool centres its own window on the screen: this Cancel stays in sight above it.
+    dialog_->adjustSize();
+    Place_At_Top_Of_Screen(dialog_.get());
     dialog_->show();
 }
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/services/Qt_Message_Box.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 #include "common/UComon_Identity.h"
+#include "ui/services/Qt_Owner_Window.h"
 #include "ui/widgets/Qt_Text.h"
 
 TQt_Message_Box::TScript& TQt_Message_Box::Script()
@@ -14,15 +14,13 @@ TQt_Message_Box::TScript& TQt_Message_Box::Script()
     return script;
 }
 
-static QWidget* Owner(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
-
 void TQt_Message_Box::Show_Error(const std::string& text)
 {
     if (Script().On) {
         Script().Shown.push_back({TKind::Error, text});
         return;
     }
-    QMessageBox::critical(Owner(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
+    QMessageBox::critical(Owner_Window(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
 }
 
 void TQt_Message_Box::Show_Warning(const std::string& text)
@@ -31,14 +29,47 @@ void TQt_Message_Box::Show_Warning(const std::string& text)
         Script().Shown.push_back({TKind::Warning, text});
         return;
     }
-    QMessageBox::warning(Owner(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
+    QMessageBox::warning(Owner_Window(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
 }
 
-TAnswer TQt_Message_Box::Confirm(const std::string& text, bool with_cancel)
+void TQt_Message_Box::Show_Information(const std::string& text)
+{
+    if (Script().On) {
+        Script().Shown.push_back({TKind::Information, text});
+        return;
+    }
+    QMessageBox::information(Owner_Window(parent_), Identity::SW_Code, Q(text), QMessageBox::Ok);
+}
+
+// Every text is escaped: cells may hold what a device sent.
+static QString Table_Markup(const std::string& text, const TText_Table& table)
+{
+    QString html = "<p>" + Q(text).toHtmlEscaped() + "</p><table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">";
+    for (size_t r = 0; r < table.size(); ++r) {
+        const QString cell = r == 0 ? "th" : "td";
+        html += "<tr>";
+        for (const std::string& c : table[r]) html += "<" + cell + ">" + Q(c).toHtmlEscaped() + "</" + cell + ">";
+        html += "</tr>";
+    }
+    return html + "</table>";
+}
+
+void TQt_Message_Box::Show_Warning_Table(const std::string& text, const TText_Table& table)
+{
+    if (Script().On) {
+        Script().Shown.push_back({TKind::Warning, text, TAnswer::Yes, table});
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, Identity::SW_Code, Table_Markup(text, table), QMessageBox::Ok, Owner_Window(parent_));
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
+
+TAnswer TQt_Message_Box::Ask(const std::string& text, bool with_cancel, TAnswer default_answer)
 {
     const TAnswer fallback = with_cancel ? TAnswer::Cancel : TAnswer::No;
     if (Script().On) {
-        Script().Shown.push_back({TKind::Confirm, text});
+        Script().Shown.push_back({TKind::Confirm, text, default_answer});
         if (Script().Answers.empty()) return fallback;
         const TAnswer a = Script().Answers.front();
         Script().Answers.pop_front();
@@ -46,10 +77,12 @@ TAnswer TQt_Message_Box::Confirm(const std::string& text, bool with_cancel)
     }
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (with_cancel) buttons |= QMessageBox::Cancel;
-    // Escape or the close box answers as the safe button does.
     const QMessageBox::StandardButton escape = with_cancel ? QMessageBox::Cancel : QMessageBox::No;
-    QMessageBox box(QMessageBox::Question, Identity::SW_Code, Q(text), buttons, Owner(parent_));
-    box.setDefaultButton(QMessageBox::Yes);
+    const QMessageBox::StandardButton preset = default_answer == TAnswer::Yes  ? QMessageBox::Yes
+                                               : default_answer == TAnswer::No ? QMessageBox::No
+                                               : escape;
+    QMessageBox box(QMessageBox::Question, Identity::SW_Code, Q(text), buttons, Owner_Window(parent_));
+    box.setDefaultButton(preset);
     box.setEscapeButton(escape);
     switch (box.exec()) {
     case QMessageBox::Yes: return TAnswer::Yes;

@@ -18,10 +18,15 @@ const QWidget* Owner_Of(const QWidget* window)
 // The client area is what is placed, never the frame: the frame's size is known only once the window manager
 // has shown the window, so placing the frame would put a window elsewhere at its first showing than at the
 // next. The frame's part above the client, once known, keeps the title bar on the screen.
-void Centre_Client(QWidget* window, const QRect& around, const QRect& area)
+QMargins Frame_Of(const QWidget* window)
 {
     const QWindow* handle = window->windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+void Centre_Client(QWidget* window, const QRect& around, const QRect& area)
+{
+    const QMargins frame = Frame_Of(window);
     QRect client(QPoint(), window->size());
     client.moveCenter(around.center());
     const int left = std::max(client.left(), area.left() + frame.left());
@@ -46,4 +51,13 @@ void Centre_Over_Owner(QWidget* window)
     if (!screen) return;
     const QRect around = owner == window ? screen->availableGeometry() : owner->geometry();
     Centre_Client(window, around, screen->availableGeometry());
+}
+
+void Place_At_Top_Of_Screen(QWidget* window)
+{
+    const QScreen* screen = Owner_Of(window)->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const int left = area.left() + (area.width() - window->width()) / 2;
+    window->setGeometry(QRect(QPoint(std::max(left, area.left()), area.top() + Frame_Of(window).top()), window->size()));
 }

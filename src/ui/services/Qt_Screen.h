@@ -9,3 +9,6 @@ class QWidget;
 void Centre_On_Screen(QWidget* window);
 // Places window in the middle of its owner (of the screen when it has none), kept on the screen.
 void Centre_Over_Owner(QWidget* window);
+// Places window at the top of its owner's screen, in the middle across, its title bar on the screen: clear of
+// a window that another program centres on the screen.
+void Place_At_Top_Of_Screen(QWidget* window);

@@ -1,4 +1,4 @@
-// The one-line label that leaves out the middle of a text too long for it.
+// The label that leaves out the middle of a line too long for it.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/widgets/Qt_Elided_Label.h"
 
@@ -9,7 +9,9 @@ TElided_Label::TElided_Label(QWidget* parent) : QLabel(parent) { setTextFormat(Q
 
 QString TElided_Label::Shown_Text() const
 {
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+    QStringList lines = text().split('\n');
+    for (QString& line : lines) line = fontMetrics().elidedText(line, Qt::ElideMiddle, contentsRect().width());
+    return lines.join('\n');
 }
 
 void TElided_Label::paintEvent(QPaintEvent*)

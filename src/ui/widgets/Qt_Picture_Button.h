@@ -10,8 +10,13 @@ class TPicture_Button : public QToolButton {
 public:
     enum TStyle { Picture_Only, With_Caption };
     TPicture_Button(const QString& icon_name, int icon_size, TStyle style, QWidget* parent);
-    // The caption as drawn: the whole caption, or its start with "..." where the button is too narrow.
+    // The caption as drawn: the whole caption, on two lines where one is too narrow and the button tall enough,
+    // else its start with "...".
     QString Shown_Caption() const;
+    // Whether the caption shows only in part.
+    bool Cut_Short() const;
+    // The width at which the whole caption shows beside the picture.
+    int Wanted_Width() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -20,4 +25,5 @@ protected:
 
 private:
     int Caption_Room() const;
+    QString Two_Lines() const;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 // UTF-8 std::string of the core to and from QString.
-inline QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<qsizetype>(s.size())); }
 inline std::string S(const QString& s)
 {
     const QByteArray b = s.toUtf8();

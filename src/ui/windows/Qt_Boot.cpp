@@ -39,13 +39,16 @@ TQt_Boot::TQt_Boot(TFBoot& logic, TQt_Event_Pump& ping_pump, TQt_Busy_Pump& tool
     Btn_Update = Bound_Button("update", logic_.Btn_Update, [this] {
         logic_.Btn_UpdateClick();
         tool_wait_.Finish();
+        // The keyboard comes back here when the tool's window closes: to the button the logic chose, once it is
+        // enabled again.
+        Refresh();
+        if (QWidget* w = Bindings.Widget_Of(logic_.Focused)) w->setFocus(Qt::OtherFocusReason);
     });
     Btn_Read = Bound_Button("open", logic_.Btn_Read, [this] {
         logic_.Btn_ReadClick();
         tool_wait_.Finish();
     });
     Btn_New_From_Device = Bound_Button("new", logic_.Btn_New_From_Device, [this] { logic_.Btn_New_From_DeviceClick(); });
-    Default_Button = Btn_Update;
     // Keyboard order: the address edits and their search, the options, the buttons.
     QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Option_Read_Back, CB_Update_Options,
                          Btn_New_From_Device, Btn_Cancel, Btn_Read, Btn_Update};
@@ -61,6 +64,7 @@ void TQt_Boot::Refresh()
 {
     if (logic_.Form.Client_Width > 0) Set_Client_Size(logic_.Form, Fixed);
     TQt_Logic_Dialog::Refresh();
+    Default_Button = qobject_cast<QAbstractButton*>(Bindings.Widget_Of(logic_.Default_Button));
     QPalette result = L_Result->palette();
     result.setColor(QPalette::WindowText, logic_.Result_Ok ? QColor(0, 0x80, 0) : QColor(0xB0, 0, 0));
     L_Result->setPalette(result);

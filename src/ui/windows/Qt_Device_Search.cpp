@@ -31,9 +31,10 @@ TQt_Device_Search::TQt_Device_Search(TFDevice_Search& logic, TQt_Event_Pump& pum
     Btn_Search = Bound_Button("search", logic_.Btn_Search, [this] { logic_.Btn_SearchClick(); });
     Btn_Flash = Bound_Button("flash", logic_.Btn_Flash, [this] { logic_.Btn_FlashClick(); });
     Btn_Assign = Bound_Button("settings", logic_.Btn_Assign, [this] { logic_.Btn_AssignClick(); });
+    Btn_Plan = Bound_Button("sentences", logic_.Btn_Plan, [this] { logic_.Btn_PlanClick(); });
     Btn_OK = Bound_Button("ok", logic_.Btn_OK, [this] { logic_.Btn_OKClick(); });
     Btn_Cancel = Bound_Button("cancel", logic_.Btn_Cancel, [this] { logic_.Btn_CancelClick(); });
-    for (QAbstractButton* b : {Btn_Search, Btn_Flash, Btn_Assign, Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
+    for (QAbstractButton* b : {Btn_Search, Btn_Flash, Btn_Assign, Btn_Plan, Btn_OK, Btn_Cancel}) Add_Strip_Button(b);
     Default_Button = Btn_OK;
 
     pump.Before_Wait = [this] { Refresh(); };

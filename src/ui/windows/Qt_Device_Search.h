@@ -21,6 +21,7 @@ public:
     QAbstractButton* Btn_Search;
     QAbstractButton* Btn_Flash;
     QAbstractButton* Btn_Assign;
+    QAbstractButton* Btn_Plan;
     QAbstractButton* Btn_OK;
     QAbstractButton* Btn_Cancel;
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "ui/windows/Qt_Dialog_Frame.h"
 
+#include "ui/widgets/Qt_Button_Rows.h"
 #include "ui/widgets/Qt_Plain_Label.h"
 #include <QAbstractButton>
 #include <QFrame>
@@ -89,4 +90,5 @@ void TDialog_Frame::Lay_Out_Strips()
     const auto places = Strip_Places(width(), height(), strip_buttons_.size(), TStrip_End::Right);
     for (size_t i = 0; i < places.size(); ++i)
         strip_buttons_[i]->setGeometry(places[i].Left, places[i].Top, places[i].Width, places[i].Height);
+    Fit_Button_Captions(this);
 }

@@ -152,6 +152,15 @@ bool TQt_ParGen::event(QEvent* event)
     return TQt_Logic_Dialog::event(event);
 }
 
+void TQt_ParGen::Before_Show()
+{
+    logic_.FormShow();
+    if (logic_.Focused < 0) return;
+    QWidget* first = Fields[static_cast<size_t>(logic_.Focused)];
+    first->setFocus(Qt::TabFocusReason);
+    Panel_Group->ensureWidgetVisible(first);
+}
+
 void TQt_ParGen::Move_Into_Screen()
 {
     const QScreen* s = screen();

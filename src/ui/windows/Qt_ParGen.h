@@ -28,7 +28,7 @@ public:
     QAbstractButton* Btn_Cancel;
 
 protected:
-    void Before_Show() override { logic_.FormShow(); }
+    void Before_Show() override;
     // Escape and the close box close through the logic, which may ask first.
     void reject() override;
     bool event(QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "ui/windows/Qt_Dialog_Frame.h"
 #include "ui/widgets/Qt_Elided_Label.h"
 #include "ui/widgets/Qt_Link_Label.h"
+#include "ui/widgets/Qt_Button_Rows.h"
 #include "ui/widgets/Qt_Picture_Button.h"
 #include "ui/services/Qt_Screen.h"
 
@@ -106,6 +107,7 @@ void TQt_TesseleFirmWare::Refresh()
 {
     Sync_Caption(this, logic_.Form);
     bindings_.Refresh();
+    Fit_Button_Captions(this);
     Sync_Timer();
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/UComon_Ui.h"
 #include "ui/widgets/Qt_Bind.h"
+#include "ui/widgets/Qt_Button_Rows.h"
 #include "ui/windows/Qt_Dialog_Frame.h"
 
 // What every dialog of the program does around its logic: refresh its widgets from the state, and show
@@ -49,6 +50,7 @@ public:
     {
         Sync_Caption(this, logic_.Form);
         Bindings.Refresh();
+        Fit_Button_Captions(this);
     }
     // After a language change of the text table.
     void Set_Lang()

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -26,6 +27,14 @@ QLabel* Text_Label(const QString& text)
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// Windows paths break at their separators, never between a drive's colon and the first "\\".
+QString Breakable_Paths(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
+    text.replace(QStringLiteral(":\\"), QStringLiteral(":\u2060\\"));
+    return text;
 }
 
 class TUpdate_Window final : public QWidget {
@@ -62,7 +71,21 @@ public:
         layout_->addLayout(buttons);
     }
 
-    void Add_Line(const QString& text) { report_->appendPlainText(text); }
+    void Add_Line(const QString& text)
+    {
+        report_->appendPlainText(Breakable_Paths(text));
+        Scroll_To_End();
+    }
+
+    // In the middle of the screen, also after the window has grown.
+    void Centre_On_Screen()
+    {
+        const QScreen* screen = this->screen();
+        if (!screen) return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 
     void Start_Operation(size_t index, const QString& title)
     {
@@ -84,11 +107,16 @@ public:
 
     void Show_Result(bool ok, const QString& result)
     {
-        result_->setText(ok ? "Success: " + result : "Failed: " + result);
+        result_->setText(Breakable_Paths(ok ? "Success: " + result : "Failed: " + result));
         result_->setStyleSheet(ok ? "color: darkgreen; font-weight: bold" : "color: darkred; font-weight: bold");
         // A wrapped label does not claim its lines' height by itself: without this, a long result is drawn
         // over the report.
         result_->setMinimumHeight(result_->heightForWidth(result_->width()));
+        const QSize before = size();
+        layout_->activate();
+        if (size() != before) Centre_On_Screen();
+        // The taller result leaves the report less room: its last line, the result, stays in sight.
+        Scroll_To_End();
         done_ = true;
         cancel_button_->setEnabled(false);
         close_->setEnabled(true);
@@ -119,6 +147,12 @@ protected:
     }
 
 private:
+    void Scroll_To_End()
+    {
+        QScrollBar* bar = report_->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    }
+
     void Cancel()
     {
         cancel_ = true;
@@ -183,11 +217,7 @@ extern "C" void Run_In_Update_Window(int& argc, char** argv, const std::function
     TUpdate_Window window(cancel);
     TWindow_Observer observer(window);
     window.adjustSize();
-    if (const QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    window.Centre_On_Screen();
     window.show();
     std::thread worker([&] { job(observer); });
     QApplication::exec();
