@@ -192,6 +192,8 @@ TEST(Update_End_To_End, ThroughLossMadeByNftablesInANamespaceOfItsOwn)
     if (geteuid() != 0 || !std::filesystem::exists("/usr/sbin/nft")) GTEST_SKIP() << "needs root and nftables";
     for (const TLoss_Case& c : Loss_Cases) {
         const std::string ns = "ro40210-n20-loss-" + std::to_string(::getpid());
+        // One of this name is a killed process's leftover: the name holds this live process's ID.
+        std::system(("ip netns del " + ns + " 2>/dev/null").c_str());
         ASSERT_EQ(std::system(("ip netns add " + ns + " && ip -n " + ns + " link set lo up").c_str()), 0);
         const std::string rule = "table inet loss { chain input { type filter hook input priority 0; meta l4proto udp numgen inc mod " +
                                  std::to_string(std::string(c.pattern).size()) + " { " + Numgen_Slots(c.pattern) + " } drop; }; }";
