@@ -15,7 +15,7 @@ public:
     // devices namespaces, device i with the MAC Device_Mac(i) and the address Device_Ip(i) on its interface.
     explicit TBridge_Net(int devices)
     {
-        if (!Run("ip netns add " + Ns("b"))) {
+        if (!Add_Namespace(Ns("b"))) {
             Why_Not = "this machine refuses network namespaces (ip netns add failed; root or CAP_SYS_ADMIN needed)";
             return;
         }
@@ -57,12 +57,18 @@ private:
     static bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
     static std::string In(const std::string& ns) { return "ip netns exec " + ns + " "; }
     std::string Ns(const std::string& what) const { return "ro40210-br-" + std::to_string(::getpid()) + "-" + what; }
+    // One of the name already there is a killed process's leftover: the names hold this live process's ID.
+    static bool Add_Namespace(const std::string& ns)
+    {
+        Run("ip netns del " + ns);
+        return Run("ip netns add " + ns);
+    }
 
     // A namespace of its own for one end, its interface if with the address and MAC given, the other end a
     // port of the bridge.
     bool Join(const std::string& what, const std::string& if_name, const std::string& address, const std::string& mac)
     {
-        if (!Run("ip netns add " + Ns(what))) return false;
+        if (!Add_Namespace(Ns(what))) return false;
         made_.push_back(Ns(what));
         const std::string port = "rbp" + std::to_string(::getpid()) + "-" + what;
         return Run("ip link add " + if_name + " netns " + Ns(what) + " address " + mac + " type veth peer name " + port + " netns " + Ns("b")) &&

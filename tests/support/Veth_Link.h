@@ -15,6 +15,9 @@ class TVeth_Link {
 public:
     TVeth_Link()
     {
+        // Namespaces of these names are a killed process's leftovers: the names hold this live process's ID.
+        Run("ip netns del " + device_ns_);
+        Run("ip netns del " + search_ns_);
         if (!Run("ip netns add " + device_ns_)) {
             Why_Not = "this machine refuses network namespaces (ip netns add failed; root or CAP_SYS_ADMIN needed)";
             return;

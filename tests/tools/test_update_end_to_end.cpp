@@ -13,26 +13,41 @@ namespace {
 
 const std::vector<uint8_t> Css_Command = {0x0B};
 
-// The losses both loss tests put the update through, by the simulator and by nftables.
+// The losses both loss tests put the update through, by the simulator and by nftables, as fixed patterns
+// ('x' drops, each datagram either way takes the next character): a seeded random loss still leaves a
+// run of drops possible that outlasts the tries. With no two drops adjacent, a request and its answer
+// (two datagrams in a row) fail at most once in a row, so an exchange in lock step gets through by its
+// second try, and a window never loses two blocks in a row; the tries left over absorb stray datagrams.
 struct TLoss_Case {
     const char* what;
     size_t firmware;
     TUpdate_Option option;
-    const char* loss;
+    const char* pattern;
     std::vector<std::string> tool;
 };
 const TLoss_Case Loss_Cases[] = {
-    {"1 MiB and the configuration, 10% each way", 1 << 20, TUpdate_Option::Firmware_And_Configuration, "10", {"--no-window"}},
-    {"the configuration, 30% each way", 20000, TUpdate_Option::Configuration, "30", {"--no-window", "--tries", "12"}},
+    {"1 MiB and the configuration, 10% each way", 1 << 20, TUpdate_Option::Firmware_And_Configuration, "x.........", {"--no-window"}},
+    {"the configuration, 30% each way", 20000, TUpdate_Option::Configuration, "x..x..x...", {"--no-window", "--tries", "12"}},
 };
 
-// What the case sent landed in the device's memory.
-void Expect_Landed(const TUpdate_Workspace& ws, const TLoss_Case& c, const std::string& what)
+// The pattern's drops as nftables' set of numgen slots: "0, 3, 6" for x..x..x...
+std::string Numgen_Slots(const std::string& pattern)
+{
+    std::string slots;
+    for (size_t i = 0; i < pattern.size(); ++i)
+        if (pattern[i] == 'x') slots += (slots.empty() ? "" : ", ") + std::to_string(i);
+    return slots;
+}
+
+// What the case sent landed in the device's memory, and was read back.
+void Expect_Landed(const TUpdate_Workspace& ws, const TLoss_Case& c, const std::string& out)
 {
     if (c.option != TUpdate_Option::Configuration) {
-        EXPECT_EQ(ws.Memory_Bytes("firmware"), ws.Firmware) << what;
+        EXPECT_EQ(ws.Memory_Bytes("firmware"), ws.Firmware) << c.what;
+        EXPECT_NE(out.find("  read back " + std::to_string(ws.Firmware.size()) + " bytes: identical to the file"), std::string::npos) << c.what << "\n" << out;
     }
-    EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank) << what;
+    EXPECT_EQ(ws.Memory_Bytes("configuration"), ws.Bank) << c.what;
+    EXPECT_NE(out.find("  read back " + std::to_string(ws.Bank.size()) + " bytes: identical to the file"), std::string::npos) << c.what << "\n" << out;
 }
 
 }  // namespace
@@ -76,7 +91,7 @@ TEST(Update_End_To_End, FaultsEndInAClearResultAndTheDeviceRunsWhereItCan)
         bool previous_stays;  // else the new image is in use
         bool application;     // the device runs its application afterwards
     } cases[] = {
-        {"10% loss both ways", {"--loss", "10", "--seed", "7"}, false, 0, {"Result: the update succeeded"}, false, true},
+        {"10% loss both ways", {"--loss-pattern", "x........."}, false, 0, {"Result: the update succeeded"}, false, true},
         {"only the second boot port answers", {"--mute-boot-port"}, false, 0, {"no answer on port 2008"}, false, true},
         {"restart in the middle", {"--restart-after-blocks", "2"}, false, 1, {"the write broke off after 0 of 3584 bytes", "running its application again"}, true, true},
         {"stops answering", {"--stop-after-blocks", "2"}, false, 1, {"no answer to block 1", "what it holds is not known; firmware: previous image, configuration: not known"}, true, false},
@@ -117,11 +132,11 @@ TEST(Update_End_To_End, FirmwareAndConfigurationArriveThroughHeavyLoss)
 {
     for (const TLoss_Case& c : Loss_Cases) {
         TUpdate_Workspace ws(c.firmware);
-        auto sim = ws.Start_Simulator(Test_Loopback(26), {"--loss", c.loss, "--seed", "11"});
+        auto sim = ws.Start_Simulator(Test_Loopback(26), {"--loss-pattern", c.pattern});
         ws.Write_Job(Test_Loopback(26), c.option);
         const TUpdate_Workspace::TRun run = ws.Run_Tool(c.tool);
         EXPECT_EQ(run.Exit, 0) << c.what << "\n" << run.Out;
-        Expect_Landed(ws, c, c.what);
+        Expect_Landed(ws, c, run.Out);
     }
 }
 
@@ -169,16 +184,19 @@ TEST(Update_End_To_End, AStopRequestCancelsCleanlyAndLeavesTheDeviceRunning)
     }
 }
 
-// The same losses made by the kernel rather than the simulator: nftables drops a share of the UDP datagrams
-// on the loopback of a network namespace of the test's own, both ways (each passes the input hook once).
+// The same losses made by the kernel rather than the simulator: nftables drops the UDP datagrams of the
+// pattern's slots (its counter, numgen inc, runs over both ways: each datagram passes the input hook once)
+// on the loopback of a network namespace of the test's own.
 TEST(Update_End_To_End, ThroughLossMadeByNftablesInANamespaceOfItsOwn)
 {
     if (geteuid() != 0 || !std::filesystem::exists("/usr/sbin/nft")) GTEST_SKIP() << "needs root and nftables";
     for (const TLoss_Case& c : Loss_Cases) {
         const std::string ns = "ro40210-n20-loss-" + std::to_string(::getpid());
+        // One of this name is a killed process's leftover: the name holds this live process's ID.
+        std::system(("ip netns del " + ns + " 2>/dev/null").c_str());
         ASSERT_EQ(std::system(("ip netns add " + ns + " && ip -n " + ns + " link set lo up").c_str()), 0);
-        const std::string rule = "table inet loss { chain input { type filter hook input priority 0; meta l4proto udp numgen random mod 100 < " +
-                                 std::string(c.loss) + " drop; }; }";
+        const std::string rule = "table inet loss { chain input { type filter hook input priority 0; meta l4proto udp numgen inc mod " +
+                                 std::to_string(std::string(c.pattern).size()) + " { " + Numgen_Slots(c.pattern) + " } drop; }; }";
         EXPECT_EQ(std::system(("ip netns exec " + ns + " nft " + Shell_Quoted(rule)).c_str()), 0);
         {
             TUpdate_Workspace ws(c.firmware);
@@ -192,8 +210,8 @@ TEST(Update_End_To_End, ThroughLossMadeByNftablesInANamespaceOfItsOwn)
             tool_args.push_back(ws.Tool());
             tool_args.insert(tool_args.end(), c.tool.begin(), c.tool.end());
             TChild_Process tool(tool_args, ws.Dir() + "/tool-output.txt");
-            EXPECT_EQ(tool.Wait(150000), 0) << c.loss << "%\n" << tool.Output();
-            Expect_Landed(ws, c, c.loss);
+            EXPECT_EQ(tool.Wait(150000), 0) << c.what << "\n" << tool.Output();
+            Expect_Landed(ws, c, tool.Output());
         }
         std::system(("ip netns del " + ns).c_str());
     }

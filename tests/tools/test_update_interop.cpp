@@ -5,27 +5,24 @@
 
 #include <unistd.h>
 
-#include "support/Loopback_Socket.h"
 #include "support/Test_Loopback.h"
 #include "support/Update_Test_Support.h"
 
 namespace {
 
-// A port that nothing listens on just now.
-std::string Free_Port()
-{
-    const std::unique_ptr<IUdp_Socket> s = Loopback_Socket();
-    return s ? std::to_string(s->Local_Port()) : "0";
-}
-
 bool Have(const char* program) { return std::filesystem::exists(program); }
 
-// tftpd-hpa on 127.0.0.1 at a free port, serving the folder.
-std::unique_ptr<TChild_Process> Start_Tftpd(const TTemp_Dir& served, const std::string& port)
+// tftpd-hpa on an address of this test's own: a port that was free a moment ago on 127.0.0.1 could be
+// another program's by the time the server binds it.
+const std::string Tftpd_Port = "6969";
+std::string Tftpd_Address() { return Test_Loopback(30); }
+
+// tftpd-hpa at Tftpd_Address(), serving the folder.
+std::unique_ptr<TChild_Process> Start_Tftpd(const TTemp_Dir& served)
 {
     std::filesystem::permissions(served.Path(), std::filesystem::perms::all);
     auto server = std::make_unique<TChild_Process>(std::vector<std::string>{"/usr/sbin/in.tftpd", "--foreground", "--address",
-                                                                            "127.0.0.1:" + port, "--secure", "--create", "--permissive",
+                                                                            Tftpd_Address() + ":" + Tftpd_Port, "--secure", "--create", "--permissive",
                                                                             "--user", "root", served.Path()},
                                                    served / "tftpd.txt");
     EXPECT_TRUE(server->Started());
@@ -35,10 +32,10 @@ std::unique_ptr<TChild_Process> Start_Tftpd(const TTemp_Dir& served, const std::
 // The job by hand: the server's port for both boot ports, nobody on the application port, no return to an
 // application that a plain server does not have. Runs it until the server, which binds shortly after its
 // start, answers.
-TUpdate_Workspace::TRun Run_Against_Plain_Server(const TUpdate_Workspace& ws, const std::string& port, const char* no_answer)
+TUpdate_Workspace::TRun Run_Against_Plain_Server(const TUpdate_Workspace& ws, const char* no_answer)
 {
-    ws.Edit_Job("Application_Port", Free_Port());
-    for (const char* e : {"Boot_Port", "Boot_Port_Sec", "Ope_Port", "Ope_Port_Sec"}) ws.Edit_Job(e, port);
+    ws.Edit_Job("Application_Port", "5000");
+    for (const char* e : {"Boot_Port", "Boot_Port_Sec", "Ope_Port", "Ope_Port_Sec"}) ws.Edit_Job(e, Tftpd_Port);
     ws.Edit_Job("Ope_GoToApp_After", "0");
     TUpdate_Workspace::TRun run;
     for (int attempt = 0; attempt < 50 && run.Exit != 0; ++attempt) {
@@ -55,10 +52,9 @@ TEST(Update_Interop, TheToolWritesAndReadsBackThroughTftpdHpa)
     if (!Have("/usr/sbin/in.tftpd") || geteuid() != 0) GTEST_SKIP() << "needs tftpd-hpa and root for its chroot";
     TUpdate_Workspace ws(100000);
     TTemp_Dir served;
-    const std::string port = Free_Port();
-    const auto server = Start_Tftpd(served, port);
-    ws.Write_Job("127.0.0.1", TUpdate_Option::Firmware_And_Configuration);
-    const TUpdate_Workspace::TRun run = Run_Against_Plain_Server(ws, port, "no boot loader answers");
+    const auto server = Start_Tftpd(served);
+    ws.Write_Job(Tftpd_Address(), TUpdate_Option::Firmware_And_Configuration);
+    const TUpdate_Workspace::TRun run = Run_Against_Plain_Server(ws, "no boot loader answers");
     EXPECT_EQ(run.Exit, 0) << run.Out << server->Output();
     EXPECT_NE(run.Out.find("plain TFTP server"), std::string::npos) << run.Out;
     EXPECT_EQ(Read_File(served / "bank.bin"), std::string(ws.Bank.begin(), ws.Bank.end()));
@@ -71,11 +67,10 @@ TEST(Update_Interop, TheToolReadsBankBinFromTftpdHpa)
     TUpdate_Workspace ws;
     TTemp_Dir served;
     served.Write("bank.bin", std::string(ws.Bank.begin(), ws.Bank.end()));
-    const std::string port = Free_Port();
-    const auto server = Start_Tftpd(served, port);
+    const auto server = Start_Tftpd(served);
     const std::string target = ws.Dir() + "/device.bin";
-    ASSERT_TRUE(Write_Read_Job("127.0.0.1", target, ws.Job_File()));
-    const TUpdate_Workspace::TRun run = Run_Against_Plain_Server(ws, port, "no answer to the read request");
+    ASSERT_TRUE(Write_Read_Job(Tftpd_Address(), target, ws.Job_File()));
+    const TUpdate_Workspace::TRun run = Run_Against_Plain_Server(ws, "no answer to the read request");
     EXPECT_EQ(run.Exit, 0) << run.Out << server->Output();
     EXPECT_EQ(Read_File(target), std::string(ws.Bank.begin(), ws.Bank.end()));
 }

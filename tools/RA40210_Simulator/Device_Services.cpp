@@ -16,7 +16,7 @@ constexpr int Service_Poll_Ms = 100;
 TDevice_Services::TDevice_Services(const TSimulator_Options& options, TDevice_Handlers device)
     : options_(options),
       device_(std::move(device)),
-      network_faults_(options.Loss_Percent, options.Seed, options.Delay_Ms),
+      network_faults_(options.Loss_Percent, options.Seed, options.Delay_Ms, options.Loss_Pattern),
       wanted_address_(options.Address),
       bound_address_(options.Address)
 {

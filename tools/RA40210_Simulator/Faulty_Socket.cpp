@@ -1,4 +1,4 @@
-// The simulator's network faults: seeded loss both ways and a delay, around a UDP socket.
+// The simulator's network faults: seeded or patterned loss both ways and a delay, around a UDP socket.
 // SPDX-License-Identifier: LicenseRef-RO40210
 #include "RA40210_Simulator/Faulty_Socket.h"
 
@@ -7,8 +7,9 @@
 
 bool TNetwork_Faults::Drop()
 {
-    if (loss_percent_ <= 0) return false;
+    if (loss_percent_ <= 0 && loss_pattern_.empty()) return false;
     std::lock_guard<std::mutex> lock(mutex_);
+    if (!loss_pattern_.empty()) return loss_pattern_[next_in_pattern_++ % loss_pattern_.size()] == 'x';
     return static_cast<int>(random_() % 100) < loss_percent_;
 }
 

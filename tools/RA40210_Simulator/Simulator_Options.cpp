@@ -28,6 +28,9 @@ const char* Simulator_Help =
     "Faults:\n"
     "  --loss PERCENT           drop this share of the datagrams sent and received\n"
     "  --seed N                 seed of the loss (default 1), so a run can be repeated\n"
+    "  --loss-pattern P         instead of --loss: each datagram sent or received takes the next character of\n"
+    "                           P, round and round; 'x' drops it, '.' lets it pass (x..x..x... drops 30%,\n"
+    "                           never two in a row)\n"
     "  --delay-ms N             wait N ms before every datagram sent\n"
     "  --stop-after-blocks N    stop answering altogether once a write has received N blocks\n"
     "  --break-after-blocks N   a write ends silently after N blocks; the device goes on answering\n"
@@ -97,6 +100,12 @@ const TValue_Option Value_Options[] = {
          const int v = Int_Or_Default(t, -1);
          if (v >= 0) o.Seed = static_cast<uint32_t>(v);
          return v >= 0;
+     }},
+    {"--loss-pattern",
+     [](const std::string& t, TSimulator_Options& o) {
+         if (t.empty() || t.find_first_not_of("x.") != std::string::npos) return false;
+         o.Loss_Pattern = t;
+         return true;
      }},
     {"--delay-ms", Number(&TSimulator_Options::Delay_Ms, 0, 10000)},
     {"--refuse-set", Number(&TSimulator_Options::Refuse_Set, 1, 255)},

@@ -20,6 +20,7 @@ struct TSimulator_Options {
     // Faults
     int Loss_Percent = 0;
     uint32_t Seed = 1;
+    std::string Loss_Pattern;    // 'x' drops, '.' passes; replaces Loss_Percent when set
     int Delay_Ms = 0;
     int Stop_After_Blocks = 0;      // 0: never
     int Break_After_Blocks = 0;     // 0: never; the write ends there, the device goes on answering
