@@ -38,3 +38,16 @@ Instructions() {
 }
 
 Ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+
+# A copy of the configurator in a folder of its own (it keeps its folders beside the executable) and an Xvfb of
+# the bench's own as its screen, both gone when the script ends: sets WORK and DISPLAY.
+Configurator_On_Xvfb() {
+  WORK=$(mktemp -d)
+  cp "$BUILD/bin/Tessel_NMEA0183" "$BUILD"/bin/*ro40210_http.* "$WORK/"
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB=$!
+  trap 'kill $XVFB; rm -rf "$WORK"' EXIT
+  read -r -u "$fd" display
+  export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+}

@@ -9,18 +9,10 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 Build_Bench -DRO_BUILD_UI=ON
-WORK=$(mktemp -d)
-# The configurator keeps its folders beside the executable: a copy runs in a folder of its own, with a
-# configuration whose settings and sentence table the windows read.
-cp "$BUILD/bin/Tessel_NMEA0183" "$BUILD"/bin/*ro40210_http.* "$WORK/"
+Configurator_On_Xvfb
+# A configuration whose settings and sentence table the windows read.
 "$BUILD/bin/ro40210" --workspace "$WORK" new P >/dev/null
 "$BUILD/bin/ro40210" --workspace "$WORK" settings RS232_ENABLE=1 >/dev/null
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill $XVFB; rm -rf "$WORK"' EXIT
-read -r -u "$fd" display
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 
 APP="$WORK/Tessel_NMEA0183"
 FLOOR="$BUILD/bin/floor_dialog"

@@ -6,15 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 Build_Bench -DRO_BUILD_UI=ON
-WORK=$(mktemp -d)
-# The configurator keeps its folders beside the executable: a copy runs in a folder of its own.
-cp "$BUILD/bin/Tessel_NMEA0183" "$BUILD"/bin/*ro40210_http.* "$WORK/"
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill $XVFB; rm -rf "$WORK"' EXIT
-read -r -u "$fd" display
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+Configurator_On_Xvfb
 
 app="$WORK/Tessel_NMEA0183 --exit-after-first-paint"
 bare="$BUILD/bin/bare_dialog"

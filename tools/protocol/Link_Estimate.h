@@ -15,3 +15,11 @@ public:
 private:
     uint64_t delivered_ = 0, lost_ = 0;
 };
+
+// Counts what a transfer saw into the job's estimate, where the transfer keeps one.
+inline void Note_Link(TLink_Estimate* estimate, uint64_t delivered, uint64_t lost)
+{
+    if (!estimate) return;
+    estimate->Delivered(delivered);
+    estimate->Lost(lost);
+}

@@ -138,12 +138,7 @@ private:
         return std::nullopt;
     }
 
-    void Note(uint64_t delivered, uint64_t lost) const
-    {
-        if (!params_.Estimate) return;
-        params_.Estimate->Delivered(delivered);
-        params_.Estimate->Lost(lost);
-    }
+    void Note(uint64_t delivered, uint64_t lost) const { Note_Link(params_.Estimate, delivered, lost); }
 
     const TTransfer_Link& link_;
     const TTransfer_Params& params_;
