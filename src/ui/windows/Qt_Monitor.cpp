@@ -111,6 +111,11 @@ TQt_Monitor::TQt_Monitor(TMonitor_Window& logic, QWidget* parent) : TQt_Dialog(p
 
     Tick_Timer.setInterval(TMonitor_Window::Tick_Ms);
     QObject::connect(&Tick_Timer, &QTimer::timeout, this, [this] { Tick(); });
+    // Every way of closing ends in finished: the ports and the timer stop with the window.
+    QObject::connect(this, &QDialog::finished, this, [this] {
+        Tick_Timer.stop();
+        logic_.FormClose();
+    });
 }
 
 QWidget* TQt_Monitor::Make_Ports(QWidget* parent)
@@ -235,13 +240,6 @@ void TQt_Monitor::Before_Show()
 {
     logic_.FormShow();
     Tick_Timer.start();
-}
-
-void TQt_Monitor::done(int result)
-{
-    Tick_Timer.stop();
-    logic_.FormClose();
-    TQt_Dialog::done(result);
 }
 
 void TQt_Monitor::Tick()

@@ -44,7 +44,6 @@ protected:
     void Before_Show() override;
     TModal_Result Logic_Result() const override { return TModal_Result::None; }
     // Every way of closing: the ports stop and the refresh with them.
-    void done(int result) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
