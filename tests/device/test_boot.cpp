@@ -331,7 +331,7 @@ TEST_F(Boot, TheQuestionSaysWhatTheDeviceWillChange)
 // device's address; no other interface is sent anything.
 TEST_F(Boot, TheNameOfStationIsAskedOnTheInterfaceThatReachesTheDevice)
 {
-    Write_Test_File(ws.File_ParGen, ParGen_Xml({{"PROFINET_IP1", "10"}, {"PROFINET_IP2", "0"}, {"PROFINET_IP3", "0"},
+    Write_Test_File(ws.File_ParGen, ParGen_Xml({{"PROFINET_IP1", "127"}, {"PROFINET_IP2", "0"}, {"PROFINET_IP3", "0"},
                                                 {"PROFINET_IP4", "9"}, {"PROFINET_NAME_STATION", "plant-a"}}));
     ASSERT_TRUE(Write_Project_Bank_File(ws, Build_Bank_Image(ws).Bytes));
     struct Case {
@@ -340,15 +340,15 @@ TEST_F(Boot, TheNameOfStationIsAskedOnTheInterfaceThatReachesTheDevice)
         std::string converter, last_line;
         size_t frames_sent;
     } cases[] = {
-        {"on the subnet", "10.0.0.9", "10.0.0.9, name of station \"plant-b\"",
+        {"on the subnet", "127.0.0.9", "127.0.0.9, name of station \"plant-b\"",
          "The device will change its name of station from \"plant-b\" to \"plant-a\".", 1},
-        {"elsewhere", "10.0.1.9", "10.0.1.9", "The device will change its address from 10.0.1.9 to 10.0.0.9.", 0},
+        {"elsewhere", "127.0.1.9", "127.0.1.9", "The device will change its address from 127.0.1.9 to 127.0.0.9.", 0},
     };
     for (const Case& c : cases) {
         TFake_Network network{time};
-        network.Interfaces = {{"eth1", {0x02, 0, 0, 0, 0, 0x10}, "192.168.5.1", true, {{"192.168.5.1", "255.255.255.0"}}},
-                              {"veth-s", Our_Mac, "10.0.0.1", true, {{"10.0.0.1", "255.255.255.0"}}}};
-        network.Wire.Answer = Devices_Answer({{Converter(9, "plant-b", {10, 0, 0, 9}), 10}});
+        network.Interfaces = {{"eth1", {0x02, 0, 0, 0, 0, 0x10}, "127.5.0.1", true, {{"127.5.0.1", "255.255.255.0"}}},
+                              {"veth-s", Our_Mac, "127.0.0.1", true, {{"127.0.0.1", "255.255.255.0"}}}};
+        network.Wire.Answer = Devices_Answer({{Converter(9, "plant-b", {127, 0, 0, 9}), 10}});
         TFDevice_Search search{ws, texts, {{network, time, time, boxes}, shower}};
         boot->Device_Search = &search;
         boxes = TFake_Message_Box{};
@@ -560,7 +560,7 @@ TEST_F(Boot, JobTreeForEachOption)
         {2, true, {Operation(false, bank, true, true)}},
     };
     for (const Case& c : cases) {
-        Address({" 192", "168 ", "2", "<&>"});
+        Address({" 127", "0 ", "0", "<&>"});
         boot->CB_Update_Options.Item_Index = c.option;
         boot->CB_Update_Option_Read_Back.Checked = c.read_back;
         ASSERT_TRUE(boot->Compile_XML_Parameter());
@@ -571,7 +571,7 @@ TEST_F(Boot, JobTreeForEachOption)
         std::vector<std::string> expected = {
             "/Ethernet_Update/Version=1000",
             "/Ethernet_Update/Title=Korvane - RO40210 Ethernet Update",
-            "/Ethernet_Update/IP_Address_Dev= 192.168 .2.<&>",
+            "/Ethernet_Update/IP_Address_Dev= 127.0 .0.<&>",
             "/Ethernet_Update/Application_Port=5000",
             "/Ethernet_Update/Boot_Port=2008",
             "/Ethernet_Update/Boot_Port_Sec=2007",
