@@ -189,9 +189,12 @@ unset DISPLAY
 wineserver -k 2>/dev/null || true
 export WINEPREFIX="$work/install-prefix"
 start_wineserver
-wine cmd /c exit </dev/null >/dev/null 2>&1
+# A new prefix's first start and the setup are Wine processes too that may fail to start at all on a busy
+# machine: each is tried once more after a fresh Wine server.
+once_more() { "$@" || { restart_wineserver; "$@"; }; }
+once_more wine cmd /c exit </dev/null >/dev/null 2>&1
 setup="$(ls build-win/RO40210-*-setup.exe)"
-wine "$setup" /S </dev/null >/dev/null 2>&1
+once_more wine "$setup" /S </dev/null >/dev/null 2>&1
 wineserver -w
 program_files="$(winepath -u 'C:\Program Files\RO40210' 2>/dev/null)"
 local_app_data="$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)"
